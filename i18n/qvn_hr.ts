@@ -174,22 +174,22 @@ Sva prava pridržana.</translation>
         <translation>Provjereni instalacijski program nije bilo moguće pokrenuti. Pokušajte ponovno preuzeti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>Download failed</source>
         <translation>Preuzimanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Preuzimanje ažuriranja nije uspjelo. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="487"/>
         <source>Verification failed</source>
         <translation>Provjera nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="488"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Preuzeto ažuriranje nije bilo moguće provjeriti. Instalacijski program nije pokrenut.</translation>
     </message>
@@ -1856,32 +1856,32 @@ Provjerite te količine u zalihi.</translation>
         <translation>%1 veća je od onoga što Quorvane iz nje čita (%2 MB), pa je vraćanje sigurnosne kopije ne bi moglo vratiti. Ništa nije zapisano.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="218"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="223"/>
         <source>Checking the backup…</source>
         <translation>Provjera sigurnosne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="321"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="326"/>
         <source>Reading the data files…</source>
         <translation>Čitanje podatkovnih datoteka…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="368"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="372"/>
         <source>Writing the backup file…</source>
         <translation>Zapisivanje datoteke sigurnosne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="416"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="420"/>
         <source>Creating the safety backup…</source>
         <translation>Izrada zaštitne sigurnosne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="442"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="446"/>
         <source>Restoring the data files…</source>
         <translation>Vraćanje podatkovnih datoteka…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="491"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="495"/>
         <source>Replacing the data files…</source>
         <translation>Zamjena podatkovnih datoteka…</translation>
     </message>
@@ -2368,21 +2368,21 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Proizveo: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Lot: %1</source>
         <translation>
 Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>
 Note: %1</source>
         <translation>
@@ -2682,58 +2682,58 @@ Bilješka: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
         <source>Select inventory lots</source>
         <translation>Odaberi šarže zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Neki sastojci ove proizvodne serije vode se po šaržama. Proizvodna serija uzima ono što je navedeno ispod: šarže kojima rok istječe prve (Prihvati FEFO) ili one primljene prve (Prihvati FIFO). Količinu možete promijeniti. Ništa se ne izdvaja dok se proizvodna serija ne knjiži.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Expires</source>
         <translation>Istječe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FEFO</source>
         <translation>Prihvati FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Accept FIFO</source>
         <translation>Prihvati FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
         <source>No expiry date</source>
         <translation>Bez roka trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
         <source>Lot selection</source>
         <translation>Odabir šarže</translation>
     </message>
@@ -2934,322 +2934,322 @@ Vlaga (procjena): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="224"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg više je od najveće proizvodne serije od %2 kg; serija ostaje %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>„%1” može značiti %2 kg ili %3 kg, pa proizvodna serija ostaje na %4 kg. Upišite veličinu bez razdjelnika tisućica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
         <source>Optional</source>
         <translation>Neobavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="227"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Lot ID</source>
         <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="245"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="270"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="288"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Proizvodni list (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="341"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="377"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="386"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="430"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
         <source>What to check before this batch</source>
         <translation>Što provjeriti prije ove proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="432"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="438"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Ovaj je recept izračunan sa zastarjelim podacima o zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Ove su se cijene zalihe promijenile otkad je recept izračunan:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Shelf life: %1</source>
         <translation>Rok trajanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="137"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="138"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="237"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="250"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="251"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="260"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="261"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3258,17 +3258,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -3325,51 +3325,51 @@ Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</transla
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3378,12 +3378,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -4371,52 +4371,52 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="22"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="23"/>
         <source>Shared profile:</source>
         <translation>Zajednički profil:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="30"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="31"/>
         <source>Shared reference profile</source>
         <translation>Zajednički referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Compare without shared profile</source>
         <translation>Usporedi bez zajedničkog profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
         <source>Use Recipe A profile</source>
         <translation>Koristi profil recepta A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
         <source>Use Recipe B profile</source>
         <translation>Koristi profil recepta B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="53"/>
         <source>Choose another profile</source>
         <translation>Odaberi drugi profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="96"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="97"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="125"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="126"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Nema zajedničkog profila — samo izravna usporedba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="131"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="132"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · verzija %2 · ciljeva: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="136"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="137"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Odabrani profil „%1” nedostaje u učitavaču.</translation>
     </message>
@@ -4424,18 +4424,18 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>ContextHelpButton</name>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="74"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="101"/>
         <source>Help</source>
         <translation>Pomoć</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="141"/>
         <source>This action is unavailable.</source>
         <translation>Ova radnja nije dostupna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -4716,18 +4716,18 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Analiziraj zamjenu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>Apply to recipe</source>
         <translation>Primijeni na recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="262"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Primjena laboratorijskog recepta ne usmjerava se u proizvodnju. Najprije kopirajte promjenu u Moje recepte ili je primijenite s kartice Recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="272"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Recept se promijenio dok je analiza bila otvorena. Ništa nije primijenjeno.</translation>
     </message>
@@ -5244,118 +5244,123 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane nije mogao izraditi odabranu mapu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="35"/>
         <source>The archive path could not be opened.</source>
         <translation>Putanju arhive nije bilo moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="37"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Popis sadržaja sigurnosne kopije sadrži duple putanje datoteka.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="39"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Popis sadržaja sigurnosne kopije sadrži duple nazive datoteka.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Popis sadržaja sigurnosne kopije sadrži nevaljana mapiranja datoteka.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
         <translation>Sigurnosna kopija sadrži šifrirane (lozinkom zaštićene) datoteke koje QVN ne čita. Ponovno zapakirajte sigurnosnu kopiju bez lozinke. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
         <translation>Sigurnosna kopija komprimirana je metodom koju QVN ne čita: %1. Ponovno je zapakirajte kao običnu ZIP datoteku (Deflate). Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
         <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
         <translation>Sigurnosna kopija je podijeljena arhiva, jedan od više dijelova. QVN čita sigurnosnu kopiju kao jednu ZIP datoteku: spojite dijelove ili ponovno napravite kopiju. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="52"/>
         <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
         <translation>Datoteke sigurnosne kopije nalaze se u mapi „%1” umjesto na vrhu arhive, a pokraj nje su druge datoteke. Zapakirajte same datoteke kopije, a ne njihovu mapu. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Datoteka sigurnosne kopije oštećena je ili nepotpuna; možda je prekinuta tijekom kopiranja. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Sigurnosna kopija sadrži poveznicu ili drugi unos koji nije obična datoteka. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="62"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Datoteka u sigurnosnoj kopiji ne može se pročitati kao podatkovna datoteka koja bi trebala biti. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="82"/>
         <source>Could not complete the operation.</source>
         <translation>Nije moguće dovršiti radnju.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ova datoteka nije valjana QVN sigurnosna kopija.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="92"/>
         <source>Operation failed: %1</source>
         <translation>Radnja nije uspjela: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datoteka: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="122"/>
         <source>included</source>
         <translation>uključeno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>nedostaje</translation>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
+        <source>not in this backup (none yet)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
         <source>empty</source>
         <translation>prazno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="136"/>
         <source>Check completed with errors.</source>
         <translation>Provjera je završena s pogreškama.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="137"/>
         <source>Check completed with warnings.</source>
         <translation>Provjera je završena s upozorenjima.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="138"/>
         <source>Check completed with no detected problems.</source>
         <translation>Provjera je završena bez otkrivenih problema.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="140"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Pogreške: %1, upozorenja: %2. Pojedinosti su navedene u nastavku.</translation>
     </message>
@@ -6780,7 +6785,7 @@ Datoteka: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
         <source>Goal Profile</source>
         <translation>Ciljni profil</translation>
     </message>
@@ -10991,49 +10996,49 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <translation>Budžet:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="63"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="237"/>
         <source>Guided Recipe Builder</source>
         <translation>Vođeni graditelj recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="83"/>
         <source>Guided Builder help</source>
         <translation>Pomoć za vođeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
         <source>Back</source>
         <translation>Natrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
         <source>Next</source>
         <translation>Dalje</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
         <source>Create New Lab Recipe</source>
         <translation>Izradi novi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Izradi novi laboratorijski recept iz trenutnih odabira.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
         <source>Create Lab Recipe</source>
         <translation>Izradi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Izradi prazan laboratorijski recept bez vođenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -13387,43 +13392,43 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Sklonost plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Ograničenja modela</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Ne prikazuje se kalibrirani ciljni sloj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Fizikalna pouzdanost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Koliko je predviđanje za mamac za udicu podržano izričitim ili procijenjenim fizikalnim metapodacima sastojaka. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Usklađenost s ciljem: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Izvor cilja: %1</translation>
     </message>
@@ -13783,7 +13788,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <translation>Kvalitativna procjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
@@ -13794,94 +13799,94 @@ Nedostaje: sastojci bez upotrebljivih izričitih ili prihvaćenih izvedenih fizi
 Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gustoći ili oboje. Ne predstavljaju jamstvo izmjerene sile plutanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Koliko je predviđanje za mamac za udicu podržano izričitim ili procijenjenim fizikalnim metapodacima sastojaka. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Postavke mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Fizikalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Ograničenja predviđanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Fizikalna pouzdanost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Izričito %1% · Procijenjeno %2% · Nedostaje %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Dokazi nisu dostupni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Vrsta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Fizikalna pouzdanost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
         <translation>Fizikalna pouzdanost odražava koliko je predviđanje podržano dostupnim fizikalnim metapodacima sastojaka, a ne kvalitetu recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Izričiti dokazi %1 posto (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Procijenjeni dokazi %1 posto (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Nedostajući dokazi %1 posto (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
         <translation>Sastojci s izričitim metapodacima o faktoru plovnosti ili gustoći.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gustoći ili oboje. Ne predstavljaju jamstvo izmjerene sile plutanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Sastojci čija je fizikalna podrška izvedena iz prihvaćenih klasifikacija, oznaka ili pravila točnih tokena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
         <translation>Sastojci bez upotrebljivih izričitih ili prihvaćenih izvedenih fizikalnih metapodataka.</translation>
     </message>
@@ -14657,8 +14662,8 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Uvezeni targetSnapshot je neispravan; vrijednosti nisu zamijenjene nulom.</translation>
+        <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15020,8 +15025,8 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
-        <source>Amino scoring: %1</source>
-        <translation>Bodovanje aminokiselina: %1</translation>
+        <source>Amino acids: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15066,7 +15071,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Metapodaci o ulozi u katalogu</translation>
     </message>
@@ -15101,32 +15106,67 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <translation>Strukturni sastojak; isključen iz ukupne prehrane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <source>Colour or look only; excluded from bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <source>Used in traces; too little to count in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <source>Counted in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Tehnički list dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Tehnički list proizvođača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Procjena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Kemijski podaci kataloga</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <source>Estimated from similar ingredients of its kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <source>not counted in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <source>counted as free amino acids (an attraction signal), not as protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <source>counted as protein in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
         <source>No product-specific description available.</source>
         <translation>Nema dostupnog opisa specifičnog za proizvod.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15137,72 +15177,72 @@ Referentni opis:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Aminokiselinski profil / kvaliteta proteina</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Odakle dolazi ovaj aminokiselinski profil. Postojeće razine dokaza su zadržane (katalog, procjena iz literature, korisnički uneseno i povezani izvori).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Pouzdanost ove procjene aminokiselinskog profila — nije pouzdanost podataka recepta niti ocjena kvalitete sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Upotrebljiv profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Izvor</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Vrsta profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Osnova</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Točan proizvod</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Referenca</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="145"/>
         <source>Liquid Composition</source>
         <translation>Sastav tekućine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="227"/>
         <source>Preservation</source>
         <translation>Konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="239"/>
         <source>Nutrition Handling</source>
         <translation>Nutritivna obrada</translation>
     </message>
@@ -15562,49 +15602,49 @@ Referentni opis:
 <context>
     <name>IngredientPickerFilterBar</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="90"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="236"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
         <source>Search ingredients</source>
         <translation>Pretraži sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="92"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="238"/>
         <source>Search ingredients by name or keyword</source>
         <translation>Pretraži sastojke po nazivu ili ključnoj riječi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Primary category</source>
         <translation>Primarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Filter ingredients by primary ingredient category</source>
         <translation>Filtriraj sastojke prema primarnoj kategoriji sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Ingredient view</source>
         <translation>Prikaz sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Filter ingredients by collection or usage</source>
         <translation>Filtriraj sastojke prema zbirci ili upotrebi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="150"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Sve sekundarne</translation>
     </message>
@@ -18177,670 +18217,670 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
         <source>Why these results?</source>
         <translation>Zašto ovi rezultati?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="145"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
         <source>Select Recipe</source>
         <translation>Odaberi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
         <source>Select the recipe to analyze</source>
         <translation>Odaberite recept za analizu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cilj trajnosti na polici — odvojen od ciljnog profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="206"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Prikaži referentni profil s kojim se ovaj recept uspoređuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Otvori informacije o Uvidima</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoć: profili optimizacije, profili konzerviranja, pregled i ocjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Odaberite recept, a zatim po želji odaberite ciljni profil i/ili profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Ciljni profil govori QVN-u što bi ova verzija recepta trebala optimizirati. Ne mijenja analizu kvalitete recepta. Odaberite Ništa ako nema posebnog cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Ciljni profil odvojen je od ciljnih profila mamca za udicu (obavezni i preferirani ciljevi procjene mamca za udicu za wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konzerviranja odvojen je od ciljnog profila i dodaje podršku roku trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konzerviranja zaseban je sloj trajnosti na polici (3, 6 ili 12+ mjeseci). Može se pokrenuti sam ili zajedno s optimizacijom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Podrška konzerviranju ne snižava vidljivi indeks kvalitete recepta ni ocjenu performansi. Pojedinosti o roku trajanja i konzerviranju prikazuju se u desnom stupcu pregleda i na kartici Procijenjeni rok trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kartice kombiniraju vašu smjesu s podacima iz kataloga — funkcionalnim ulogama, topljivošću, tvrdoćom, signalima trajnosti i drugim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Primijeni optimizaciju uvijek otvara pregled u dva stupca prije nego što se išta zapiše u recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Procijenjeni rok trajanja (boiliji) odražava modeliranu aktivnost vode i humektante/konzervanse iz kataloga — podržava usporedbu formulacija, a ne regulatorne tvrdnje o roku trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>How to use</source>
         <translation>Kako koristiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Choose a recipe.</source>
         <translation>• Odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Postavite ciljni profil na Ništa ako želite samo podršku konzerviranju ili bez promjena smjese.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Postavite profil konzerviranja kada želite ciljeve za PG, sorbat i sol radi trajnosti na polici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najprije pregledajte indeks kvalitete recepta (boili) ili performanse (pop-up/wafter); ostale kartice otvarajte po potrebi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknite Primijeni optimizaciju na kartici indeksa kvalitete recepta kako biste pokrenuli planer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• U pregledu: lijevi stupac = cilj optimizacije i promjena ocjene; desni stupac = cilj konzerviranja, tekuća osnova i planirani dodaci.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Primijeni se uvijek prikazuje kada postoje promjene. Omogućeno je samo kada su svi potrebni sastojci iz kataloga u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Ako sastojci nedostaju, koristite Dodaj nedostajuće sastojke, a zatim ponovno pokrenite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>What the cards mean</source>
         <translation>Što znače kartice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indeks kvalitete recepta / performanse: glavna ocjena; ulaz za Primijeni optimizaciju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Sastav / struktura: vezanje (kohezija matrice smjese/kuhanja — nije konačna tvrdoća), topljivost (potencijal topljivosti/otpuštanja), probavljivost, opterećenje uljem (funkcionalni lipidni pritisak — nije isto što i nutritivni postotak masti gotovog mamca), tvrdoća, otpuštanje (izlazak iz matrice — povezano s topljivošću, ali nije isto).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNK recepta: sastav prema funkcionalnim ulogama (udio veziva nije brojčana ocjena vezanja); doprinos sastojaka ističe glavne doprinositelje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Procijenjeni rok trajanja (boiliji): raspon i oznaka rizika; poboljšava se kada se konzerviranje primijeni na stvarni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil ponašanja i ribolovne performanse: performanse specifične za vrstu mamca; boiliji prikazuju i privlačnost za šarana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Neobavezne kartice (upozorenja, sukobi, sinergije, ravnoteža smjese, pokretači troška, prijedlozi optimizacije) pojavljuju se kada ih podaci podržavaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>Interpretation tips</source>
         <translation>Savjeti za tumačenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Niska topljivost često usporava otpuštanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Vrlo jako vezanje može usporiti raspadanje mamaca na dnu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Visoko opterećenje uljem mijenja ponašanje u hladnoj vodi i otpuštanje; to je signal kompromisa formulacije, a ne automatski neuspjeh recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Rok trajanja: dugi rasponi zahtijevaju formulirane humektante ili konzervanse u katalogu (npr. propilen glikol, kalijev sorbat, sol) — samo vezanje iz brašna to ne zamjenjuje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG može zamijeniti dodatnu vodu i doprinos tekućih jaja; funkcionalne tekućine, arome i ulja ne smanjuju se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Obratite pozornost na upozorenja o valjanju, trajnosti na polici ili rizicima formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="618"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Ciljni profil &amp; konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Ciljni profil usmjerava što QVN daje prednost tijekom optimizacije (Ništa = bez posebnog cilja).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Ciljni profil kontinuirani je cilj optimizacije — nije popis za certifikaciju prolaz/pad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="622"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Ciljni profil ne koristi obavezne zahtjeve zadržavanja iz cilja mamca za udicu; oni pripadaju samo ciljnim profilima mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="625"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Samo konzerviranje: razlika ocjene u pregledu ostaje 0; podrška trajnosti primjenjuje se bez snižavanja indeksa kvalitete recepta / performansi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="627"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Ciljni profil + konzerviranje: lijevi stupac prikazuje samo dobitak performansi; konzerviranje se prikazuje zasebno desno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="629"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Odustani ostavlja recept nepromijenjenim. Nakon primjene, Recepti i ovisni prikazi osvježavaju se iz ažurirane verzije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="115"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="115"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="116"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="116"/>
         <source>Data Confidence</source>
         <translation>Pouzdanost podataka</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="426"/>
         <source>Full breakdown details</source>
         <translation>Pojedinosti potpune raščlambe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="616"/>
         <source>Recipe Character details</source>
         <translation>Pojedinosti karaktera recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="546"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Prikaži pojedinosti...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Procijenjeni rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Doprinos sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Upozorenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Sustav privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcije sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Nutritivni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Uvidi u ponašanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Strukturna analiza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="73"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="77"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="386"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="119"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Pokrivenost katalogom i kvaliteta dokaza za cijeli recept. Nije ribolovni uspjeh i nije isto što i pouzdanost metrike ili pouzdanost procjene aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="133"/>
         <source>View details</source>
         <translation>Prikaži pojedinosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="140"/>
         <source>Apply Optimization</source>
         <translation>Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="158"/>
         <source>Behaviour Profile</source>
         <translation>Profil ponašanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Release Speed</source>
         <translation>Brzina otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Leakage Profile</source>
         <translation>Profil otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Durability</source>
         <translation>Izdržljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Cold Water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="174"/>
         <source>Summer Stability</source>
         <translation>Ljetna stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="178"/>
         <source>Attraction Release</source>
         <translation>Otpuštanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>1 hour</source>
         <translation>1 sat</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>3 hours</source>
         <translation>3 sata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="213"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizika mamca (simulacija namakanja)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="216"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Vrijeme u vodi (pregled). Prilagodite kako biste vidjeli plovnost, gustoću i ravnotežu. Kvaliteta recepta i ostale ocjene uvida ostaju nepromijenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="233"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
         <source>Lift: %1</source>
         <translation>Uzgon: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="262"/>
         <source>Density: %1</source>
         <translation>Gustoća: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="265"/>
         <source>Balance: %1</source>
         <translation>Ravnoteža: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Gotov mamac (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>View shelf-life details...</source>
         <translation>Prikaži pojedinosti roka trajanja...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="274"/>
         <source>Cost Drivers</source>
         <translation>Pokretači troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="278"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="286"/>
         <source>Detected Bait Profile</source>
         <translation>Otkriveni profil mamca</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="293"/>
         <source>What limits this recipe?</source>
         <translation>Što ograničava ovaj recept?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="312"/>
         <source>Why this score?</source>
         <translation>Zašto ova ocjena?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="318"/>
         <source>Composition</source>
         <translation>Sastav</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="321"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Objašnjava vezanje, topljivost, probavljivost te masti i ulje pomoću postojećih analitičkih evidencija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="326"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Predviđeno vezanje / kohezija formulacije: sposobnost recepta da tijekom miješanja i kuhanja oblikuje i zadrži koherentnu matricu. Uključuje veziva, strukturnu suhu potporu i svježa jaja. Nije konačna tvrdoća niti cjelovitost matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="337"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potencijal topljivosti / otpuštanja. Veće vrijednosti znače veći potencijal otpuštanja. Preferirana razina ovisi o cilju mamca — ne postoji univerzalni optimum za svaki boili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="346"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <source>Digestibility Index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="354"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave niti ocjena kvalitete na ljestvici do 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="362"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="372"/>
         <source>Fishing Performance</source>
         <translation>Ribolovne performanse</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="380"/>
         <source>Carp Attraction Score</source>
         <translation>Ocjena privlačnosti za šarana</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Attraction Strength</source>
         <translation>Jačina privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Leakage Speed</source>
         <translation>Brzina otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Session Longevity</source>
         <translation>Trajnost tijekom sesije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Cold Water Suitability</source>
         <translation>Prikladnost za hladnu vodu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="411"/>
         <source>Nutritional Signal</source>
         <translation>Nutritivni signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="423"/>
         <source>Recipe DNA</source>
         <translation>DNK recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="426"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNK recepta prikazuje siluetu smjese po obiteljima sastava. Udio veziva je sastav prema funkcionalnim ulogama — nije isto što i brojčana ocjena vezanja. DNK recepta odvojen je od karaktera recepta (protumačenog identiteta).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="429"/>
         <source>No functional group data available.</source>
         <translation>Nema dostupnih podataka o funkcionalnim skupinama.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
         <source>Conflicts</source>
         <translation>Sukobi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="450"/>
         <source>View interaction details...</source>
         <translation>Prikaži pojedinosti interakcija...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="456"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="459"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Objašnjava tvrdoću, otpuštanje i strukturu pomoću postojećih analitičkih evidencija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="463"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Procjenjuje potencijal recepta da proizvede čvrst mamac na temelju strukturnih svojstava i svojstava stvrdnjavanja toplinom. Konačna tvrdoća ovisi i o obradi, sušenju i uvjetima skladištenja koji nisu u potpunosti modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="472"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="490"/>
         <source>Matrix openness</source>
         <translation>Otvorenost matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="498"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="508"/>
         <source>Stability</source>
         <translation>Stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="520"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Tumačenje otvorenosti matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <source>View nutritional details...</source>
         <translation>Prikaži nutritivne pojedinosti...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="532"/>
         <source>View structural details...</source>
         <translation>Prikaži strukturne pojedinosti...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="535"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcionalna struktura smjese</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
         <source>Mix Balance</source>
         <translation>Ravnoteža smjese</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
         <source>Formulation Balance</source>
         <translation>Ravnoteža formulacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="549"/>
         <source>Functional Systems</source>
         <translation>Funkcionalni sustavi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="565"/>
         <source>View full analysis</source>
         <translation>Prikaži potpunu analizu</translation>
     </message>
@@ -19773,12 +19813,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="48"/>
         <source>Recipe A and B comparison bar: %1</source>
         <translation>Traka usporedbe recepata A i B: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="136"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -19836,229 +19876,289 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>line %1: %2</source>
         <translation>redak %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
         <source>Could not open the CSV file.</source>
         <translation>Nije moguće otvoriti CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Nisu pronađeni retci zalihe. CSV datoteka čita se kao vlastiti izvoz QVN-a (redak zaglavlja s „Sastojak” i „Količina”, bilo kojim redoslijedom, odvojen zarezima ili točkama sa zarezom) ili kao retci indeksa (indeks kataloga, količina, jedinica, trošak po jedinici, minimum, bilješke).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Price per kg</source>
         <translation>Cijena po kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min Stock</source>
         <translation>Min. zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Website</source>
         <translation>Web-stranica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
         <source>column %1 “%2”</source>
         <translation>stupac %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Items</source>
         <translation>Stavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Low stock items</source>
         <translation>Stavke s niskom zalihom</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Total value</source>
         <translation>Ukupna vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Nije pronađen stupac količine: redak zaglavlja treba stupac naziva „%1” ili „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>redak %1: %2 (%3: formula „%4” bez spremljene vrijednosti)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>redak %1: %2 (%3: „%4”)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
         <source>quantity</source>
         <translation>količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>cost</source>
         <translation>trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <source>(none)</source>
+        <translation type="unfinished">(nema)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <source>minimum %1 %2 → %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <source>supplier %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <source>website %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <source>note %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <source>no longer example stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <source>Items counted by their lots, quantity kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Spajanje dodaje i ažurira stavke; sve ostale stavke ostaju kakve jesu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
         <source>New items: %1</source>
         <translation>Nove stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
         <source>%1 per %2</source>
         <translation>%1 po %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nova: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
         <source>cost %1 → %2</source>
         <translation>trošak %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
-        <source>minimum, supplier, website or notes change</source>
-        <translation>mijenjaju se minimum, dobavljač, web-stranica ili bilješke</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
         <source>Updated items: %1</source>
         <translation>Ažurirane stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
         <source>Unchanged items: %1</source>
         <translation>Nepromijenjene stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Količine se postavljaju na količine iz datoteke; ne dodaju se zalihi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… i još %n (pogledajte pojedinosti)</numerusform>
@@ -20067,12 +20167,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
         <source>Not read: %1.</source>
         <translation>Nije pročitano: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zamjena uklanja i %n stavku koju datoteka ne navodi, nakon što spremi kopiju zalihe.</numerusform>
@@ -20081,19 +20181,29 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zamjena ne bi ništa uklonila: datoteka navodi svaku stavku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
         <source>A replace removes:
 %1</source>
         <translation>Zamjena uklanja:
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <source>The file lists every item as the inventory holds it; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i još %n</numerusform>
@@ -20102,7 +20212,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20115,20 +20225,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
-        <source>%n inventory entries had an unknown ingredientId and were skipped:
-%1</source>
-        <translation>
-            <numerusform>%n stavka zalihe imala je nepoznat ingredientId i preskočena je:
-%1</numerusform>
-            <numerusform>%n stavke zalihe imale su nepoznat ingredientId i preskočene su:
-%1</numerusform>
-            <numerusform>%n stavki zalihe imalo je nepoznat ingredientId i preskočeno je:
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20149,7 +20246,17 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <source>%n totals row(s) were skipped; they name no ingredient:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20162,7 +20269,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20175,7 +20282,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20481,82 +20588,82 @@ Ipak spremiti ovaj trošak po %7?</translation>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Manage lots — %1</source>
         <translation>Upravljanje šaržama — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="238"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Remaining</source>
         <translation>Preostalo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Expiry</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Za ovaj sastojak nisu zabilježene šarže. Stvorite šaržu ili prebacite trenutačnu zalihu u početnu šaržu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Prebaci trenutačnu zalihu u početnu šaržu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Jedna šarža preuzima cijelu trenutačnu zalihu; nakon toga proizvodne serije uzimaju iz šarži.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="397"/>
         <source>Set the stock without lots to zero</source>
         <translation>Postavi zalihu bez šarža na nulu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Zaliha koja nije ni u jednoj šarži postavlja se na nulu; broje se samo šarže koje zaprimite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="151"/>
         <source>In stock: %1 %2</source>
         <translation>Na zalihi: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>U šaržama: %1 %2 (%3 dostupno) u %n šarži</numerusform>
@@ -20565,114 +20672,121 @@ Ipak spremiti ovaj trošak po %7?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Izvan šarža: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="167"/>
         <source>Lot ID: %1</source>
         <translation>ID šarže: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
+        <source>Archive lot %1 of %2?
+The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Opening lot</source>
         <translation>Početna šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Create lot</source>
         <translation>Izradi šaržu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Edit lot</source>
         <translation>Uredi šaržu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Archive lot</source>
         <translation>Arhiviraj šaržu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
         <source>Adjust…</source>
         <translation>Prilagodi…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FIFO</source>
         <translation>Predloži FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="99"/>
         <source>Suggest FEFO</source>
         <translation>Predloži FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="104"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="176"/>
         <source>No expiry recorded</source>
         <translation>Nije zabilježen rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="304"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="330"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="339"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količinu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="340"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Promjena količine (negativna smanjuje zalihu):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagodbe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="366"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Izraditi jednu početnu šaržu s količinom %1 %2?
 Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="382"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Postaviti na nulu %1 %2 sastojka %3 koji nisu ni u jednoj šarži?
 Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promjena se bilježi u povijesti transakcija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="411"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="412"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO prijedlog (nije primijenjen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="413"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO prijedlog (nije primijenjen):
@@ -20851,275 +20965,275 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
         <translation>Uvezi zalihu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Value</source>
         <translation>Vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="687"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="788"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Naziv sastojka povezan s katalogom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Quantity currently in stock.</source>
         <translation>Količina trenutno na zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Trošak po odabranoj jedinici (gram ili kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Vrijednost zalihe prema trenutnoj količini i trošku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna količina — ispod ove razine zaliha se smatra niskom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Web-stranica dobavljača, otvara se klikom. Provjere cijena je ne čitaju: povežite stranicu proizvoda u Cjenovnoj analitici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stanje provjere cijene stranice proizvoda povezane u Cjenovnoj analitici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>About My Inventory</source>
         <translation>O mojoj zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="269"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="275"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
         <source>Notes for selected ingredient…</source>
         <translation>Bilješke za odabrani sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="311"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Search…</source>
         <translation>Pretraži…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
         <source>Primary category</source>
         <translation>Primarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Ukloni primjer zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Upravljanje šaržama</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Transaction History</source>
         <translation>Povijest transakcija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Import</source>
         <translation>Uvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Items:</source>
         <translation>Stavke:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Low stock:</source>
         <translation>Niska zaliha:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Total value:</source>
         <translation>Ukupna vrijednost:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Prebacuje između troška po osnovnoj jedinici (g ili ml) i po 1000 jedinica (kg ili L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Šarže, njihov rok trajanja i kretanja zalihe odabranog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Svaka zabilježena promjena zalihe, najnovije prvo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalihu prema primarnoj kategoriji sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="516"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
         <source>Open supplier website</source>
         <translation>Otvori web-stranicu dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Ukloni odabrane stavke zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="650"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
         <source>Select an inventory row to remove.</source>
         <translation>Odaberite redak zalihe za uklanjanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="713"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sastojak praćen po šaržama</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="715"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
         <source>Manual correction</source>
         <translation>Ručna korekcija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="81"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="89"/>
         <source>Remove from Inventory</source>
         <translation>Ukloni iz zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="83"/>
         <source>Remove %1 from Inventory?</source>
         <translation>Ukloniti %1 iz zalihe?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="91"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Uklanjaju se samo retci zalihe. Sastojci iz kataloga ne brišu se.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="88"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Posljednje uklanjanje možete poništiti tipkama Ctrl+Z dok je ova kartica otvorena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="94"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprije odaberite sastojak iz zalihe.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="86"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Ukloniti %n odabrani sastojak iz zalihe?</numerusform>
@@ -21128,7 +21242,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="102"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>Uklonjena je %n stavka</numerusform>
@@ -21137,7 +21251,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="112"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Ukloniti iz zalihe %n stavku primjera zalihe?</numerusform>
@@ -21146,12 +21260,12 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="113"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Uklanja se samo primjer zalihe dodan pri prvom pokretanju. Vaša zaliha, recepti i sastojci kataloga ostaju kakvi jesu.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>Uklonjena je %n stavka primjera zalihe</numerusform>
@@ -21160,27 +21274,27 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepti, proizvodnja serija i izračuni troškova oslanjaju se na ove podatke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Točna zaliha osigurava ispravne troškove i sprječava probleme u proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Managing stock</source>
         <translation>Upravljanje zalihom</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -21189,12 +21303,12 @@ Jedinice su fiksne po sastojku (g ili ml).
 Potvrde proizvodnih serija automatski oduzimaju utrošene količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Costs &amp; valuation</source>
         <translation>Troškovi &amp; vrednovanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -21203,55 +21317,55 @@ Jedinice promijenite gumbom Trošak.
 Ukupna vrijednost zalihe ažurira se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Low stock warnings</source>
         <translation>Upozorenja o niskoj zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Postavite minimalnu razinu zalihe kako biste primali upozorenja.
 Retci se ističu kada je zaliha niska ili prazna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dobavljači &amp; nabava</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Pohranite naziv i web-stranicu dobavljača za svaki sastojak.
 Kliknite web-stranicu kako biste odmah otvorili stranicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Pohranite podatke o dobavljaču, datume serija, podatke o skladištenju
 ili bilo koje važne bilješke o sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Lots and history</source>
         <translation>Šarže i povijest</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Upravljanje šaržama prati šarže, rokove trajanja i kretanja zalihe po sastojku.
 Povijest transakcija navodi svaku zabilježenu promjenu zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Productivity shortcuts</source>
         <translation>Prečaci za produktivnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -21293,9 +21407,9 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="227"/>
         <source>Inventory Import Failed</source>
         <translation>Uvoz zalihe nije uspio</translation>
     </message>
@@ -21311,8 +21425,9 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>Inventory import review</source>
         <translation>Pregled uvoza zalihe</translation>
     </message>
@@ -21334,24 +21449,24 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Excel radna knjiga (*.xlsx);;CSV: izvoz QVN-a, tablica sa stupcem Sastojak ili retci indeksa (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Zaliha kakva je bila prije uvoza spremljena je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="219"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaliha uvezena iz CSV-a</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaliha uvezena · primijenjenih referentnih dodjela: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="247"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaliha uvezena iz Excela · %n stavka</numerusform>
@@ -21609,105 +21724,105 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Inventory Transaction History</source>
         <translation>Povijest transakcija zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Revizijski trag samo za čitanje. Ukupna stanja i stanja šarži vraćaju se samo poništavanjem / brisanjem proizvodne serije izvorne transakcije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>All types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>Lot ID</source>
         <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Source</source>
         <translation>Izvor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
         <source>From (any)</source>
         <translation>Od (bilo koji)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Timestamp (UTC)</source>
         <translation>Vremenska oznaka (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Lots</source>
         <translation>Šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Previous</source>
         <translation>Prethodno</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Value</source>
         <translation>Vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Još nema zabilježenih kretanja zalihe. Ovdje se prikazuju proizvodne serije, promjene šarži sirovina, ispravci i uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
         <source>No transactions match these filters.</source>
         <translation>Nijedna transakcija ne odgovara ovim filtrima.</translation>
     </message>
@@ -21715,62 +21830,72 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Ta stavka više nije u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Vrijednost mora biti broj; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Trošak ne može biti ispod nule; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Minimalna količina ne može biti ispod nule; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <source>Remove example stock</source>
+        <translation type="unfinished">Ukloni primjer zalihe</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
         <source>Ingredient identity is missing.</source>
         <translation>Nedostaje identitet sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za poveznice na cijene dobavljača potreban je stalni ID sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sastojak nije u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <source>Apply Price</source>
+        <translation type="unfinished">Primijeni cijenu</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
         <source>There is no inventory to export.</source>
         <translation>Nema zalihe za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
         <source>Could not write the Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
         <source>Could not open Excel file.</source>
         <translation>Nije moguće otvoriti Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopija zalihe nije se mogla spremiti kao %1 pa ništa nije zamijenjeno.</translation>
     </message>
@@ -22272,98 +22397,98 @@ Zamjenske tekućine: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Izradite i uređujte Moje recepte ili eksperimentirajte u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Detaljnije pogledajte recept: analiza, karakter, referentni profili i savjeti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Usporedite dva recepta ili verzije jedan uz drugi. QVN ne proglašava ukupnog pobjednika.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripremite, skalirajte i pregledajte proizvodne serije prije nego što se zabilježe kao proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Pregledajte zabilježenu povijest proizvodnje i zamrznute detalje proizvodnih serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
         <translation>Još nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ovaj dio Quorvanea nije uključen u ovu verziju.</translation>
     </message>
@@ -22388,7 +22513,7 @@ Zamjenske tekućine: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
@@ -22408,12 +22533,12 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings saved</source>
         <translation>Postavke su spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Postavke nisu spremljene.
@@ -22421,8 +22546,8 @@ Putanja:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="361"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
@@ -22474,9 +22599,9 @@ Putanja:
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="169"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
         <source>Restore Backup</source>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
@@ -22486,28 +22611,28 @@ Putanja:
         <translation>QVN sigurnosna kopija (*.zip);;Sve datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Restore Failed</source>
         <translation>Vraćanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="147"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Odabranu sigurnosnu kopiju nije bilo moguće provjeriti i nije vraćena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podaci QVN-a nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Odaberite valjanu QVN sigurnosnu kopiju (.zip) izrađenu naredbom Izradi sigurnosnu kopiju ili izvezite paket za podršku ako vam treba pomoć.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22518,108 +22643,108 @@ Izrađeno: %3
 Datoteke za vraćanje: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Vratiti ovu sigurnosnu kopiju i zamijeniti trenutne podatke Quorvanea?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaliha, postavke i povezane lokalne datoteke podataka mogu biti zamijenjeni. Nespremljene izmjene u memoriji mogu se izgubiti. Nakon uspješnog vraćanja aplikacija će se morati ponovno učitati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprije će se izraditi zaštitna sigurnosna kopija vaših trenutnih podataka. Ovo vraćanje ne može se poništiti osim vraćanjem te zaštitne kopije (ili druge sigurnosne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Vraćanje nije uspjelo — podaci zaštićeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Vraćanje nije uspjelo tijekom primjene vraćenih datoteka. Quorvane je pokušao poništiti promijenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="211"/>
         <source>Rolled back files: %1</source>
         <translation>Poništene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="213"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prije vraćanja izrađena je zaštitna sigurnosna kopija vaših podataka:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatsko poništavanje nije dovršeno. Datoteke za oporavak nalaze se u:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Ako nešto izgleda pogrešno, ponovno pokrenite Quorvane i vratite gore prikazanu zaštitnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>The backup could not be restored.</source>
         <translation>Sigurnosnu kopiju nije bilo moguće vratiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podaci Quorvanea nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Safety backup:</source>
         <translation>Zaštitna sigurnosna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Ponovno odaberite datoteku sigurnosne kopije, provjerite da je ne koristi druga aplikacija i ponovno pokušajte Vrati sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="247"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="252"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="258"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="257"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="267"/>
         <source>Export Support Package</source>
         <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="261"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="266"/>
         <source>Could not create support package.</source>
         <translation>Nije moguće izraditi paket za podršku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="294"/>
         <source>Save Data Health Report</source>
         <translation>Spremi izvješće o stanju podataka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="297"/>
         <source>Save Failed</source>
         <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="293"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>Could not write the data health report.</source>
         <translation>Nije moguće zapisati izvješće o stanju podataka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="339"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="344"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -22630,32 +22755,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi negdje drugdje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="364"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>Save Copy Elsewhere</source>
         <translation>Spremi kopiju drugdje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <source>Copies Saved</source>
         <translation>Kopije spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Spremljena je kopija svake nespremljene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="374"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="384"/>
         <source>Copies Not Saved</source>
         <translation>Kopije nisu spremljene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="396"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -22668,24 +22793,24 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
@@ -22795,8 +22920,8 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Zatvori aplikaciju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Izvješće o stanju podataka</translation>
     </message>
@@ -22806,22 +22931,22 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Otkazivanje…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
         <source>Copy Report</source>
         <translation>Kopiraj izvješće</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
         <source>Save Report</source>
         <translation>Spremi izvješće</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
         <source>Quorvane Folder</source>
         <translation>Mapa Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -22830,27 +22955,27 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
         <translation>Nakon svakog pokretanja Quorvane pita svoj poslužitelj ažuriranja postoji li novija verzija; ništa se ne preuzima dok to sami ne odaberete. Prekidač se nalazi i na kartici postavki.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
         <source>Automatically check for updates</source>
         <translation>Automatski provjeravaj ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
         <source>Save Copy in Export Folder</source>
         <translation>Spremi kopiju u mapu za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Spremi kopiju drugdje…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
         <source>Quit Without Saving</source>
         <translation>Izađi bez spremanja</translation>
     </message>
@@ -22865,28 +22990,28 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Trajno ukloniti ovaj sastojak?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="47"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="159"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
         <source>All Ingredients</source>
         <translation>Svi sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
         <source>My Ingredients</source>
         <translation>Moji sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
         <source>Favourites</source>
         <translation>Omiljeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
         <source>Recent</source>
         <translation>Nedavni</translation>
     </message>
@@ -23096,7 +23221,7 @@ Ponovno odaberite logotip u Uređivaču oznaka.</translation>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23111,29 +23236,29 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>Import Failed</source>
         <translation>Uvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
         <source>The selected file could not be imported.</source>
         <translation>Odabranu datoteku nije bilo moguće uvesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Existing data was not changed.</source>
         <translation>Postojeći podaci nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Provjerite je li datoteka u podržanom formatu i pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
         <source>Managed file:
 %1</source>
         <translation>Upravljana datoteka:
@@ -25805,88 +25930,88 @@ Izvor cilja: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="394"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>Metric status</source>
         <translation>Stanje metrike</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>No status available</source>
         <translation>Stanje nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="398"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>unavailable</source>
         <translation>nedostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="405"/>
         <source>%1 percent</source>
         <translation>%1 posto</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="406"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="407"/>
         <source>%1 out of 100</source>
         <translation>%1 od 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="411"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, ocjena %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="413"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stanje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="417"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="418"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Trenutna vrijednost je u rasponu pouzdanosti %2. Vizualna ljestvica sadrži raspone niska, ograničena, umjerena, visoka i vrlo visoka. Pouzdanost opisuje pouzdanost podataka, a ne kvalitetu recepta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="424"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="425"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. Oznaka je u rasponu privlačnosti %2. Ljestvica uključuje slabo, umjereno, snažno, vrlo snažno i iznimno. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="429"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="430"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Trenutna vrijednost je u rasponu ocjene recepta %2. Vizualna ljestvica sadrži raspone kritično, slabo, prihvatljivo, dobro i izvrsno. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="438"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="439"/>
         <source>Target range %1 to %2</source>
         <translation>Ciljni raspon %1 do %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="442"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
         <source>Target point %1</source>
         <translation>Ciljna točka %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="444"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Trenutna vrijednost %2. Položaj %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="449"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="450"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Trenutna vrijednost %2. Stanje %3. Oznaka prikazuje veličinu na zajedničkoj višebojnoj ljestvici profila, a ne ocjenu kvalitete prolaz/pad. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="453"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="454"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Trenutna vrijednost %2. Stanje %3. %4</translation>
     </message>
@@ -25902,44 +26027,33 @@ Izvor cilja: %6
 <context>
     <name>MoistureModel</name>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Supplier data sheet</source>
         <translation>Tehnički list dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
-        <source>Manufacturer data sheet</source>
-        <translation>Tehnički list proizvođača</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
-        <source>Class estimate</source>
-        <translation>Procjena klase</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="142"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Fallback 70/30</source>
         <translation>Zamjenska pretpostavka 70/30</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="144"/>
         <source>Flavour fallback</source>
         <translation>Zamjenska pretpostavka za arome</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="146"/>
         <source>Oil</source>
         <translation>Ulje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="148"/>
         <source>Humectant / solvent</source>
         <translation>Humektant / otapalo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="150"/>
         <source>Water</source>
         <translation>Voda</translation>
     </message>
@@ -26086,27 +26200,27 @@ Izvor cilja: %6
 <context>
     <name>OptimizationPreviewDialog</name>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="87"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="88"/>
         <source>Optimization preview</source>
         <translation>Pregled optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="141"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
         <source>Apply</source>
         <translation>Primijeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="163"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj nedostajuće sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="167"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -26640,12 +26754,12 @@ Izvor cilja: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="62"/>
         <source>Recipes recovered</source>
         <translation>Recepti oporavljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26658,12 +26772,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipes not recovered</source>
         <translation>Recepti nisu oporavljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26676,7 +26790,7 @@ Oštećena datoteka premještena je u:
 Moji recepti počinju prazni; vaši recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="69"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26689,19 +26803,19 @@ Oštećena datoteka premještena je u:
 Moji recepti počinju prazni; vaši recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="72"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Automatski spremljena datoteka recepata je oštećena i nije ju bilo moguće skloniti.
 Automatsko spremanje Mojih recepata pauzirano je kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="79"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorij recepata oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26714,12 +26828,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorij recepata nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26732,7 +26846,7 @@ Oštećena datoteka premještena je u:
 Laboratorij recepata počinje prazan; njegovi recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="86"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26745,19 +26859,19 @@ Oštećena datoteka premještena je u:
 Laboratorij recepata počinje prazan; njegovi recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Automatski spremljena datoteka Laboratorija recepata je oštećena i nije ju bilo moguće skloniti.
 Automatsko spremanje Laboratorija recepata pauzirano je kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Inventory recovered</source>
         <translation>Zaliha oporavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -26770,12 +26884,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Inventory not recovered</source>
         <translation>Zaliha nije oporavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26788,7 +26902,7 @@ Premještena je u:
 Zaliha počinje prazna; vaša zaliha nalazi se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="103"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -26801,19 +26915,19 @@ Premještena je u:
 Zaliha počinje prazna; vaša zaliha nalazi se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka zalihe je oštećena i nije ju bilo moguće premjestiti.
 Zaliha se u ovoj sesiji ne sprema kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Inventory lots recovered</source>
         <translation>Šarže zalihe oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -26826,12 +26940,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Inventory lots not recovered</source>
         <translation>Šarže zalihe nisu oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26844,7 +26958,7 @@ Premještena je u:
 Šarže i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="120"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -26857,19 +26971,19 @@ Premještena je u:
 Šarže i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka šarža zalihe je oštećena i nije ju bilo moguće premjestiti.
 Šarže se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>Supplier prices recovered</source>
         <translation>Cijene dobavljača oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -26882,12 +26996,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>Supplier prices not recovered</source>
         <translation>Cijene dobavljača nisu oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26900,7 +27014,7 @@ Premještena je u:
 Povijest cijena počinje prazna; stara se nalazi u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="137"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -26913,19 +27027,19 @@ Premještena je u:
 Povijest cijena počinje prazna; stara se nalazi u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka cijena dobavljača je oštećena i nije ju bilo moguće premjestiti.
 Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>Recipes layout recovered</source>
         <translation>Raspored recepata vraćen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -26938,12 +27052,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>Recipes layout reset</source>
         <translation>Raspored recepata poništen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26956,7 +27070,7 @@ Premještena je u:
 Ploče recepata počinju u zadanoj veličini.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="154"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -26969,50 +27083,50 @@ Premještena je u:
 Ploče recepata počinju u zadanoj veličini.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Datoteka rasporeda radnog prostora Recepti je oštećena i nije se mogla skloniti u stranu. Ploče počinju u zadanoj veličini.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="269"/>
         <source>The folder %1 could not be created.</source>
         <translation>Mapu %1 nije bilo moguće izraditi.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: ništa od toga ne može se kopirati; ostavljeno je kako jest.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="293"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Ove datoteke nije bilo moguće kopirati u %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="439"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije prepisan. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="574"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka postavki je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="614"/>
         <source>The platform settings store could not be written.</source>
         <translation>Spremište postavki platforme nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="671"/>
         <source>Inventory rows not matched</source>
         <translation>Retci zalihe bez podudaranja</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="672"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27033,112 +27147,144 @@ Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite s
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
         <source>Batch commit completed</source>
         <translation>Knjiženje proizvodne serije dovršeno</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="37"/>
         <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
         <translation>Quorvane se zaustavio dok se spremala proizvodna serija %1. Knjiženje je dovršeno iz njegova dnevnika: zaliha, šarže, povijest proizvodnih serija i dnevnik proizvodnje sadrže seriju %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
+        <source>Change completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
+        <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>Restore completed</source>
         <translation>Vraćanje dovršeno</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="54"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
         <translation>Quorvane se zaustavio dok je vraćao sigurnosnu kopiju „%1”. Vraćanje je dovršeno iz njegova dnevnika: svaka vraćena datoteka sada sadrži podatke sigurnosne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
         <source>Inventory change completed</source>
         <translation>Promjena zalihe dovršena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Posljednja promjena zalihe prekinuta je prije nego što su i stanje i njegova povijest spremljeni. Dovršena je iz svojeg dnevnika: stanje i povijest se slažu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="64"/>
         <source>Batch commit undone</source>
         <translation>Knjiženje proizvodne serije poništeno</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
         <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
 %2</source>
         <translation>Quorvane se zaustavio dok se spremala proizvodna serija %1, a dnevnik te promjene nije se mogao pročitati. Podatkovne datoteke vraćene su u stanje prije knjiženja: serija %1 nije zabilježena i njezina zaliha nije oduzeta. Ponovno je knjižite ako ste je napravili. Dnevnik je sačuvan kao:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
+        <source>Change undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
+        <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
         <source>Restore undone</source>
         <translation>Vraćanje poništeno</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
 %2</source>
         <translation>Quorvane se zaustavio dok je vraćao sigurnosnu kopiju „%1”, a dnevnik tog vraćanja nije se mogao pročitati. Podatkovne datoteke vraćene su u stanje prije vraćanja; ponovno vratite sigurnosnu kopiju ako je još želite. Dnevnik je sačuvan kao:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="91"/>
         <source>Inventory change not completed</source>
         <translation>Promjena zalihe nije dovršena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="86"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dnevnik posljednje promjene zalihe nije se mogao pročitati pa te promjene nema u zalihi. Dnevnik je sačuvan kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="92"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Posljednja promjena zalihe prekinuta je i sada se nije mogla dovršiti: %1
 Čuva se i dovršit će se pri sljedećem pokretanju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="124"/>
         <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
         <translation>Podatkovna datoteka koju bi serija promijenila oštećena je i ostavljena kakva jest, pa se serija nije mogla spremiti cijela. Popravite ili uklonite datoteku, zatim ponovno pokrenite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>There are no settings to save.</source>
         <translation>Nema postavki za spremanje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datoteke podataka vraćene su iz sigurnosne kopije; ponovno pokrenite Quorvane kako biste ponovno spremali.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
+        <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka šarža zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="890"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cijena dobavljača je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1017"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatsko spremanje je pauzirano jer oštećenu datoteku nije bilo moguće skloniti.</translation>
     </message>
@@ -27375,171 +27521,171 @@ It is kept and completed at the next start.</source>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Package</source>
         <translation>Pakiranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Supplier Price</source>
         <translation>Cijena dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Normalized Price</source>
         <translation>Normalizirana cijena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Inventory Cost</source>
         <translation>Trošak zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Difference</source>
         <translation>Razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="36"/>
         <source>Last Checked</source>
         <translation>Zadnja provjera</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Needs attention</source>
         <translation>Zahtijeva pozornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Price changed</source>
         <translation>Cijena promijenjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="54"/>
         <source>Never checked</source>
         <translation>Nikad provjereno</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Check failed / Needs review</source>
         <translation>Provjera nije uspjela / potreban pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Evidence required</source>
         <translation>Potrebni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Currency mismatch</source>
         <translation>Neusklađena valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="47"/>
         <source>Not linked</source>
         <translation>Nije povezano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>All linked</source>
         <translation>Sve povezano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Selected</source>
         <translation>Odabrano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Nadzorna ploča cjenovne analitike</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="114"/>
         <source>Search ingredient or supplier…</source>
         <translation>Pretraži sastojak ili dobavljača…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="122"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Otvori pojedinosti cijene dobavljača za odabrani sastojak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="138"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Provjeri cijene dobavljača za povezane sastojke (jedan po jedan).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Open Price Intelligence</source>
         <translation>Otvori cjenovnu analitiku</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Review Changes</source>
         <translation>Pregledaj promjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Prikaži cijene dobavljača koje se razlikuju od trenutnih troškova zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="387"/>
         <source>Update All Prices</source>
         <translation>Ažuriraj sve cijene</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="209"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Nijedan sastojak ne odgovara trenutnom filtru ili pretraživanju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="276"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Još nema sastojaka u zalihi. Dodajte sastojke u Moju zalihu kako biste ovdje pratili njihove cijene dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="337"/>
         <source>No linked supplier prices to update.</source>
         <translation>Nema povezanih cijena dobavljača za ažuriranje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="340"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -27564,12 +27710,12 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="353"/>
         <source>Updating prices…</source>
         <translation>Ažuriranje cijena…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="376"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Ažuriranje cijena… %1 / %2 — %3</translation>
     </message>
@@ -27577,222 +27723,222 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="94"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="176"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN provjerava povezanu stranicu proizvoda dobavljača i prikazuje svaku usporedivu cijenu koju može prepoznati. Pregledajte veličinu pakiranja i cijenu prije primjene na zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="182"/>
         <source>Suppliers</source>
         <translation>Dobavljači</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Package</source>
         <translation>Pakiranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Price</source>
         <translation>Cijena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Unit price</source>
         <translation>Jedinična cijena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Last checked</source>
         <translation>Zadnja provjera</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Preferred</source>
         <translation>Preferirano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="507"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="514"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="524"/>
         <source>Add Supplier</source>
         <translation>Dodaj dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove Supplier</source>
         <translation>Ukloni dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Set as Preferred</source>
         <translation>Postavi kao preferirano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Ingredient:</source>
         <translation>Sastojak:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Supplier:</source>
         <translation>Dobavljač:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Web-stranica dobavljača, za vašu informaciju. Provjere cijena čitaju URL proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="226"/>
         <source>Supplier Website:</source>
         <translation>Web-stranica dobavljača:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Product URL</source>
         <translation>URL proizvoda</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Adresa stranice samog proizvoda, na kojoj je navedena njegova cijena. „Provjeri cijenu” je čita.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="231"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="521"/>
         <source>Product URL:</source>
         <translation>URL proizvoda:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="235"/>
         <source>Product:</source>
         <translation>Proizvod:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="238"/>
         <source>Current QVN cost:</source>
         <translation>Trenutni QVN trošak:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="241"/>
         <source>Package price:</source>
         <translation>Cijena pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
         <source>Package size:</source>
         <translation>Veličina pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="260"/>
         <source>Package / Variant:</source>
         <translation>Pakiranje / varijanta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="270"/>
         <source>Normalized price:</source>
         <translation>Normalizirana cijena:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="274"/>
         <source>Difference:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="277"/>
         <source>Last checked:</source>
         <translation>Zadnja provjera:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="285"/>
         <source>Price history</source>
         <translation>Povijest cijena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="292"/>
         <source>Check Price</source>
         <translation>Provjeri cijenu</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="295"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="675"/>
         <source>Apply Price</source>
         <translation>Primijeni cijenu</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="299"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Supplier name:</source>
         <translation>Naziv dobavljača:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Select a supplier link first.</source>
         <translation>Najprije odaberite poveznicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove the selected supplier link?</source>
         <translation>Ukloniti odabranu poveznicu dobavljača?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="583"/>
         <source>Select currency…</source>
         <translation>Odaberite valutu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="660"/>
         <source>Price conversion</source>
         <translation>Pretvorba cijene</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
         <source>Checking price…</source>
         <translation>Provjera cijene…</translation>
     </message>
@@ -28308,12 +28454,17 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Uočena proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
+        <source>Outcome notes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
         <source>Process observations are available.</source>
         <translation>Dostupna su zapažanja o postupku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="114"/>
         <source>No production observations recorded.</source>
         <translation>Nisu zabilježena zapažanja iz proizvodnje.</translation>
     </message>
@@ -28960,102 +29111,102 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Bilješke o ishodu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <source>%1: %2 %3</source>
+        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
         <source>Ingredients used</source>
         <translation>Upotrijebljeni sastojci</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
         <source>Total cost</source>
         <translation>Ukupni trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
         <source>Cost / finished kg</source>
         <translation>Trošak / gotovi kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29126,219 +29277,219 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <source>About Production Log</source>
         <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="112"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>This Year</source>
         <translation>Ova godina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>Clear</source>
         <translation>Očisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Open batch details</source>
         <translation>Otvori pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Export label</source>
         <translation>Izvezi oznaku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Export as PDF…</source>
         <translation>Izvezi kao PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Export as PNG…</source>
         <translation>Izvezi kao PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
         <source>Label Editor</source>
         <translation>Uređivač oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Edit observations</source>
         <translation>Uredi zapažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznute dokaze funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznuto izvješće o objašnjivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>Production Intelligence</source>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (all)</source>
         <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (all)</source>
         <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Lot Certificate</source>
         <translation>Izvezi certifikat šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>View Label</source>
         <translation>Prikaži oznaku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
         <source>No rows to export.</source>
         <translation>Nema redaka za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
         <source>Export Production Log CSV</source>
         <translation>Izvezi dnevnik proizvodnje CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
         <source>Export Production Log Excel</source>
         <translation>Izvezi dnevnik proizvodnje Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Select a production run first.</source>
         <translation>Najprije odaberite proizvodni ciklus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
         <source>Save Lot Certificate</source>
         <translation>Spremi certifikat šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
         <source>Could not write the PDF file.</source>
         <translation>PDF datoteku nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i šarža.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>What gets recorded</source>
         <translation>Što se bilježi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29357,24 +29508,24 @@ Together these fields support audits and recall lookups.</source>
 Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Finding production runs</source>
         <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
 Padajući izbornici recepta, operatera i šarže sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29391,12 +29542,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Opening batch details</source>
         <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29407,12 +29558,12 @@ na kartici Proizvodne serije (povijest serija).
 Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29421,60 +29572,60 @@ Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prij
 Izvoz certifikata šarže izrađuje službeni dokument šarže kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
 tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Filtered vs full export</source>
         <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
 Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
 mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplikacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
         <source>All feedback</source>
         <translation>Sve povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
@@ -31328,82 +31479,82 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Locks this version to prevent further editing.</source>
         <translation>Zaključava ovu verziju kako bi se spriječilo daljnje uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Unlocks the recipe to allow editing.</source>
         <translation>Otključava recept kako bi se omogućilo uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Creates a new immutable version of this recipe.</source>
         <translation>Izrađuje novu nepromjenjivu verziju ovog recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
         <translation>Prilagođava ravnotežu tekućine u odnosu na suhe sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Defines the number of eggs used per kilogram.</source>
         <translation>Određuje broj jaja po kilogramu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Adds additional water to adjust hydration.</source>
         <translation>Dodaje dodatnu vodu za prilagodbu hidratacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
         <translation>Prikazuje omjer skaliranja u odnosu na osnovni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Switches between cost per gram and per kilogram.</source>
         <translation>Prebacuje između troška po gramu i po kilogramu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Defines the minimum stock level warning threshold.</source>
         <translation>Određuje prag upozorenja za minimalnu razinu zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Exports a production-ready sheet for this recipe.</source>
         <translation>Izvozi proizvodni list spreman za proizvodnju za ovaj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Indicates ingredients contributing most to total cost.</source>
         <translation>Pokazuje sastojke koji najviše doprinose ukupnom trošku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>Protein level of the dry mix.</source>
         <translation>Razina proteina suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
         <translation>Omjer tekućeg i suhog koji utječe na konzistenciju tijesta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="30"/>
         <source>This version is approved for production use.</source>
         <translation>Ova verzija je odobrena za proizvodnu upotrebu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="31"/>
         <source>Displays buoyancy behavior based on liquid load.
 
 Popup:
@@ -32011,18 +32162,18 @@ Ipak nastaviti?</translation>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="157"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="172"/>
         <source>Confirm</source>
         <translation>Potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="165"/>
         <source>This action cannot be undone.</source>
         <translation>Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="174"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -33853,8 +34004,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
-        <source>Some ingredients lack character metadata.</source>
-        <translation>Nekim sastojcima nedostaju metapodaci o karakteru.</translation>
+        <source>Some ingredients have no character data in the catalog.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -33975,7 +34126,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Usporedba karaktera recepata</translation>
     </message>
@@ -34884,59 +35035,59 @@ Tekuće opterećenje: %2 %
         <translation>Stanje: %1  |  Pouzdanost: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="149"/>
         <source>Dismiss</source>
         <translation>Odbaci</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="176"/>
         <source>Restore recommendation</source>
         <translation>Vrati preporuku</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="289"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Sve preporuke Trenera recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="300"/>
         <source>Status: %1</source>
         <translation>Stanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <source>Confidence: %1</source>
         <translation>Pouzdanost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Zašto sada? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="309"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Sukob dokaza: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Evidence: %1</source>
         <translation>Dokazi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="317"/>
         <source>Blocking: %1</source>
         <translation>Prepreke: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="336"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -35634,7 +35785,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Zašto se ovi recepti razlikuju?</translation>
     </message>
@@ -35706,7 +35857,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="257"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Usporedba recepata</translation>
     </message>
@@ -35820,37 +35971,37 @@ Tekuće opterećenje: %2 %
         <translation>Nije moguće zapisati datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="113"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Činjenična usporedba promjena sastojaka i sastava između dvaju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="114"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="115"/>
         <source>Score context</source>
         <translation>Kontekst ocjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Compare two recipes side by side.</source>
         <translation>Usporedite dva recepta jedan uz drugi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Odmah prepoznajte razlike u sastojcima, trošku i hidrataciji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Track formulation changes between versions.</source>
         <translation>Pratite promjene formulacije između verzija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
         <source>How comparison works</source>
         <translation>Kako funkcionira usporedba</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -35859,12 +36010,12 @@ Sastojci se automatski poravnavaju prema nazivu.
 Nedostajući sastojci označeni su kao dodani ili uklonjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="264"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
         <source>Understanding differences</source>
         <translation>Razumijevanje razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="266"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -35873,36 +36024,36 @@ Crvene vrijednosti označavaju smanjenja.
 Možete prikazati apsolutne promjene ili promjenu u postocima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtriranje &amp; preglednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Sakrijte identične sastojke kako biste se usredotočili na promjene.
 Razvrstajte stupce kako biste brzo pronašli velike razlike.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Version comparison</source>
         <translation>Usporedba verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Odaberite određene verzije recepta kako biste pratili njegov razvoj.
 To pomaže provjeriti prilagodbe formulacije prije proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="271"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Ukupno &amp; učinak na formulaciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="273"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -35921,12 +36072,12 @@ These metrics reveal functional and economic changes.</source>
 Ove metrike otkrivaju funkcionalne i ekonomske promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Change summary</source>
         <translation>Sažetak promjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -35937,12 +36088,12 @@ Ove metrike otkrivaju funkcionalne i ekonomske promjene.</translation>
 • ukupni pomak formulacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Export &amp; reporting</source>
         <translation>Izvoz &amp; izvješća</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -36729,7 +36880,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="184"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Preporučena radnja je dostupna. Nije primijenjena.</translation>
     </message>
@@ -36765,7 +36916,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
         <source>No recommended adjustments</source>
         <translation>Nema preporučenih prilagodbi</translation>
     </message>
@@ -36809,7 +36960,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
@@ -36838,7 +36989,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
         <source>Analysis confidence limited</source>
         <translation>Ograničena pouzdanost analize</translation>
     </message>
@@ -36849,14 +37000,14 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
         <source>Protein (finished bait)</source>
         <translation>Protein (gotov mamac)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Amino coverage</source>
         <translation>Pokrivenost aminokiselinama</translation>
     </message>
@@ -36864,7 +37015,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
@@ -36950,83 +37101,83 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="215"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
         <source>Critical</source>
         <translation>Kritično</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="217"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
         <source>Warning</source>
         <translation>Upozorenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Relevantni cilj / raspon: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="266"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
         <source>Current value: %1</source>
         <translation>Trenutna vrijednost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="275"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
         <source>Main drivers: %1</source>
         <translation>Glavni pokretači: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="278"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
         <source>Recommendation status: %1</source>
         <translation>Stanje preporuke: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
         <source>Possible corrective action: %1</source>
         <translation>Moguća korekcija: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="289"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
         <source>Critical Points</source>
         <translation>Kritične točke</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="291"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>U trenutnom receptu otkriveni su važni problemi. Pregledajte ih prije proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
         <source>No recipe selected</source>
         <translation>Nije odabran recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
         <source>Suggested Improvements</source>
         <translation>Predložena poboljšanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Savjetodavne promjene izrađene iz postojeće analize. Prijedlozi se ne primjenjuju automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
         <source>Preview exact improvement before applying</source>
         <translation>Pogledajte točno poboljšanje prije primjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="66"/>
         <source>Why this critical point?</source>
         <translation>Zašto ova kritična točka?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="76"/>
         <source>Why this suggestion?</source>
         <translation>Zašto ovaj prijedlog?</translation>
     </message>
@@ -37048,7 +37199,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="228"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
         <source>Preferred: %1 or higher</source>
         <translation>Preferirano: %1 ili više</translation>
     </message>
@@ -37078,28 +37229,28 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>Za ovaj recept trenutno nema većih dijagnostičkih upozorenja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="47"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="56"/>
         <source>Recipe Diagnosis</source>
         <translation>Dijagnoza recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="64"/>
         <source>Compact overview of key recipe metrics for the selected recipe.</source>
         <translation>Sažet pregled ključnih pokazatelja odabranog recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
         <source>Limiting</source>
         <translation>Ograničava</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
         <source>Confidence limited</source>
         <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 proteina · gotov mamac</translation>
     </message>
@@ -37505,8 +37656,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
-        <source>Missing required field: formatVersion.</source>
-        <translation>Nedostaje obavezno polje: formatVersion.</translation>
+        <source>The file does not say which recipe format it uses (its format version is missing).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -40854,8 +41005,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
-        <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation>Način izvora jaja je Svježa jaja, ali eggsPerKg je nula.</translation>
+        <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -40879,8 +41030,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
-        <source>eggsPerKg is invalid.</source>
-        <translation>eggsPerKg nije valjan.</translation>
+        <source>Eggs per kilogram is not a valid number.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41251,8 +41402,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
-        <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
-        <translation>Signal zasićenosti uljem čini se visokim (oilScore 0,75 ili više). Informativno; ocjena nepromijenjena.</translation>
+        <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -42177,181 +42328,181 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Version History — %1</source>
         <translation>Povijest verzija — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
         <source>Version History</source>
         <translation>Povijest verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Show unchanged ingredients</source>
         <translation>Prikaži nepromijenjene sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Ingredient changes</source>
         <translation>Promjene sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Recipe-level changes</source>
         <translation>Promjene na razini recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Change</source>
         <translation>Promjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old g</source>
         <translation>Staro g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New g</source>
         <translation>Novo g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Delta</source>
         <translation>Razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Old</source>
         <translation>Staro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No ingredient changes.</source>
         <translation>Nema promjena sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
         <source>No recipe-level changes.</source>
         <translation>Nema promjena na razini recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Inspect</source>
         <translation>Pregledaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare to Current</source>
         <translation>Usporedi s trenutnom</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
         <source>Compare Two…</source>
         <translation>Usporedi dvije…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore Version</source>
         <translation>Vrati verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>Create New Version</source>
         <translation>Stvori novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Uređiva kopija trenutačne verzije postaje nova trenutačna verzija; dosadašnja ostaje kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Current</source>
         <translation>Trenutna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Historical</source>
         <translation>Povijesna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Draft</source>
         <translation>Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
         <source>No version selected.</source>
         <translation>Nije odabrana verzija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Locked</source>
         <translation>Zaključano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Unlocked</source>
         <translation>Otključano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 je prva verzija: nema ranije verzije za usporedbu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>Changes since v%1</source>
         <translation>Promjene od v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
         <source>No differences</source>
         <translation>Nema razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -42967,53 +43118,53 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Odaberite recept kako biste pregledali poboljšanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
         <source>Liquid ingredients</source>
         <translation>Tekući sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
         <source>Eggs</source>
         <translation>Jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
         <source>Wet dough</source>
         <translation>Mokro tijesto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
         <source>Finished bait</source>
         <translation>Gotov mamac</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
         <source>Yield</source>
         <translation>Prinos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
         <source>Rolling hydration</source>
         <translation>Hidratacija za valjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
         <source>Rolling dough</source>
         <translation>Valjanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
         <source>Coverage</source>
         <translation>Pokrivenost</translation>
     </message>
@@ -43067,20 +43218,20 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Sadržaj podataka o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="233"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Preostala vlaga (procjena za sušenje na zraku)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
         <source>Nutrition (dry mix):</source>
         <translation>Prehrana (suha smjesa):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
         <source>Total cost</source>
         <translation>Ukupni trošak</translation>
     </message>
@@ -43164,23 +43315,33 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Ovaj prijedlog ne može se primijeniti na trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="216"/>
-        <source>Optimizer backend is disabled for rebuild.</source>
-        <translation>Pozadinski optimizator onemogućen je radi ponovne izgradnje.</translation>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <source>Apply Optimization</source>
+        <translation type="unfinished">Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <source>Reference Profile</source>
+        <translation type="unfinished">Referentni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <source>The optimizer is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
         <source>Preview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
         <source>Apply Improvement</source>
         <translation>Primijeni poboljšanje</translation>
     </message>
@@ -43201,19 +43362,19 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Usage %</source>
         <translation>Udio %</translation>
     </message>
@@ -43231,6 +43392,7 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
         <source>New Recipe</source>
         <translation>Novi recept</translation>
     </message>
@@ -43246,7 +43408,7 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
         <source>Name:</source>
         <translation>Naziv:</translation>
     </message>
@@ -43276,86 +43438,88 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Laboratorijski recept s ovim nazivom već postoji. Unesite drugi naziv ili promijenite vrstu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept izrađen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>Recipe created</source>
         <translation>Recept izrađen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
         <source>Rename Recipe</source>
         <translation>Preimenuj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="207"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Recept preimenovan</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
         <source>Save as My Recipe</source>
         <translation>Spremi kao Moj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najprije odaberite laboratorijski recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Saved as My Recipe.</source>
         <translation>Spremljeno kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Svi sastojci dostupni su u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Neki sastojci još nisu u vašoj zalihi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>…and %1 more.</source>
         <translation>…i još %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nije količina; zadržana je prethodna vrijednost. Upišite broj, npr. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1” nije prihvaćeno: nije broj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1” je ispod nule; zadržana je prethodna vrijednost. Količina je 0 ili više.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1” nije prihvaćeno: količina ne može biti ispod nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="144"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Ovdje je najveća dopuštena vrijednost %1% kako bi ukupno ostalo 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="313"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
@@ -43415,22 +43579,22 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Upozorenje o kompatibilnosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Recept naziva „%1” već postoji; uvezeni se zove „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz dovršen s upozorenjima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
         <source>Unresolved imported ingredients</source>
         <translation>Neriješeni uvezeni sastojci</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -43451,7 +43615,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
         <source>Recipe imported</source>
         <translation>Recept uvezen</translation>
     </message>
@@ -43463,7 +43627,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Sažetak promjena:
@@ -43515,16 +43679,16 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <source>Lab Recipes</source>
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
@@ -43554,58 +43718,58 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Izradite ili uvezite recept kako biste počeli raditi u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
         <source>No lab recipes</source>
         <translation>Nema laboratorijskih recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Current • Production</source>
         <translation>Trenutna • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Historical • Production</source>
         <translation>Povijesna • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
         <source>Historical • Draft</source>
         <translation>Povijesna • Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft • Modified</source>
         <translation>Trenutna • Nacrt • Izmijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft</source>
         <translation>Trenutna • Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Nacrt • Izmijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft</source>
         <translation>✏ Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -43677,17 +43841,17 @@ v%2 • %3</translation>
         <translation>Pregledajte predložene prilagodbe recepta. Za primjenu promjena potrebna je otključana ili nova verzija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Model vlage (profil sušenja na zraku). Gotova masa i prinos koriste isti model kao gornji retci.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
         <source>Moisture model</source>
         <translation>Model vlage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Procjena vlage nije dostupna (npr. nema suhe smjese). Redak gotovog mamca prikazuje masu mokrog tijesta dok procjena sušenja ne postane dostupna.</translation>
     </message>
@@ -43705,50 +43869,50 @@ v%2 • %3</translation>
         <translation>Odaberite recept kako biste otvorili detaljnu dijagnostiku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Gotov mamac prikazuje masu mokrog tijesta; procjena sušenja nije dostupna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
         <source>Batch cost</source>
         <translation>Trošak proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="223"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
         <source>incomplete</source>
         <translation>nepotpuno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nije primjenjivo — dodajte sastojke za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Pouzdanost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>No lab recipe selected</source>
         <translation>Nije odabran laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
         <source>Not applicable</source>
         <translation>Nije primjenjivo</translation>
     </message>
@@ -43811,42 +43975,42 @@ v%2 • %3</translation>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="224"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izričito %1 · Procijenjeno %2 · Nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim metapodacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="266"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer nedostaju podaci recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Nije moguće izvesti PDF jer veličina proizvodne serije mora biti veća od nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer odabrani recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvezi PDF proizvodnog lista</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="281"/>
         <source>Please select a recipe first.</source>
         <translation>Najprije odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="302"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nije moguće spremiti PDF proizvodnog lista.</translation>
     </message>
@@ -43911,7 +44075,7 @@ v%2 • %3</translation>
         <translation>Analiza preračunava suhe retke na 1 kg. Svedite ih na 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -43920,7 +44084,7 @@ Masti: %2 %
 Vlakna: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -43929,7 +44093,7 @@ Masti: %2
 Vlakna: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Osnova suhe smjese — ne gotov mamac)</translation>
     </message>
@@ -44002,48 +44166,48 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Otključava ovu verziju odobrenu za proizvodnju radi uređivanja; potvrđujete upisivanjem UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvezite proizvodni list spreman za ispis kao PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Proteini, masti i vlakna samo za suhe sastojke, podijeljeni masom suhe smjese. Ovo nije prehrana gotovog mamca niti opterećenje mastima i uljem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Osnova suhe smjese: makronutrijenti suhih sastojaka na masu suhe smjese. Odvojeno od prehrane gotovog mamca i opterećenja mastima i uljem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Recepti su radni prostor za formulaciju u kojem gradite formule mamaca sa suhim, tekućim i aromatskim retcima po kilogramu smjese.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Moji recepti koriste vašu zalihu za recepte spremne za proizvodnju, troškove, dostupnost, skaliranje proizvodnih serija i proizvodne izvoze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Laboratorij recepata radni je prostor samo za dizajn u kojem možete testirati ideje koristeći cijeli katalog sastojaka prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Moji recepti i Laboratorij recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44052,12 +44216,12 @@ Laboratorij recepata služi za testiranje ideja sa sastojcima iz kataloga koji j
 Laboratorijski recepti spremaju se zasebno i mogu se analizirati kao svaki recept, ali prije proizvodnje moraju se spremiti kao Moji recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Building recipes</source>
         <translation>Izrada recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44068,12 +44232,12 @@ Bilješke koristite za svoju strategiju, rezultate proizvodnih serija ili dokume
 Sastojci dodani u Laboratoriju recepata počinju s 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Pametno verzioniranje &amp; sigurnost proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44082,12 +44246,12 @@ Verzije odobrene za proizvodnju su zaključane; otključajte verziju samo kada j
 Laboratorij recepata nema zaključavanje za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Hidratacija &amp; ponašanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44096,12 +44260,12 @@ Uobičajeni radni rasponi: boiliji 55–65%, wafteri oko 52–60%, pop-upi oko 4
 Jaja i dodatna voda mijenjaju fazu tijesta bez mijenjanja suhih postotaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Batch scaling</source>
         <translation>Skaliranje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44110,12 +44274,12 @@ Faktor skaliranja ažurira mokru masu, prinos i trošak.
 Laboratorijski recepti ne koriste se za proizvodnju dok se ne spreme kao Moji recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Inventory awareness</source>
         <translation>Svijest o zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44124,12 +44288,12 @@ Upozorenja se pojavljuju kada su podaci o zalihi zastarjeli ili retci više ne o
 Laboratorij recepata može dodati nedostajuće sastojke iz kataloga u zalihu s nultom količinom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Performanse recepta &amp; dijagnostika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44140,12 +44304,12 @@ Grafikoni ravnoteže smjese samo su strukturni nagovještaji.
 Prehrana suhe smjese izražena je po kilogramu suhe smjese; retci mokrog tijesta, gotovog mamca i vlage prate skaliranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>In-tab vs Insights</source>
         <translation>Na kartici ili u Uvidima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44154,12 +44318,12 @@ Uvidi dodaju raščlambu indeksa kvalitete recepta, rok trajanja za boilije, ogr
 Rasponi roka trajanja su procjene, a ne certifikat o sigurnosti hrane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>Production &amp; export</source>
         <translation>Proizvodnja &amp; izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44231,7 +44395,7 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Version Locked</source>
         <translation>Verzija zaključana</translation>
     </message>
@@ -44243,14 +44407,16 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Delete Recipe</source>
         <translation>Izbriši recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Izbrisati recept „%1”?</translation>
     </message>
@@ -44260,39 +44426,40 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>Time se uklanja jedina verzija i briše recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
         <source>Recipe deleted</source>
         <translation>Recept izbrisan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Delete Version</source>
         <translation>Izbriši verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Izbrisati verziju v%1 iz „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Uklonit će se samo ova verzija. Ostale verzije recepta ostaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
         <source>Version deleted</source>
         <translation>Verzija izbrisana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
         <translation>Recept zaključan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -44301,53 +44468,55 @@ Unlock it first to allow deletion.</source>
 Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Time se recept i sve njegove verzije uklanjaju iz Mojih recepata / Laboratorija recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History</source>
         <translation>Povijest verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Povijest verzija dostupna je u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restore Version</source>
         <translation>Vrati verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ugrađeni ogledni recepti ne mogu se vratiti kao kopije za uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
         <source>Restored from version %1</source>
         <translation>Vraćeno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restored as v%1</source>
         <translation>Vraćeno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="366"/>
         <source>Created from version %1</source>
         <translation>Stvoreno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Created as v%1</source>
         <translation>Stvoreno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Create New Version</source>
         <translation>Stvori novu verziju</translation>
     </message>
@@ -44530,126 +44699,126 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Pretraži zalihu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Ingredients to add</source>
         <translation>Sastojci za dodavanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Design in Recipe Lab</source>
         <translation>Osmisli u Laboratoriju recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj na zalihu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Dodaje odgovarajuće sastojke iz kataloga na zalihu s 0 g i otvara je za unos stanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>Recipe lines</source>
         <translation>Retci recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Percent</source>
         <translation>Postotak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sastojaka u gramima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sastojaka kao postotke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>Current Base Mix total</source>
         <translation>Trenutni ukupni bazni mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina i postotak baznog mixa. Sastojci sustava jaja izračunavaju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Uređiva kopija ove verzije postaje trenutačna verzija; ova ostaje zaključana kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
         <source>Contribution:</source>
         <translation>Doprinos:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sastojke u zalihu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Koliko su potpuni i pouzdani dostupni podaci o sastojcima i receptu. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>Data Confidence</source>
         <translation>Pouzdanost podataka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
         <source>Recipe editor</source>
         <translation>Uređivač recepata</translation>
     </message>
@@ -44879,6 +45048,11 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 
 Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću Uvida i vlastitog ribolovnog iskustva.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <source>Create Lab Recipe</source>
+        <translation type="unfinished">Izradi laboratorijski recept</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
@@ -45010,60 +45184,60 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="29"/>
         <source>Imported Reference Assignments</source>
         <translation>Uvezene referentne dodjele</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="63"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="111"/>
         <source>Accept</source>
         <translation>Prihvati</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>User Ingredient</source>
         <translation>Korisnički sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Original Website</source>
         <translation>Izvorna web-stranica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Detected reference</source>
         <translation>Otkrivena referenca</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Resolved catalog</source>
         <translation>Riješeni katalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Accept safe matches</source>
         <translation>Prihvati sigurna podudaranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Change Reference</source>
         <translation>Promijeni referencu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="55"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="137"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Odabrana su sigurna podudaranja, uključujući podudaranja bez obzira na velika/mala slova (%1). Dvosmisleni i nepoznati retci ostali su neoznačeni.</translation>
     </message>
@@ -46670,9 +46844,9 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="19"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="55"/>
         <source>Target comparison</source>
         <translation>Usporedba s ciljem</translation>
     </message>
@@ -46682,7 +46856,9 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Update check</source>
         <translation>Provjera ažuriranja</translation>
     </message>
@@ -46697,27 +46873,37 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Podaci o ažuriranju nisu potpisani Quorvaneovim ključem za potpisivanje pa nisu korišteni. Nije ponuđeno nikakvo ažuriranje i ništa nije preuzeto.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
+        <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Primljeni su nevaljani podaci o ažuriranju. Preuzimanje nije pokrenuto.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="158"/>
         <source>Update server unavailable</source>
         <translation>Poslužitelj za ažuriranja nije dostupan</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="159"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>Trenutno nije moguće pristupiti poslužitelju za ažuriranja. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Update Check Failed</source>
         <translation>Provjera ažuriranja nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Trenutno nije moguće provjeriti ažuriranja. Pokušajte ponovno kasnije.</translation>
     </message>

@@ -174,22 +174,22 @@ Tutti i diritti riservati.</translation>
         <translation>Non è stato possibile avviare il programma di installazione verificato. Prova a scaricarlo di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>Download failed</source>
         <translation>Download non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Il download dell&apos;aggiornamento non è riuscito. Riprova più tardi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="487"/>
         <source>Verification failed</source>
         <translation>Verifica non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="488"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Non è stato possibile verificare l&apos;aggiornamento scaricato. Il programma di installazione non è stato avviato.</translation>
     </message>
@@ -1856,32 +1856,32 @@ Controlla queste quantità nel magazzino.</translation>
         <translation>%1 è più grande di quanto Quorvane ne legga (%2 MB), quindi un ripristino non potrebbe restituirlo. Non è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="218"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="223"/>
         <source>Checking the backup…</source>
         <translation>Verifica del backup…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="321"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="326"/>
         <source>Reading the data files…</source>
         <translation>Lettura dei file di dati…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="368"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="372"/>
         <source>Writing the backup file…</source>
         <translation>Scrittura del file di backup…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="416"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="420"/>
         <source>Creating the safety backup…</source>
         <translation>Creazione del backup di sicurezza…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="442"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="446"/>
         <source>Restoring the data files…</source>
         <translation>Ripristino dei file di dati…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="491"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="495"/>
         <source>Replacing the data files…</source>
         <translation>Sostituzione dei file di dati…</translation>
     </message>
@@ -2366,21 +2366,21 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID lotto di produzione: %1
 Prodotto da: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Lot: %1</source>
         <translation>
 Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>
 Note: %1</source>
         <translation>
@@ -2679,58 +2679,58 @@ Nota: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
         <source>Select inventory lots</source>
         <translation>Seleziona i lotti di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Alcuni ingredienti di questo lotto di produzione sono gestiti a lotti. Il lotto di produzione prende quanto indicato sotto: i lotti che scadono per primi (Accetta FEFO) o quelli ricevuti per primi (Accetta FIFO). Puoi cambiare una quantità. Nulla viene accantonato prima della registrazione del lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Expires</source>
         <translation>Scade il</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FEFO</source>
         <translation>Accetta FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Accept FIFO</source>
         <translation>Accetta FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
         <source>No expiry date</source>
         <translation>Nessuna data di scadenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
@@ -2930,322 +2930,322 @@ Umidità (stima): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="224"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg supera il lotto di produzione più grande, di %2 kg; il lotto resta a %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>«%1» può valere %2 kg o %3 kg, quindi il lotto di produzione resta a %4 kg. Scrivi la dimensione senza separatore delle migliaia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Batch (kg)</source>
         <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="227"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="245"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
         <source>Batch ingredients</source>
         <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
         <source>Cost breakdown</source>
         <translation>Ripartizione dei costi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="270"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
         <source>Fresh eggs
 —</source>
         <translation>Uova fresche
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
         <source>Hydration
 —</source>
         <translation>Idratazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Shelf life information</source>
         <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="288"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Finished bait
 —</source>
         <translation>Esca finita
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
         <source>Drying time
 —</source>
         <translation>Tempo di essiccazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Total cost
 —</source>
         <translation>Costo totale
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Scheda di produzione (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="341"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="377"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="386"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="430"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
         <source>What to check before this batch</source>
         <translation>Cosa controllare prima di questo lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="432"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="438"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
         <source>%1 to %2 kg</source>
         <translation>Da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Questa ricetta è stata calcolata con dati di magazzino non aggiornati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Questi prezzi del magazzino sono cambiati da quando la ricetta è stata calcolata:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto di produzione?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Shelf life: %1</source>
         <translation>Conservabilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="137"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="138"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="237"/>
         <source>No costs recorded</source>
         <translation>Nessun costo registrato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="250"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="251"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Non è possibile registrare il lotto di produzione mentre si consulta lo storico del registro di produzione. Seleziona un lotto pianificato per registrare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="260"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="261"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3254,17 +3254,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -3321,51 +3321,51 @@ Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di 
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto di produzione e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3374,12 +3374,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -4367,52 +4367,52 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="22"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="23"/>
         <source>Shared profile:</source>
         <translation>Profilo condiviso:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="30"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="31"/>
         <source>Shared reference profile</source>
         <translation>Profilo di riferimento condiviso</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Compare without shared profile</source>
         <translation>Confronta senza profilo condiviso</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
         <source>Use Recipe A profile</source>
         <translation>Usa il profilo della ricetta A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
         <source>Use Recipe B profile</source>
         <translation>Usa il profilo della ricetta B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="53"/>
         <source>Choose another profile</source>
         <translation>Scegli un altro profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="96"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="97"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="125"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="126"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Nessun profilo condiviso — solo confronto diretto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="131"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="132"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · versione %2 · %3 obiettivi</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="136"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="137"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Il profilo selezionato “%1” manca dal caricatore.</translation>
     </message>
@@ -4420,18 +4420,18 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 <context>
     <name>ContextHelpButton</name>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="74"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="101"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="141"/>
         <source>This action is unavailable.</source>
         <translation>Questa azione non è disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -4712,18 +4712,18 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Analizza la sostituzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>Apply to recipe</source>
         <translation>Applica alla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="262"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>L&apos;applicazione a una ricetta di laboratorio non passa alla produzione. Copia prima la modifica nelle Mie ricette, o applicala dalla scheda Ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="272"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>La ricetta è cambiata mentre l&apos;analisi era aperta. Non è stato applicato nulla.</translation>
     </message>
@@ -5240,118 +5240,123 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane non ha potuto creare la cartella selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="35"/>
         <source>The archive path could not be opened.</source>
         <translation>Non è stato possibile aprire il percorso dell&apos;archivio.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="37"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Il manifesto del backup contiene percorsi di file duplicati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="39"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Il manifesto del backup contiene nomi di file duplicati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Il manifesto del backup contiene associazioni di file non valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
         <translation>Il backup contiene file cifrati (protetti da password), che QVN non legge. Crei di nuovo l’archivio del backup senza password. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
         <translation>Il backup è stato compresso con un metodo che QVN non legge: %1. Lo crei di nuovo come normale file ZIP (Deflate). Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
         <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
         <translation>Il backup è un archivio diviso, una di più parti. QVN legge un backup come un unico file ZIP: unisca le parti o rifaccia il backup. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="52"/>
         <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
         <translation>I file del backup si trovano nella cartella «%1» invece che alla radice dell’archivio, e accanto ci sono altri file. Archivi i file del backup stessi, non la loro cartella. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Il file di backup è danneggiato o incompleto; forse è stato troncato durante la copia. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Il backup contiene un collegamento o un&apos;altra voce che non è un semplice file. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="62"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Un file del backup non si può leggere come il file di dati che dovrebbe essere. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="82"/>
         <source>Could not complete the operation.</source>
         <translation>Impossibile completare l&apos;operazione.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Questo file non è un backup QVN valido.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="92"/>
         <source>Operation failed: %1</source>
         <translation>Operazione non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1
 File: %2</source>
         <translation>%1
 File: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="122"/>
         <source>included</source>
         <translation>incluso</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>mancante</translation>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
+        <source>not in this backup (none yet)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="136"/>
         <source>Check completed with errors.</source>
         <translation>Controllo completato con errori.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="137"/>
         <source>Check completed with warnings.</source>
         <translation>Controllo completato con avvisi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="138"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controllo completato senza problemi rilevati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="140"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
     </message>
@@ -6776,7 +6781,7 @@ File: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
         <source>Goal Profile</source>
         <translation>Profilo obiettivo</translation>
     </message>
@@ -10987,49 +10992,49 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <translation>Budget:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="63"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="237"/>
         <source>Guided Recipe Builder</source>
         <translation>Costruttore guidato di ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="83"/>
         <source>Guided Builder help</source>
         <translation>Guida del costruttore guidato</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
         <source>Create New Lab Recipe</source>
         <translation>Crea nuova ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Crea una nuova ricetta di laboratorio dalle scelte attuali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Crea una ricetta di laboratorio vuota senza ingredienti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -13383,43 +13388,43 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Tendenza al galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Limiti del modello</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Non viene mostrata alcuna sovrapposizione di obiettivi calibrati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Quanto la previsione sull&apos;innesco è supportata da metadati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Compatibilità con l&apos;obiettivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Fonte dell&apos;obiettivo: %1</translation>
     </message>
@@ -13779,7 +13784,7 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
         <translation>Stima qualitativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
@@ -13790,94 +13795,94 @@ Mancanti: ingredienti senza metadati fisici espliciti utilizzabili o dedotti acc
 I metadati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Quanto la previsione sull&apos;innesco è supportata da metadati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Configurazione dell&apos;innesco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Evidenze fisiche</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Limiti della previsione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Esplicite %1% · stimate %2% · mancanti %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Evidenze non disponibili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Tipo: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Affidabilità fisica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
         <translation>L&apos;affidabilità fisica riflette quanto la previsione è supportata dai metadati fisici disponibili degli ingredienti, non la qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Evidenze esplicite %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Evidenze stimate %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Evidenze mancanti %1 percento (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
         <translation>Ingredienti con metadati espliciti di fattore di galleggiamento o densità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>I metadati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Ingredienti il cui supporto fisico è dedotto da classificazioni, etichette o regole esatte accettate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
         <translation>Ingredienti senza metadati fisici espliciti utilizzabili o dedotti accettati.</translation>
     </message>
@@ -14653,8 +14658,8 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Il targetSnapshot importato non è valido; i valori non sono stati sostituiti con zero.</translation>
+        <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15016,8 +15021,8 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
-        <source>Amino scoring: %1</source>
-        <translation>Punteggio amminoacidico: %1</translation>
+        <source>Amino acids: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15062,7 +15067,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Metadati del ruolo nel catalogo</translation>
     </message>
@@ -15097,32 +15102,67 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
         <translation>Ingrediente strutturale; escluso dalla nutrizione complessiva</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <source>Colour or look only; excluded from bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <source>Used in traces; too little to count in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <source>Counted in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Scheda tecnica del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Scheda tecnica del produttore</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Stima di letteratura</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Dato chimico del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <source>Estimated from similar ingredients of its kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <source>not counted in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <source>counted as free amino acids (an attraction signal), not as protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <source>counted as protein in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
         <source>No product-specific description available.</source>
         <translation>Nessuna descrizione specifica del prodotto disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15133,72 +15173,72 @@ Descrizione di riferimento:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Profilo amminoacidico / qualità proteica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Da dove proviene questo profilo amminoacidico. I livelli di evidenza esistenti vengono mantenuti (catalogo, stima di letteratura, inserito dall&apos;utente e fonti correlate).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Affidabilità di questa stima del profilo amminoacidico — non è l&apos;affidabilità dei dati della ricetta né un giudizio sulla qualità dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Profilo utilizzabile</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Tipo di profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Base</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Prodotto esatto</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="145"/>
         <source>Liquid Composition</source>
         <translation>Composizione del liquido</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="227"/>
         <source>Preservation</source>
         <translation>Conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="239"/>
         <source>Nutrition Handling</source>
         <translation>Trattamento nutrizionale</translation>
     </message>
@@ -15558,49 +15598,49 @@ Descrizione di riferimento:
 <context>
     <name>IngredientPickerFilterBar</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="90"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="236"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
         <source>Search ingredients</source>
         <translation>Cerca ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="92"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="238"/>
         <source>Search ingredients by name or keyword</source>
         <translation>Cerca ingredienti per nome o parola chiave</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Primary category</source>
         <translation>Categoria principale</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Filter ingredients by primary ingredient category</source>
         <translation>Filtra gli ingredienti per categoria principale</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Secondary category</source>
         <translation>Categoria secondaria</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Ingredient view</source>
         <translation>Vista ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Filter ingredients by collection or usage</source>
         <translation>Filtra gli ingredienti per raccolta o uso</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="150"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Tutte le secondarie</translation>
     </message>
@@ -18172,670 +18212,670 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
         <source>Why these results?</source>
         <translation>Perché questi risultati?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="145"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
         <source>Select Recipe</source>
         <translation>Seleziona ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
         <source>Select the recipe to analyze</source>
         <translation>Seleziona la ricetta da analizzare</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Obiettivo di conservazione — distinto dal profilo obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Preservation Profile</source>
         <translation>Profilo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="206"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Mostra il profilo di riferimento con cui si confronta questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Apri le informazioni su Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Aiuto: profili di ottimizzazione, profili di conservazione, anteprima e punteggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleziona una ricetta, poi scegli facoltativamente un profilo obiettivo e/o un profilo di conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Il profilo obiettivo indica a QVN per cosa deve essere ottimizzata questa versione della ricetta. Non cambia l&apos;analisi della qualità della ricetta. Scegli Nessuno per nessun obiettivo specifico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Il profilo obiettivo è distinto dai profili obiettivo per inneschi (obiettivi di valutazione obbligatori o preferiti per wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Il profilo di conservazione è distinto dal profilo obiettivo e aggiunge supporto alla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Il profilo di conservazione è uno strato separato di stabilità (3, 6 o 12+ mesi). Può essere usato da solo o insieme all&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Il supporto alla conservazione non abbassa l&apos;Indice di qualità della ricetta né il punteggio di prestazione mostrati. I dettagli su conservabilità e conservazione compaiono nella colonna di anteprima a destra e nella scheda Conservabilità stimata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Le schede combinano il tuo mix con le informazioni del catalogo: ruoli funzionali, solubilità, durezza, segnali di conservazione e altro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Applica ottimizzazione apre sempre un&apos;anteprima a due colonne prima che qualcosa venga scritto nella ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La conservabilità stimata (boilies) riflette l&apos;attività dell&apos;acqua modellata e gli umettanti/conservanti del catalogo: serve a confrontare formulazioni, non a dichiarazioni normative sulla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Choose a recipe.</source>
         <translation>• Scegli una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Imposta il profilo obiettivo su Nessuno se vuoi solo supporto alla conservazione o nessuna modifica al mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Imposta il profilo di conservazione quando vuoi obiettivi di PG, sorbato e sale per la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Guarda prima l&apos;Indice di qualità della ricetta (boilie) o le Prestazioni (pop-up/wafter); apri le altre schede secondo necessità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Fai clic su Applica ottimizzazione nella scheda Indice di qualità della ricetta per avviare il pianificatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• Nell&apos;anteprima: colonna sinistra = obiettivo di ottimizzazione e variazione del punteggio; colonna destra = obiettivo di conservazione, base liquida e aggiunte previste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Applica è sempre mostrato quando ci sono modifiche. È attivo solo quando tutti gli ingredienti del catalogo necessari sono in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Se mancano ingredienti, usa Aggiungi ingredienti mancanti, poi avvia di nuovo l&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>What the cards mean</source>
         <translation>Significato delle schede</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indice di qualità della ricetta / Prestazioni: punteggio principale; accesso ad Applica ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composizione / Struttura: Coesione (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, rilascio (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA della ricetta: composizione per ruoli funzionali (la quota di legante non è il punteggio numerico di coesione); Contributo degli ingredienti evidenzia i contributi principali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Conservabilità stimata (boilies): intervallo ed etichetta di rischio; migliora quando la conservazione viene applicata alla ricetta reale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profilo di comportamento e Prestazioni in pesca: prestazioni specifiche per tipo di esca; per le boilies si vede anche l&apos;attrazione per le carpe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Le schede facoltative (avvisi, conflitti, sinergie, equilibrio del mix, voci di costo, suggerimenti di ottimizzazione) compaiono quando i dati le supportano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>Interpretation tips</source>
         <translation>Consigli di interpretazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una bassa solubilità spesso rallenta il rilascio dell&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una coesione molto alta può far disgregare lentamente le esche sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Un carico di olio elevato cambia il comportamento in acqua fredda e il rilascio; è un segnale di compromesso nella formulazione, non un difetto automatico della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Conservabilità: intervalli lunghi richiedono umettanti o conservanti formulati nel catalogo (ad es. glicole propilenico, sorbato di potassio, sale) — la sola coesione delle farine non li sostituisce.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• Il PG può sostituire l&apos;acqua aggiuntiva e il contributo delle uova liquide; liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Presta attenzione agli avvisi su rullatura, conservabilità o rischi di formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="618"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profilo obiettivo e conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Il profilo obiettivo orienta ciò che QVN privilegia durante l&apos;ottimizzazione (Nessuno = nessun obiettivo specifico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Il profilo obiettivo è un obiettivo di ottimizzazione continuo — non un elenco di certificazione superato/non superato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="622"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Il profilo obiettivo non usa i requisiti obbligatori di tenuta dei profili obiettivo per inneschi; questi appartengono solo ai profili obiettivo per inneschi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="625"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservazione: la variazione del punteggio resta 0 nell&apos;anteprima; il supporto alla conservazione viene applicato senza abbassare l&apos;Indice di qualità della ricetta / le Prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="627"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profilo obiettivo + conservazione: la colonna sinistra mostra solo il guadagno di prestazione; la conservazione è mostrata a parte a destra.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="629"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annulla lascia la ricetta invariata. Dopo Applica, Ricette e le viste collegate si aggiornano dalla versione aggiornata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="115"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="115"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="116"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="116"/>
         <source>Data Confidence</source>
         <translation>Affidabilità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="426"/>
         <source>Full breakdown details</source>
         <translation>Dettagli completi della ripartizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="616"/>
         <source>Recipe Character details</source>
         <translation>Dettagli del carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="546"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Vedi dettagli...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Conservabilità stimata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Contributo degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Sistema di attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Interazioni tra ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Profilo nutrizionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Approfondimenti sul comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Analisi strutturale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Ottimizzazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="73"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="77"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="386"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="119"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Copertura del catalogo e qualità delle evidenze per l&apos;intera ricetta. Non è il successo in pesca, e non coincide con l&apos;affidabilità delle metriche o delle stime amminoacidiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="133"/>
         <source>View details</source>
         <translation>Vedi dettagli</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="140"/>
         <source>Apply Optimization</source>
         <translation>Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="158"/>
         <source>Behaviour Profile</source>
         <translation>Profilo di comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Release Speed</source>
         <translation>Velocità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Leakage Profile</source>
         <translation>Profilo di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Durability</source>
         <translation>Resistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Cold Water</source>
         <translation>Acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="174"/>
         <source>Summer Stability</source>
         <translation>Stabilità estiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="178"/>
         <source>Attraction Release</source>
         <translation>Rilascio dell&apos;attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>1 hour</source>
         <translation>1 ora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>3 hours</source>
         <translation>3 ore</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="213"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fisica dell&apos;esca (simulazione di ammollo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="216"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tempo in acqua (anteprima). Regola per vedere galleggiamento, densità ed equilibrio. La qualità della ricetta e gli altri punteggi non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="233"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
         <source>Lift: %1</source>
         <translation>Spinta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="262"/>
         <source>Density: %1</source>
         <translation>Densità: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="265"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Esca finita (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>View shelf-life details...</source>
         <translation>Vedi dettagli sulla conservabilità...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="274"/>
         <source>Cost Drivers</source>
         <translation>Voci di costo principali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="278"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="286"/>
         <source>Detected Bait Profile</source>
         <translation>Profilo dell&apos;esca rilevato</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="293"/>
         <source>What limits this recipe?</source>
         <translation>Cosa limita questa ricetta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="312"/>
         <source>Why this score?</source>
         <translation>Perché questo punteggio?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="318"/>
         <source>Composition</source>
         <translation>Composizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="321"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Spiega coesione, solubilità, digeribilità e grassi e oli con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Binding</source>
         <translation>Coesione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="326"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Coesione / coesione prevista della formulazione: la capacità della ricetta di formare e mantenere una matrice coerente durante miscelazione e cottura. Include leganti, supporto strutturale secco e uova fresche. Non è la durezza finale né l&apos;integrità della matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="337"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potenziale solubile / di rilascio. Valori più alti indicano un maggiore potenziale di rilascio. Il livello preferito dipende dall&apos;obiettivo dell&apos;esca — non esiste un optimum universale per ogni boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="346"/>
         <source>Buoyancy</source>
         <translation>Galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="354"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata né un voto di qualità su 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="362"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carico di grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="372"/>
         <source>Fishing Performance</source>
         <translation>Prestazioni in pesca</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="380"/>
         <source>Carp Attraction Score</source>
         <translation>Punteggio di attrazione per le carpe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Attraction Strength</source>
         <translation>Forza dell&apos;attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Leakage Speed</source>
         <translation>Velocità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Session Longevity</source>
         <translation>Durata nella sessione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Cold Water Suitability</source>
         <translation>Idoneità all&apos;acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="411"/>
         <source>Nutritional Signal</source>
         <translation>Segnale nutrizionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="423"/>
         <source>Recipe DNA</source>
         <translation>DNA della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="426"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>Il DNA della ricetta mostra la sagoma delle famiglie di composizione del mix. La quota di legante è una composizione per ruoli funzionali — non coincide con il punteggio numerico di coesione. Il DNA della ricetta è distinto dal Carattere della ricetta (identità interpretata).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="429"/>
         <source>No functional group data available.</source>
         <translation>Nessun dato sui gruppi funzionali disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
         <source>Conflicts</source>
         <translation>Conflitti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="450"/>
         <source>View interaction details...</source>
         <translation>Vedi dettagli sulle interazioni...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="456"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="459"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Spiega durezza, rilascio e struttura con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="463"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Stima il potenziale della ricetta di produrre un&apos;esca compatta in base alle proprietà strutturali e di termofissazione. La durezza finale dipende anche da lavorazione, essiccazione e conservazione, che non sono modellate del tutto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="472"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="490"/>
         <source>Matrix openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="498"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="508"/>
         <source>Stability</source>
         <translation>Stabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="520"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretazione dell&apos;apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <source>View nutritional details...</source>
         <translation>Vedi dettagli nutrizionali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="532"/>
         <source>View structural details...</source>
         <translation>Vedi dettagli strutturali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="535"/>
         <source>Functional Mix Structure</source>
         <translation>Struttura funzionale del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
         <source>Mix Balance</source>
         <translation>Equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
         <source>Formulation Balance</source>
         <translation>Equilibrio della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="549"/>
         <source>Functional Systems</source>
         <translation>Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="565"/>
         <source>View full analysis</source>
         <translation>Vedi analisi completa</translation>
     </message>
@@ -19768,12 +19808,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="48"/>
         <source>Recipe A and B comparison bar: %1</source>
         <translation>Barra di confronto tra ricetta A e B: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="136"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -19830,229 +19870,288 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
         <source>index %1</source>
         <translation>indice %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Il file CSV è troppo grande per essere importato (più di %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossibile aprire il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Qty</source>
         <translation>Qtà</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Non sono state trovate righe di inventario. Un file CSV viene letto come l’esportazione di QVN (una riga di intestazione con «Ingrediente» e «Quantità», in qualsiasi ordine, separata da virgole o punti e virgola) oppure come righe di indice (indice del catalogo, quantità, unità, costo per unità, minimo, note).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Price per kg</source>
         <translation>Prezzo al kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min Stock</source>
         <translation>Scorta min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Website</source>
         <translation>Sito web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
         <source>column %1 “%2”</source>
         <translation>colonna %1 «%2»</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Items</source>
         <translation>Articoli</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Low stock items</source>
         <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Total value</source>
         <translation>Valore totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Non è stata trovata una colonna della quantità: la riga di intestazione deve avere una colonna chiamata «%1» o «%2».</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>riga %1: %2 (%3: formula «%4» senza valore salvato)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Impossibile trovare la riga di intestazione. Prevista colonna A = &apos;%1&apos;.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>riga %1: %2 (%3: «%4»)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
         <source>quantity</source>
         <translation>quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>cost</source>
         <translation>costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
         <source>minimum</source>
         <translation>minimo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <source>(none)</source>
+        <translation type="unfinished">(nessuno)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <source>minimum %1 %2 → %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <source>supplier %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <source>website %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <source>note %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <source>no longer example stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <source>Items counted by their lots, quantity kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Unisci aggiunge e aggiorna articoli; tutti gli altri articoli restano come sono.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
         <source>New items: %1</source>
         <translation>Nuovi articoli: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
         <source>%1 per %2</source>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nuovo: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
         <source>cost %1 → %2</source>
         <translation>costo %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
-        <source>minimum, supplier, website or notes change</source>
-        <translation>cambiano minimo, fornitore, sito web o note</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
         <source>Updated items: %1</source>
         <translation>Articoli aggiornati: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
         <source>Unchanged items: %1</source>
         <translation>Articoli invariati: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Le quantità vengono impostate su quelle del file; non vengono sommate alle scorte.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… e %n altro (vedere i dettagli)</numerusform>
@@ -20060,12 +20159,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
         <source>Not read: %1.</source>
         <translation>Non letto: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Sostituisci rimuove anche l&apos;articolo (%n) che il file non elenca, dopo aver salvato una copia del magazzino.</numerusform>
@@ -20073,19 +20172,29 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Sostituisci non rimuoverebbe nulla: il file elenca ogni articolo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
         <source>A replace removes:
 %1</source>
         <translation>Una sostituzione rimuove:
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <source>The file lists every item as the inventory holds it; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… e %n altro</numerusform>
@@ -20093,7 +20202,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20104,18 +20213,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
-        <source>%n inventory entries had an unknown ingredientId and were skipped:
-%1</source>
-        <translation>
-            <numerusform>%n voce di magazzino aveva un ingredientId sconosciuto ed è stata saltata:
-%1</numerusform>
-            <numerusform>%n voci di magazzino avevano un ingredientId sconosciuto e sono state saltate:
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20132,7 +20230,16 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <source>%n totals row(s) were skipped; they name no ingredient:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20143,7 +20250,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20154,7 +20261,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20458,82 +20565,82 @@ Salvare comunque questo costo per %7?</translation>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Manage lots — %1</source>
         <translation>Gestisci lotti — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="238"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Remaining</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Expiry</source>
         <translation>Scadenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Nessun lotto registrato per questo ingrediente. Crea un lotto, oppure metti le scorte attuali in un lotto di apertura.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Metti le scorte attuali in un lotto di apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lotto raccoglie tutte le scorte attuali; da lì in poi i lotti di produzione prelevano dai lotti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="397"/>
         <source>Set the stock without lots to zero</source>
         <translation>Azzera le scorte senza lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Le scorte che non sono in alcun lotto vengono azzerate; contano solo i lotti che ricevi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="151"/>
         <source>In stock: %1 %2</source>
         <translation>In magazzino: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In lotti: %1 %2 (%3 disponibili) in %n lotto</numerusform>
@@ -20541,114 +20648,121 @@ Salvare comunque questo costo per %7?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In nessun lotto: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="167"/>
         <source>Lot ID: %1</source>
         <translation>ID lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
+        <source>Archive lot %1 of %2?
+The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Opening lot</source>
         <translation>Lotto di apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Create lot</source>
         <translation>Crea lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Edit lot</source>
         <translation>Modifica lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Archive lot</source>
         <translation>Archivia lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
         <source>Adjust…</source>
         <translation>Rettifica…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FIFO</source>
         <translation>Suggerisci FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="99"/>
         <source>Suggest FEFO</source>
         <translation>Suggerisci FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="104"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="176"/>
         <source>No expiry recorded</source>
         <translation>Nessuna scadenza registrata</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="304"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="330"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="339"/>
         <source>Adjust quantity</source>
         <translation>Rettifica quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="340"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variazione della quantità (un valore negativo riduce le scorte):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Adjustment reason:</source>
         <translation>Motivo della rettifica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="366"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Creare un lotto di apertura con quantità %1 %2?
 Fornitore e scadenza non vengono inventati. La quantità resta invariata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="382"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Azzerare i %1 %2 di %3 che non sono in alcun lotto?
 Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica viene registrata nello storico dei movimenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="411"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="412"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FIFO (non applicato):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="413"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FEFO (non applicato):
@@ -20827,275 +20941,275 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Importa magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="687"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="788"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nome dell&apos;ingrediente collegato al catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Quantity currently in stock.</source>
         <translation>Quantità attualmente in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Costo per unità selezionata (grammo o chilogrammo).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valore di magazzino da quantità e costo attuali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Quantità minima — sotto questo livello la scorta è considerata bassa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Il sito web del fornitore, si apre con un clic. I controlli dei prezzi non lo leggono: collega la pagina del prodotto in Analisi dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Lo stato del controllo del prezzo della pagina prodotto collegata in Analisi dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>About My Inventory</source>
         <translation>Informazioni sul Mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="269"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="275"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
         <source>Notes for selected ingredient…</source>
         <translation>Note per l&apos;ingrediente selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="311"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Search…</source>
         <translation>Cerca…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
         <source>Primary category</source>
         <translation>Categoria principale</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>Secondary category</source>
         <translation>Categoria secondaria</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Rimuovi scorte di esempio</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Gestisci lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Transaction History</source>
         <translation>Storico movimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Import</source>
         <translation>Importa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Items:</source>
         <translation>Articoli:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Low stock:</source>
         <translation>Scorte basse:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Total value:</source>
         <translation>Valore totale:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Passa dal costo per unità base (g o ml) al costo per 1000 unità (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotti, scadenze e movimenti di scorta dell&apos;ingrediente selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Ogni variazione di scorta registrata, dalla più recente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtra il magazzino per categoria principale dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="516"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
         <source>Open supplier website</source>
         <translation>Apri il sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Rimuovi gli articoli di magazzino selezionati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="650"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleziona una riga del magazzino da rimuovere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="713"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente gestito a lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="715"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
         <source>Manual correction</source>
         <translation>Correzione manuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="81"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="89"/>
         <source>Remove from Inventory</source>
         <translation>Rimuovi dal magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="83"/>
         <source>Remove %1 from Inventory?</source>
         <translation>Rimuovere %1 dal magazzino?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="91"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Vengono rimosse solo le righe del magazzino. Gli ingredienti del catalogo non vengono eliminati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="88"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Puoi annullare l&apos;ultima rimozione con Ctrl+Z finché questa scheda resta aperta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="94"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleziona prima un ingrediente del magazzino.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="86"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Rimuovere %n ingrediente selezionato dal magazzino?</numerusform>
@@ -21103,7 +21217,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="102"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n articolo rimosso</numerusform>
@@ -21111,7 +21225,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="112"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Rimuovere dal magazzino %n articolo di scorte di esempio?</numerusform>
@@ -21119,12 +21233,12 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="113"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Vengono rimosse solo le scorte di esempio aggiunte al primo avvio. Le tue scorte, le ricette e gli ingredienti del catalogo restano come sono.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>%n articolo di esempio rimosso</numerusform>
@@ -21132,27 +21246,27 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Ricette, produzione dei lotti e calcolo dei costi si basano su questi dati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Tenere le scorte aggiornate garantisce costi corretti ed evita problemi di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Managing stock</source>
         <translation>Gestione delle scorte</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -21161,12 +21275,12 @@ Le unità sono fisse per ingrediente (g o ml).
 La registrazione dei lotti di produzione scala automaticamente le quantità usate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Costs &amp; valuation</source>
         <translation>Costi e valorizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -21175,55 +21289,55 @@ Cambia unità con il pulsante Costo.
 Il valore totale del magazzino si aggiorna automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Low stock warnings</source>
         <translation>Avvisi di scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Imposta un livello minimo di scorta per ricevere avvisi.
 Le righe vengono evidenziate quando la scorta è bassa o esaurita.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Fornitori e acquisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Memorizza nome e sito web del fornitore per ogni ingrediente.
 Fai clic sul sito web per aprire subito la pagina del fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Memorizza dettagli del fornitore, date dei lotti, informazioni di conservazione
 o qualsiasi nota importante sull&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Lots and history</source>
         <translation>Lotti e storico</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gestisci lotti tiene traccia di lotti, scadenze e movimenti di scorta per ingrediente.
 Storico movimenti elenca ogni variazione di scorta registrata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Productivity shortcuts</source>
         <translation>Scorciatoie utili</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -21265,9 +21379,9 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="227"/>
         <source>Inventory Import Failed</source>
         <translation>Importazione del magazzino non riuscita</translation>
     </message>
@@ -21283,8 +21397,9 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>Inventory import review</source>
         <translation>Revisione dell&apos;importazione del magazzino</translation>
     </message>
@@ -21306,24 +21421,24 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Cartella di lavoro Excel (*.xlsx);;CSV: esportazione di QVN, una tabella con una colonna Ingrediente o righe di indice (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Il magazzino com&apos;era prima dell&apos;importazione è stato salvato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="219"/>
         <source>Inventory imported from CSV</source>
         <translation>Magazzino importato da CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Magazzino importato · %1 assegnazioni di riferimento applicate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="247"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Magazzino importato da Excel · %n articolo</numerusform>
@@ -21579,105 +21694,105 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Inventory Transaction History</source>
         <translation>Storico movimenti di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro di controllo in sola lettura. I saldi complessivi e dei lotti vengono ripristinati solo tramite storno / eliminazione del lotto di produzione del movimento originale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>All types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
         <source>From (any)</source>
         <translation>Da (qualsiasi)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>From</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Timestamp (UTC)</source>
         <translation>Data e ora (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Batch</source>
         <translation>Lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Lots</source>
         <translation>Lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Quantity Δ</source>
         <translation>Quantità Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Previous</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nessun movimento di magazzino registrato. Qui compaiono lotti di produzione, cambi di lotto, correzioni e importazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
         <source>No transactions match these filters.</source>
         <translation>Nessuna transazione corrisponde a questi filtri.</translation>
     </message>
@@ -21685,62 +21800,72 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Questo articolo non è più in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Il valore deve essere un numero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Un costo non può essere inferiore a zero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Una quantità minima non può essere inferiore a zero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <source>Remove example stock</source>
+        <translation type="unfinished">Rimuovi scorte di esempio</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
         <source>Ingredient identity is missing.</source>
         <translation>Manca l&apos;identità dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Per i collegamenti ai prezzi dei fornitori serve un ID stabile dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>L&apos;ingrediente non è in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <source>Apply Price</source>
+        <translation type="unfinished">Applica prezzo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
         <source>There is no inventory to export.</source>
         <translation>Non c&apos;è alcun magazzino da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
         <source>Could not write the Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
         <source>Could not open Excel file.</source>
         <translation>Impossibile aprire il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
     </message>
@@ -22242,98 +22367,98 @@ Liquidi di ripiego: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Crea e modifica Le mie ricette o sperimenta nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Analizza una ricetta più a fondo: analisi, carattere, profili di riferimento e consigli.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
         <translation>Confronta</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Confronta due ricette o versioni affiancate. QVN non dichiara un vincitore assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Prepara, scala e rivedi i lotti di produzione prima di registrarli come produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Rivedi lo storico della produzione registrata e i dettagli congelati dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
         <translation>Non ancora disponibile</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Questa parte di Quorvane non è inclusa in questa versione.</translation>
     </message>
@@ -22358,7 +22483,7 @@ Liquidi di ripiego: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
@@ -22378,12 +22503,12 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
@@ -22391,8 +22516,8 @@ Percorso:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="361"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
@@ -22444,9 +22569,9 @@ Percorso:
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="169"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
@@ -22456,28 +22581,28 @@ Percorso:
         <translation>Backup QVN (*.zip);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Restore Failed</source>
         <translation>Ripristino non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="147"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Non è stato possibile convalidare il backup selezionato, che non è stato ripristinato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
         <source>Current QVN data was not changed.</source>
         <translation>I dati attuali di QVN non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Scegli un backup QVN valido (.zip) creato con Crea backup, oppure esporta un pacchetto di assistenza se ti serve aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22488,108 +22613,108 @@ Creato: %3
 File da ripristinare: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Ripristinare questo backup e sostituire i dati attuali di Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Ricette, magazzino, impostazioni e relativi file di dati locali attuali potrebbero essere sostituiti. Le modifiche non salvate in memoria potrebbero andare perse. Dopo un ripristino riuscito l&apos;applicazione dovrà essere ricaricata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Prima verrà creato un backup di sicurezza dei dati attuali. Questo ripristino non può essere annullato se non ripristinando quel backup di sicurezza (o un altro backup).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Ripristino non riuscito — dati protetti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati. Quorvane ha tentato di annullare le modifiche ai file.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="211"/>
         <source>Rolled back files: %1</source>
         <translation>File riportati allo stato precedente: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="213"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prima del ripristino è stato creato un backup di sicurezza dei tuoi dati:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Il ripristino automatico dello stato precedente è incompleto. I file di recupero si trovano in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Se qualcosa non sembra corretto, riavvia Quorvane e ripristina il backup di sicurezza indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>The backup could not be restored.</source>
         <translation>Non è stato possibile ripristinare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>I dati attuali di Quorvane non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Safety backup:</source>
         <translation>Backup di sicurezza:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Scegli di nuovo il file di backup, verifica che non sia in uso da un&apos;altra applicazione e riprova Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="247"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="252"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="258"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="257"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="267"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="261"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="266"/>
         <source>Could not create support package.</source>
         <translation>Impossibile creare il pacchetto di assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="294"/>
         <source>Save Data Health Report</source>
         <translation>Salva rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="297"/>
         <source>Save Failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="293"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>Could not write the data health report.</source>
         <translation>Impossibile scrivere il rapporto sullo stato dei dati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="339"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="344"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -22600,32 +22725,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne salvi una copia altrove.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="364"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>Save Copy Elsewhere</source>
         <translation>Salva copia altrove</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <source>Copies Saved</source>
         <translation>Copie salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>È stata salvata una copia di ogni file non salvato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="374"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
         <source>Folder: %1</source>
         <translation>Cartella: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="384"/>
         <source>Copies Not Saved</source>
         <translation>Copie non salvate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="396"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -22636,24 +22761,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -22757,8 +22882,8 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         <translation>Chiudi applicazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Rapporto sullo stato dei dati</translation>
     </message>
@@ -22768,22 +22893,22 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         <translation>Annullamento…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
         <source>Copy Report</source>
         <translation>Copia rapporto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
         <source>Save Report</source>
         <translation>Salva rapporto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
         <source>Quorvane Folder</source>
         <translation>Cartella di Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -22792,27 +22917,27 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
         <translation>Dopo ogni avvio, Quorvane chiede al suo server degli aggiornamenti se esiste una versione più recente; non viene scaricato nulla se non lo scegli tu. L&apos;interruttore si trova anche nella scheda delle impostazioni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
         <source>Automatically check for updates</source>
         <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
         <source>Save Copy in Export Folder</source>
         <translation>Salva copia nella cartella di esportazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Salva copia altrove…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
         <source>Quit Without Saving</source>
         <translation>Esci senza salvare</translation>
     </message>
@@ -22827,28 +22952,28 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         <translation>Rimuovere definitivamente questo ingrediente?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="47"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="159"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
         <source>All Ingredients</source>
         <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
@@ -23058,7 +23183,7 @@ Scegli di nuovo il logo nell’Editor di etichette.</translation>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23073,29 +23198,29 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>Import Failed</source>
         <translation>Importazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
         <source>The selected file could not be imported.</source>
         <translation>Non è stato possibile importare il file selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Existing data was not changed.</source>
         <translation>I dati esistenti non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Verifica che il file sia in un formato supportato e riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
         <source>Managed file:
 %1</source>
         <translation>File gestito:
@@ -25766,88 +25891,88 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="394"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>Metric status</source>
         <translation>Stato della metrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>No status available</source>
         <translation>Nessuno stato disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="398"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>unavailable</source>
         <translation>non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="405"/>
         <source>%1 percent</source>
         <translation>%1 percento</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="406"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="407"/>
         <source>%1 out of 100</source>
         <translation>%1 su 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="411"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, valutazione %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="413"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stato %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="417"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="418"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Il valore attuale è nella fascia di affidabilità %2. La scala visiva contiene le fasce Bassa, Limitata, Moderata, Alta e Molto alta. L&apos;affidabilità descrive l&apos;attendibilità dei dati, non la qualità della ricetta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="424"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="425"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. L&apos;indicatore è nell&apos;intervallo di attrazione %2. La scala comprende Debole, Moderata, Forte, Molto forte ed Eccezionale. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="429"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="430"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Il valore attuale è nell&apos;intervallo di valutazione della ricetta %2. La scala visiva contiene le fasce Critica, Debole, Accettabile, Buona ed Eccellente. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="438"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="439"/>
         <source>Target range %1 to %2</source>
         <translation>Intervallo obiettivo da %1 a %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="442"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
         <source>Target point %1</source>
         <translation>Punto obiettivo %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="444"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Valore attuale %2. Posizione %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="449"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="450"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Valore attuale %2. Stato %3. L&apos;indicatore mostra l&apos;entità su una scala di profilo multicolore condivisa, non un giudizio di qualità superato/non superato. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="453"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="454"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Valore attuale %2. Stato %3. %4</translation>
     </message>
@@ -25863,44 +25988,33 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>MoistureModel</name>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Supplier data sheet</source>
         <translation>Scheda tecnica del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
-        <source>Manufacturer data sheet</source>
-        <translation>Scheda tecnica del produttore</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
-        <source>Class estimate</source>
-        <translation>Stima per classe</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="142"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Fallback 70/30</source>
         <translation>Ripiego 70/30</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="144"/>
         <source>Flavour fallback</source>
         <translation>Ripiego per aroma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="146"/>
         <source>Oil</source>
         <translation>Olio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="148"/>
         <source>Humectant / solvent</source>
         <translation>Umettante / solvente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="150"/>
         <source>Water</source>
         <translation>Acqua</translation>
     </message>
@@ -26047,27 +26161,27 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OptimizationPreviewDialog</name>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="87"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="88"/>
         <source>Optimization preview</source>
         <translation>Anteprima dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="141"/>
         <source>Preservation Profile</source>
         <translation>Profilo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="163"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="167"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -26601,12 +26715,12 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="62"/>
         <source>Recipes recovered</source>
         <translation>Ricette recuperate</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26619,12 +26733,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipes not recovered</source>
         <translation>Ricette non recuperate</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26637,7 +26751,7 @@ Il file danneggiato è stato spostato in:
 Le mie ricette riparte vuoto; le tue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="69"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26650,19 +26764,19 @@ Il file danneggiato è stato spostato in:
 Le mie ricette riparte vuoto; le tue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="72"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Il salvataggio automatico delle ricette è danneggiato e non è stato possibile metterlo da parte.
 Il salvataggio automatico delle Mie ricette è sospeso per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="79"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorio ricette recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26675,12 +26789,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorio ricette non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26693,7 +26807,7 @@ Il file danneggiato è stato spostato in:
 Il Laboratorio ricette riparte vuoto; le sue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="86"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26706,19 +26820,19 @@ Il file danneggiato è stato spostato in:
 Il Laboratorio ricette riparte vuoto; le sue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Il salvataggio automatico del Laboratorio ricette è danneggiato e non è stato possibile metterlo da parte.
 Il salvataggio automatico del Laboratorio ricette è sospeso per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Inventory recovered</source>
         <translation>Magazzino recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -26731,12 +26845,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Inventory not recovered</source>
         <translation>Magazzino non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26749,7 +26863,7 @@ The inventory starts empty; your stock is in the kept file.</source>
 Il magazzino riparte vuoto; le tue scorte si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="103"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -26762,19 +26876,19 @@ The inventory starts empty; your stock is in the kept file.</source>
 Il magazzino riparte vuoto; le tue scorte si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Il file del magazzino è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione il magazzino non viene salvato per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Inventory lots recovered</source>
         <translation>Lotti di magazzino recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -26787,12 +26901,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Inventory lots not recovered</source>
         <translation>Lotti di magazzino non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26805,7 +26919,7 @@ Lots and the stock ledger start empty; the old ones are in the kept file.</sourc
 Lotti e registro movimenti ripartono vuoti; quelli vecchi si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="120"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -26818,19 +26932,19 @@ Lots and the stock ledger start empty; the old ones are in the kept file.</sourc
 Lotti e registro movimenti ripartono vuoti; quelli vecchi si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione i lotti non vengono salvati per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>Supplier prices recovered</source>
         <translation>Prezzi dei fornitori recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -26843,12 +26957,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>Supplier prices not recovered</source>
         <translation>Prezzi dei fornitori non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26861,7 +26975,7 @@ The price history starts empty; the old one is in the kept file.</source>
 Lo storico dei prezzi riparte vuoto; quello vecchio si trova nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="137"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -26874,19 +26988,19 @@ The price history starts empty; the old one is in the kept file.</source>
 Lo storico dei prezzi riparte vuoto; quello vecchio si trova nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>Recipes layout recovered</source>
         <translation>Layout delle ricette recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -26899,12 +27013,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>Recipes layout reset</source>
         <translation>Layout delle ricette reimpostato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26917,7 +27031,7 @@ The Recipes panels start at their default sizes.</source>
 I pannelli Ricette partono dalle dimensioni predefinite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="154"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -26930,50 +27044,50 @@ The Recipes panels start at their default sizes.</source>
 I pannelli Ricette partono dalle dimensioni predefinite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Il file di layout dell&apos;area Ricette è danneggiato e non è stato possibile metterlo da parte. I pannelli partono dalle dimensioni predefinite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="269"/>
         <source>The folder %1 could not be created.</source>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: non è stato possibile copiarne nulla; è stato lasciato com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="293"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Questi file non hanno potuto essere copiati in %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="439"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il registro di produzione è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="574"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file delle impostazioni è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="614"/>
         <source>The platform settings store could not be written.</source>
         <translation>Non è stato possibile scrivere l&apos;archivio delle impostazioni della piattaforma.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="671"/>
         <source>Inventory rows not matched</source>
         <translation>Righe del magazzino senza corrispondenza</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="672"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -26990,112 +27104,144 @@ Vengono mantenute così come sono, senza ingrediente. Controlla il nome nel file
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
         <source>Batch commit completed</source>
         <translation>Registrazione del lotto di produzione completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="37"/>
         <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
         <translation>Quorvane si è fermato mentre salvava il lotto di produzione %1. La registrazione è stata completata dal suo registro delle modifiche: magazzino, lotti, storico dei lotti di produzione e registro di produzione contengono tutti il lotto %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
+        <source>Change completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
+        <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>Restore completed</source>
         <translation>Ripristino completato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="54"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
         <translation>Quorvane si è fermato mentre ripristinava il backup «%1». Il ripristino è stato completato dal suo registro delle modifiche: ogni file ripristinato contiene ora i dati del backup.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
         <source>Inventory change completed</source>
         <translation>Modifica del magazzino completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta prima che le scorte e la loro cronologia fossero entrambe salvate. È stata completata dal suo registro: scorte e cronologia coincidono.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="64"/>
         <source>Batch commit undone</source>
         <translation>Registrazione del lotto di produzione annullata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
         <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
 %2</source>
         <translation>Quorvane si è fermato mentre salvava il lotto di produzione %1 e il registro di quella modifica non si è potuto leggere. I file di dati sono stati riportati com&apos;erano prima della registrazione: il lotto %1 non è registrato e le sue scorte non sono state scalate. Registratelo di nuovo se lo avete prodotto. Il registro è stato conservato come:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
+        <source>Change undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
+        <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
         <source>Restore undone</source>
         <translation>Ripristino annullato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
 %2</source>
         <translation>Quorvane si è fermato mentre ripristinava il backup «%1» e il registro di quel ripristino non si è potuto leggere. I file di dati sono stati riportati com&apos;erano prima del ripristino; ripristinate di nuovo il backup se lo volete ancora. Il registro è stato conservato come:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="91"/>
         <source>Inventory change not completed</source>
         <translation>Modifica del magazzino non completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="86"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Il registro dell&apos;ultima modifica del magazzino non era leggibile, quindi quella modifica non è nel magazzino. Il registro è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="92"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta e ora non è stato possibile completarla: %1
 Viene conservata e completata al prossimo avvio.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="124"/>
         <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
         <translation>Un file di dati che il lotto di produzione modificherebbe è danneggiato ed è stato lasciato com&apos;è, quindi il lotto non si è potuto salvare per intero. Riparate o rimuovete il file, poi riavviate.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>There are no settings to save.</source>
         <translation>Non ci sono impostazioni da salvare.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>I file di dati sono stati ripristinati da un backup; riavvia Quorvane per salvare di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
+        <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file del magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="890"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1017"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Il salvataggio automatico è sospeso perché non è stato possibile mettere da parte il file danneggiato.</translation>
     </message>
@@ -27332,171 +27478,171 @@ Viene conservata e completata al prossimo avvio.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Package</source>
         <translation>Confezione</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Supplier Price</source>
         <translation>Prezzo del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Normalized Price</source>
         <translation>Prezzo normalizzato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Inventory Cost</source>
         <translation>Costo di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Difference</source>
         <translation>Differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="36"/>
         <source>Last Checked</source>
         <translation>Ultimo controllo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Needs attention</source>
         <translation>Richiede attenzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Price changed</source>
         <translation>Prezzo cambiato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="54"/>
         <source>Never checked</source>
         <translation>Mai controllato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Check failed / Needs review</source>
         <translation>Controllo non riuscito / da rivedere</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Evidence required</source>
         <translation>Evidenze richieste</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Currency mismatch</source>
         <translation>Valuta non corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="47"/>
         <source>Not linked</source>
         <translation>Non collegato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>All linked</source>
         <translation>Tutti i collegati</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Selected</source>
         <translation>Selezionati</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Cruscotto di analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="114"/>
         <source>Search ingredient or supplier…</source>
         <translation>Cerca ingrediente o fornitore…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="122"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Apri i dettagli dei prezzi del fornitore per l&apos;ingrediente selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="138"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Controlla i prezzi dei fornitori per gli ingredienti collegati (uno alla volta).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Open Price Intelligence</source>
         <translation>Apri Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Review Changes</source>
         <translation>Rivedi modifiche</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Mostra i prezzi dei fornitori diversi dai costi attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="387"/>
         <source>Update All Prices</source>
         <translation>Aggiorna tutti i prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="209"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Nessun ingrediente corrisponde al filtro o alla ricerca attuali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="276"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Non ci sono ancora ingredienti in magazzino. Aggiungi ingredienti al Mio magazzino per seguirne qui i prezzi dei fornitori.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="337"/>
         <source>No linked supplier prices to update.</source>
         <translation>Nessun prezzo di fornitore collegato da aggiornare.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="340"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -27516,12 +27662,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="353"/>
         <source>Updating prices…</source>
         <translation>Aggiornamento dei prezzi…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="376"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aggiornamento dei prezzi… %1 / %2 — %3</translation>
     </message>
@@ -27529,222 +27675,222 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="94"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="176"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controlla la pagina del prodotto del fornitore collegato e mostra qualsiasi prezzo compatibile riesca a individuare. Rivedi dimensione della confezione e prezzo prima di applicarlo al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="182"/>
         <source>Suppliers</source>
         <translation>Fornitori</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Package</source>
         <translation>Confezione</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Price</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Unit price</source>
         <translation>Prezzo unitario</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Last checked</source>
         <translation>Ultimo controllo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Preferred</source>
         <translation>Preferito</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="507"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="514"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="524"/>
         <source>Add Supplier</source>
         <translation>Aggiungi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove Supplier</source>
         <translation>Rimuovi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Set as Preferred</source>
         <translation>Imposta come preferito</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Ingredient:</source>
         <translation>Ingrediente:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Supplier:</source>
         <translation>Fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Il sito web del fornitore, come riferimento. I controlli dei prezzi leggono l&apos;URL del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="226"/>
         <source>Supplier Website:</source>
         <translation>Sito web del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Product URL</source>
         <translation>URL del prodotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>L&apos;indirizzo della pagina del prodotto stesso, dove è indicato il suo prezzo. «Controlla prezzo» lo legge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="231"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="521"/>
         <source>Product URL:</source>
         <translation>URL del prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="235"/>
         <source>Product:</source>
         <translation>Prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="238"/>
         <source>Current QVN cost:</source>
         <translation>Costo QVN attuale:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="241"/>
         <source>Package price:</source>
         <translation>Prezzo della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
         <source>Package size:</source>
         <translation>Dimensione della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="260"/>
         <source>Package / Variant:</source>
         <translation>Confezione / variante:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="270"/>
         <source>Normalized price:</source>
         <translation>Prezzo normalizzato:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="274"/>
         <source>Difference:</source>
         <translation>Differenza:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="277"/>
         <source>Last checked:</source>
         <translation>Ultimo controllo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="285"/>
         <source>Price history</source>
         <translation>Storico dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="292"/>
         <source>Check Price</source>
         <translation>Controlla prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="295"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="675"/>
         <source>Apply Price</source>
         <translation>Applica prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="299"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Supplier name:</source>
         <translation>Nome del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Select a supplier link first.</source>
         <translation>Seleziona prima un collegamento a un fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove the selected supplier link?</source>
         <translation>Rimuovere il collegamento al fornitore selezionato?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="583"/>
         <source>Select currency…</source>
         <translation>Seleziona valuta…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="660"/>
         <source>Price conversion</source>
         <translation>Conversione del prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
         <source>Checking price…</source>
         <translation>Controllo del prezzo…</translation>
     </message>
@@ -28257,12 +28403,17 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Produzione osservata</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
+        <source>Outcome notes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
         <source>Process observations are available.</source>
         <translation>Sono disponibili osservazioni di processo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="114"/>
         <source>No production observations recorded.</source>
         <translation>Nessuna osservazione di produzione registrata.</translation>
     </message>
@@ -28907,102 +29058,102 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Note sull&apos;esito</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <source>%1: %2 %3</source>
+        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
         <source>Ingredients used</source>
         <translation>Ingredienti usati</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
         <source>Total cost</source>
         <translation>Costo totale</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
         <source>Cost / finished kg</source>
         <translation>Costo / kg finito</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Produced At</source>
         <translation>Prodotto il</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Batch kg</source>
         <translation>Kg del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29073,219 +29224,219 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
         <source>Feedback</source>
         <translation>Riscontro</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <source>About Production Log</source>
         <translation>Informazioni sul registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="112"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
         <source>From</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
         <source>7d</source>
         <translation>7 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>30d</source>
         <translation>30 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>This Year</source>
         <translation>Quest&apos;anno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Open batch details</source>
         <translation>Apri dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
         <source>Label</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Export label</source>
         <translation>Esporta etichetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Export as PDF…</source>
         <translation>Esporta come PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Export as PNG…</source>
         <translation>Esporta come PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
         <source>Label Editor</source>
         <translation>Editor di etichette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Edit observations</source>
         <translation>Modifica osservazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>View production evidence</source>
         <translation>Vedi evidenze di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Vedi le evidenze congelate dei Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Vedi il rapporto congelato di Spiegabilità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>Production Intelligence</source>
         <translation>Analisi della produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (all)</source>
         <translation>Esporta CSV (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export CSV (filtered)</source>
         <translation>Esporta CSV (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (all)</source>
         <translation>Esporta Excel (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export Excel (filtered)</source>
         <translation>Esporta Excel (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Lot Certificate</source>
         <translation>Esporta certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>View Label</source>
         <translation>Mostra etichetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
         <source>No rows to export.</source>
         <translation>Nessuna riga da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
         <source>Export Production Log CSV</source>
         <translation>Esporta registro di produzione in CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
         <source>Export Production Log Excel</source>
         <translation>Esporta registro di produzione in Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Select a production run first.</source>
         <translation>Seleziona prima una produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
         <source>Save Lot Certificate</source>
         <translation>Salva certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossibile scrivere il file PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Il registro di produzione elenca ogni lotto di produzione che registri dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Ogni riga è una traccia immutabile: ora, identità, versione della ricetta, peso, operatore e lotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Cerca, filtra, esporta, apri l&apos;istantanea congelata o stampa etichette senza lasciare questa scheda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>What gets recorded</source>
         <translation>Cosa viene registrato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29304,24 +29455,24 @@ Together these fields support audits and recall lookups.</source>
 Insieme, questi campi supportano verifiche e ricerche per richiami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Finding production runs</source>
         <translation>Trovare le produzioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Usa il campo di ricerca per nome della ricetta, operatore, ID lotto di produzione o versione.
 Gli elenchi di ricetta, operatore e lotto restringono la tabella alle righe corrispondenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Date filtering</source>
         <translation>Filtro per data</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29338,12 +29489,12 @@ Combine date filters with text search for precise slices.</source>
 Combina i filtri per data con la ricerca testuale per selezioni precise.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Opening batch details</source>
         <translation>Aprire i dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29354,12 +29505,12 @@ nella scheda Lotti di produzione (storico dei lotti).
 Usalo quando ti servono il mix registrato completo, le note e il contesto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Labels &amp; certificates</source>
         <translation>Etichette e certificati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29368,60 +29519,60 @@ Esporta etichetta salva in PDF o PNG; l&apos;editor etichette regola il marchio 
 Esporta certificato del lotto produce un documento formale del lotto quando servono documenti oltre all&apos;esportazione della tabella.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Traceability &amp; accountability</source>
         <translation>Tracciabilità e responsabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Le produzioni restano legate agli operatori e alle versioni approvate delle ricette,
 quindi puoi dimostrare chi ha prodotto cosa, quando e con quale formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Filtered vs full export</source>
         <translation>Esportazione filtrata o completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV ed Excel possono esportare solo le righe filtrate o l&apos;intero registro.
 Le esportazioni filtrate corrispondono a ciò che vedi nella tabella: ideali per i rapporti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>CSV &amp; Excel export</source>
         <translation>Esportazione CSV ed Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Le esportazioni in foglio di calcolo includono le stesse colonne mostrate a schermo per contabilità,
 cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&apos;app.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Cerca ricetta / operatore / ID lotto di produzione / versione…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
         <source>All feedback</source>
         <translation>Tutti i riscontri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
@@ -31270,82 +31421,82 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Locks this version to prevent further editing.</source>
         <translation>Blocca questa versione per impedire altre modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Unlocks the recipe to allow editing.</source>
         <translation>Sblocca la ricetta per consentire le modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Creates a new immutable version of this recipe.</source>
         <translation>Crea una nuova versione immutabile di questa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
         <translation>Regola l&apos;equilibrio dei liquidi rispetto agli ingredienti secchi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Defines the number of eggs used per kilogram.</source>
         <translation>Definisce il numero di uova usate per chilogrammo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Adds additional water to adjust hydration.</source>
         <translation>Aggiunge acqua per regolare l&apos;idratazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
         <translation>Mostra il rapporto di scala rispetto alla ricetta di base.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Switches between cost per gram and per kilogram.</source>
         <translation>Passa dal costo per grammo al costo per chilogrammo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Defines the minimum stock level warning threshold.</source>
         <translation>Definisce la soglia di avviso per la scorta minima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Exports a production-ready sheet for this recipe.</source>
         <translation>Esporta una scheda pronta per la produzione di questa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Indicates ingredients contributing most to total cost.</source>
         <translation>Indica gli ingredienti che contribuiscono di più al costo totale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>Protein level of the dry mix.</source>
         <translation>Livello di proteine del mix secco.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
         <translation>Rapporto liquido/secco che influisce sulla consistenza dell&apos;impasto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="30"/>
         <source>This version is approved for production use.</source>
         <translation>Questa versione è approvata per l&apos;uso in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="31"/>
         <source>Displays buoyancy behavior based on liquid load.
 
 Popup:
@@ -31953,18 +32104,18 @@ Continuare comunque?</translation>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="157"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="172"/>
         <source>Confirm</source>
         <translation>Conferma</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="165"/>
         <source>This action cannot be undone.</source>
         <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="174"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -33794,8 +33945,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
-        <source>Some ingredients lack character metadata.</source>
-        <translation>Ad alcuni ingredienti mancano i metadati sul carattere.</translation>
+        <source>Some ingredients have no character data in the catalog.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -33916,7 +34067,7 @@ Carico liquido: %2 %
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Confronto del carattere delle ricette</translation>
     </message>
@@ -34825,59 +34976,59 @@ Carico liquido: %2 %
         <translation>Stato: %1  |  Affidabilità: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="149"/>
         <source>Dismiss</source>
         <translation>Ignora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="176"/>
         <source>Restore recommendation</source>
         <translation>Ripristina raccomandazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="289"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Tutte le raccomandazioni del Coach della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="300"/>
         <source>Status: %1</source>
         <translation>Stato: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <source>Confidence: %1</source>
         <translation>Affidabilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Perché ora? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="309"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Conflitto tra evidenze: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Evidence: %1</source>
         <translation>Evidenze: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="317"/>
         <source>Blocking: %1</source>
         <translation>Blocchi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="336"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -35575,7 +35726,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Perché queste ricette sono diverse?</translation>
     </message>
@@ -35647,7 +35798,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="257"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Confronto ricette</translation>
     </message>
@@ -35761,37 +35912,37 @@ Carico liquido: %2 %
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="113"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Confronto oggettivo delle modifiche di ingredienti e composizione tra le due ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="114"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="115"/>
         <source>Score context</source>
         <translation>Contesto del punteggio</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Compare two recipes side by side.</source>
         <translation>Confronta due ricette affiancate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Individua subito le differenze di ingredienti, costi e idratazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Track formulation changes between versions.</source>
         <translation>Segui le modifiche della formulazione tra le versioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
         <source>How comparison works</source>
         <translation>Come funziona il confronto</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -35800,12 +35951,12 @@ Gli ingredienti sono allineati automaticamente per nome.
 Gli ingredienti mancanti sono segnati come aggiunti o rimossi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="264"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
         <source>Understanding differences</source>
         <translation>Capire le differenze</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="266"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -35814,36 +35965,36 @@ I valori rossi indicano diminuzioni.
 Puoi vedere le variazioni assolute o in percentuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtri e chiarezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Nascondi gli ingredienti identici per concentrarti sulle modifiche.
 Ordina le colonne per trovare rapidamente le differenze principali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Version comparison</source>
         <translation>Confronto tra versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Seleziona versioni specifiche di una ricetta per seguirne l&apos;evoluzione.
 Aiuta a verificare le modifiche della formulazione prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="271"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totali e impatto sulla formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="273"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -35862,12 +36013,12 @@ These metrics reveal functional and economic changes.</source>
 Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Change summary</source>
         <translation>Riepilogo delle modifiche</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -35878,12 +36029,12 @@ Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
 • variazione complessiva della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Export &amp; reporting</source>
         <translation>Esportazione e rapporti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -36668,7 +36819,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="184"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>È disponibile un&apos;azione consigliata. Non è stata applicata.</translation>
     </message>
@@ -36704,7 +36855,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
         <source>No recommended adjustments</source>
         <translation>Nessuna regolazione consigliata</translation>
     </message>
@@ -36748,7 +36899,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
@@ -36777,7 +36928,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
         <source>Analysis confidence limited</source>
         <translation>Affidabilità dell&apos;analisi limitata</translation>
     </message>
@@ -36788,14 +36939,14 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
         <source>Protein (finished bait)</source>
         <translation>Proteine (esca finita)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Amino coverage</source>
         <translation>Copertura amminoacidica</translation>
     </message>
@@ -36803,7 +36954,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
@@ -36889,83 +37040,83 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="215"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
         <source>Critical</source>
         <translation>Critico</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="217"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Obiettivo / intervallo rilevante: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="266"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
         <source>Current value: %1</source>
         <translation>Valore attuale: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="275"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
         <source>Main drivers: %1</source>
         <translation>Fattori principali: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="278"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
         <source>Recommendation status: %1</source>
         <translation>Stato della raccomandazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
         <source>Possible corrective action: %1</source>
         <translation>Possibile correzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="289"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
         <source>Critical Points</source>
         <translation>Punti critici</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="291"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>Problemi importanti rilevati nella ricetta attuale. Rivedili prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
         <source>No recipe selected</source>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
         <source>Suggested Improvements</source>
         <translation>Miglioramenti suggeriti</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Modifiche consigliate generate dall&apos;analisi esistente. I suggerimenti non vengono applicati automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
         <source>Preview exact improvement before applying</source>
         <translation>Vedi il miglioramento esatto prima di applicarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="66"/>
         <source>Why this critical point?</source>
         <translation>Perché questo punto critico?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="76"/>
         <source>Why this suggestion?</source>
         <translation>Perché questo suggerimento?</translation>
     </message>
@@ -36987,7 +37138,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="228"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
         <source>Preferred: %1 or higher</source>
         <translation>Preferito: %1 o superiore</translation>
     </message>
@@ -37017,28 +37168,28 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Al momento non c&apos;è alcun avviso diagnostico importante per questa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="47"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="56"/>
         <source>Recipe Diagnosis</source>
         <translation>Diagnosi della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="64"/>
         <source>Compact overview of key recipe metrics for the selected recipe.</source>
         <translation>Panoramica compatta delle metriche chiave della ricetta selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
         <source>Limiting</source>
         <translation>Limitante</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
         <source>Confidence limited</source>
         <translation>Affidabilità limitata</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 di proteine · esca finita</translation>
     </message>
@@ -37443,8 +37594,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
-        <source>Missing required field: formatVersion.</source>
-        <translation>Campo obbligatorio mancante: formatVersion.</translation>
+        <source>The file does not say which recipe format it uses (its format version is missing).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -40788,8 +40939,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
-        <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation>La modalità fonte delle uova è Uova fresche, ma eggsPerKg è zero.</translation>
+        <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -40813,8 +40964,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
-        <source>eggsPerKg is invalid.</source>
-        <translation>eggsPerKg non è valido.</translation>
+        <source>Eggs per kilogram is not a valid number.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41185,8 +41336,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
-        <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
-        <translation>Il segnale di saturazione dell&apos;olio sembra alto (oilScore pari o superiore a 0,75). Informativo; punteggio invariato.</translation>
+        <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -42111,181 +42262,181 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Version History — %1</source>
         <translation>Storico delle versioni — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Show unchanged ingredients</source>
         <translation>Mostra ingredienti invariati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Ingredient changes</source>
         <translation>Modifiche agli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Recipe-level changes</source>
         <translation>Modifiche a livello di ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Change</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old g</source>
         <translation>g precedenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New g</source>
         <translation>g nuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Delta</source>
         <translation>Differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Old</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No ingredient changes.</source>
         <translation>Nessuna modifica agli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
         <source>No recipe-level changes.</source>
         <translation>Nessuna modifica a livello di ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Inspect</source>
         <translation>Esamina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare to Current</source>
         <translation>Confronta con l&apos;attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
         <source>Compare Two…</source>
         <translation>Confronta due…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Una copia modificabile della versione corrente diventa la nuova versione corrente; quella attuale resta com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Current</source>
         <translation>Attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Historical</source>
         <translation>Storica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
         <source>No version selected.</source>
         <translation>Nessuna versione selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Locked</source>
         <translation>Bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Unlocked</source>
         <translation>Sbloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 è la prima versione: non c&apos;è una versione precedente con cui confrontarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>Changes since v%1</source>
         <translation>Modifiche da v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
         <source>No differences</source>
         <translation>Nessuna differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -42901,53 +43052,53 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
         <source>Liquid ingredients</source>
         <translation>Ingredienti liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
         <source>Eggs</source>
         <translation>Uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
         <source>Wet dough</source>
         <translation>Impasto umido</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
         <source>Finished bait</source>
         <translation>Esca finita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
         <source>Yield</source>
         <translation>Resa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
         <source>Rolling hydration</source>
         <translation>Idratazione di rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
         <source>Rolling dough</source>
         <translation>Impasto da rullare</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
         <source>Coverage</source>
         <translation>Copertura</translation>
     </message>
@@ -43001,20 +43152,20 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Contenuto delle informazioni sulla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="233"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
         <source>Nutrition (dry mix):</source>
         <translation>Valori nutrizionali (mix secco):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
         <source>Total cost</source>
         <translation>Costo totale</translation>
     </message>
@@ -43098,23 +43249,33 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Questo suggerimento non può essere applicato alla ricetta attuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="216"/>
-        <source>Optimizer backend is disabled for rebuild.</source>
-        <translation>Il motore dell&apos;ottimizzatore è disattivato per la ricostruzione.</translation>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <source>Apply Optimization</source>
+        <translation type="unfinished">Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <source>Reference Profile</source>
+        <translation type="unfinished">Profilo di riferimento</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <source>The optimizer is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
         <source>Apply Improvement</source>
         <translation>Applica miglioramento</translation>
     </message>
@@ -43135,19 +43296,19 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -43165,6 +43326,7 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
         <source>New Recipe</source>
         <translation>Nuova ricetta</translation>
     </message>
@@ -43180,7 +43342,7 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
@@ -43210,86 +43372,88 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Esiste già una ricetta di laboratorio con questo nome. Inserisci un nome diverso o cambia il tipo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
         <source>Lab recipe created</source>
         <translation>Ricetta di laboratorio creata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>Recipe created</source>
         <translation>Ricetta creata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
         <source>Rename Recipe</source>
         <translation>Rinomina ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="207"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Ricetta rinominata</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
         <source>Save as My Recipe</source>
         <translation>Salva nelle Mie ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Seleziona prima una ricetta di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Saved as My Recipe.</source>
         <translation>Salvata nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Tutti gli ingredienti sono disponibili in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Alcuni ingredienti non sono ancora nel tuo magazzino:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>…and %1 more.</source>
         <translation>…e altri %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; non è una quantità; viene mantenuto il valore precedente. Digita un numero come %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; non è stato accettato: non è un numero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; è sotto zero; viene mantenuto il valore precedente. Una quantità è 0 o più.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; non è stato accettato: una quantità non può essere sotto zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="144"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Il massimo consentito qui è %1% per mantenere il totale al 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="313"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediente rimosso dalla ricetta</translation>
     </message>
@@ -43349,22 +43513,22 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Avviso di compatibilità dell&apos;importazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Esiste già una ricetta chiamata «%1»; quella importata si chiama «%2».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Import Completed with Warnings</source>
         <translation>Importazione completata con avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredienti importati non risolti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -43381,7 +43545,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
         <source>Recipe imported</source>
         <translation>Ricetta importata</translation>
     </message>
@@ -43393,7 +43557,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Riepilogo delle modifiche:
@@ -43444,16 +43608,16 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <source>Lab Recipes</source>
         <translation>Ricette di laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
@@ -43483,58 +43647,58 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
         <source>No lab recipes</source>
         <translation>Nessuna ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Current • Production</source>
         <translation>Attuale • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Historical • Production</source>
         <translation>Storica • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
         <source>Historical • Draft</source>
         <translation>Storica • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft • Modified</source>
         <translation>Attuale • Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft</source>
         <translation>Attuale • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft</source>
         <translation>✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -43605,17 +43769,17 @@ v%2 • %3</translation>
         <translation>Rivedi le modifiche suggerite alla ricetta. Per applicarle serve una versione sbloccata o una nuova versione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profilo di essiccazione all&apos;aria). Massa finita e resa usano lo stesso modello delle righe sopra.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
         <source>Moisture model</source>
         <translation>Modello di umidità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Stima dell&apos;umidità non disponibile (ad es. manca il mix secco). La riga dell&apos;esca finita mostra la massa dell&apos;impasto umido finché non è disponibile una stima dell&apos;essiccazione.</translation>
     </message>
@@ -43633,50 +43797,50 @@ v%2 • %3</translation>
         <translation>Seleziona una ricetta per aprire la diagnostica dettagliata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>L&apos;esca finita mostra la massa dell&apos;impasto umido; stima dell&apos;essiccazione non disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
         <source>Batch cost</source>
         <translation>Costo del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="223"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
         <source>incomplete</source>
         <translation>incompleto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Affidabilità della ricetta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>No lab recipe selected</source>
         <translation>Nessuna ricetta di laboratorio selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
         <source>Not applicable</source>
         <translation>Non applicabile</translation>
     </message>
@@ -43739,42 +43903,42 @@ v%2 • %3</translation>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="224"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Esplicite %1 · stimate %2 · mancanti %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui metadati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="266"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché mancano i dati della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Impossibile esportare il PDF perché la dimensione del lotto di produzione deve essere maggiore di zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché la ricetta selezionata non ha ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Export Production Sheet PDF</source>
         <translation>Esporta scheda di produzione in PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="281"/>
         <source>Please select a recipe first.</source>
         <translation>Seleziona prima una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="302"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossibile salvare il PDF della scheda di produzione.</translation>
     </message>
@@ -43839,7 +44003,7 @@ v%2 • %3</translation>
         <translation>L&apos;analisi riporta le righe secche a 1 kg. Portale a 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -43848,7 +44012,7 @@ Grassi: %2 %
 Fibra: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -43857,7 +44021,7 @@ Grassi: %2
 Fibra: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Base mix secco — non esca finita)</translation>
     </message>
@@ -43930,48 +44094,48 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Sblocca questa versione approvata per la produzione per modificarla; confermi digitando UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Esporta una scheda di produzione pronta per la stampa in PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Proteine, grassi e fibre dei soli ingredienti secchi, divisi per la massa del mix secco. Non sono i valori nutrizionali dell&apos;esca finita né il carico di grassi e oli.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Base mix secco: macronutrienti degli ingredienti secchi sulla massa del mix secco. Distinta dai valori nutrizionali dell&apos;esca finita e dal carico di grassi e oli.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Ricette è lo spazio di formulazione per costruire esche con righe secche, liquide e aromatiche per chilogrammo di mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Le mie ricette usa il tuo magazzino per ricette pronte per la produzione, costi, disponibilità, scalatura dei lotti ed esportazioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Il Laboratorio ricette è uno spazio solo di progettazione in cui provare idee con l&apos;intero catalogo ingredienti prima di salvarle nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Le mie ricette e Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -43980,12 +44144,12 @@ Il Laboratorio ricette serve a provare idee con ingredienti del catalogo non anc
 Le ricette di laboratorio sono salvate a parte e si possono analizzare come qualsiasi ricetta, ma devono essere salvate nelle Mie ricette prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Building recipes</source>
         <translation>Costruire ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -43996,12 +44160,12 @@ Usa le Note per la tua strategia, i risultati dei lotti di produzione o la docum
 Gli ingredienti aggiunti nel Laboratorio ricette partono da 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Versioni intelligenti e sicurezza di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44010,12 +44174,12 @@ Le versioni approvate per la produzione sono bloccate; sblocca una versione solo
 Il Laboratorio ricette non ha blocco di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Idratazione e comportamento dell&apos;impasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44024,12 +44188,12 @@ Intervalli di lavoro tipici: boilies 55–65%, wafter circa 52–60%, pop-up cir
 Uova e acqua aggiuntiva modificano la fase dell&apos;impasto senza riscrivere le percentuali secche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Batch scaling</source>
         <translation>Scalatura del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44038,12 +44202,12 @@ Il fattore di scala aggiorna massa umida, resa e costo.
 Le ricette di laboratorio non vengono usate per la produzione finché non sono salvate nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Inventory awareness</source>
         <translation>Consapevolezza del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44052,12 +44216,12 @@ Compaiono avvisi quando i dati di magazzino non sono aggiornati o le righe non c
 Il Laboratorio ricette può aggiungere al magazzino gli ingredienti mancanti del catalogo con quantità zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Prestazioni e diagnostica della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44068,12 +44232,12 @@ I grafici di equilibrio del mix sono solo indicazioni strutturali.
 I valori nutrizionali del mix secco sono per chilogrammo di mix secco; le righe di impasto umido, esca finita e umidità seguono il lotto di produzione scalato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>In-tab vs Insights</source>
         <translation>Nella scheda o in Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44082,12 +44246,12 @@ Approfondimenti aggiunge la ripartizione dell&apos;Indice di qualità della rice
 Le fasce di conservabilità sono stime, non certificazioni di sicurezza alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>Production &amp; export</source>
         <translation>Produzione ed esportazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44159,7 +44323,7 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Version Locked</source>
         <translation>Versione bloccata</translation>
     </message>
@@ -44171,14 +44335,16 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Delete Recipe</source>
         <translation>Elimina ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Eliminare la ricetta &quot;%1&quot;?</translation>
     </message>
@@ -44188,39 +44354,40 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Viene rimossa l&apos;unica versione e la ricetta viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
         <source>Recipe deleted</source>
         <translation>Ricetta eliminata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Delete Version</source>
         <translation>Elimina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Eliminare la versione v%1 da &quot;%2&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Verrà rimossa solo questa versione. Le altre versioni della ricetta restano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
         <source>Version deleted</source>
         <translation>Versione eliminata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
         <translation>Ricetta bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -44229,53 +44396,55 @@ Unlock it first to allow deletion.</source>
 Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Questa azione rimuove la ricetta e tutte le sue versioni dalle Mie ricette / Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Lo storico delle versioni è disponibile nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Le ricette dimostrative integrate non possono essere ripristinate come copie modificabili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
         <source>Restored from version %1</source>
         <translation>Ripristinata dalla versione %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restored as v%1</source>
         <translation>Ripristinata come v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="366"/>
         <source>Created from version %1</source>
         <translation>Creata dalla versione %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Created as v%1</source>
         <translation>Creata come v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
@@ -44458,126 +44627,126 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Cerca nel magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Ingredients to add</source>
         <translation>Ingredienti da aggiungere</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Design in Recipe Lab</source>
         <translation>Progetta nel Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Add to Inventory…</source>
         <translation>Aggiungi al magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Aggiunge al magazzino gli ingredienti del catalogo corrispondenti a 0 g e lo apre per inserire le scorte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>Recipe lines</source>
         <translation>Righe della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Grams</source>
         <translation>Grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Percent</source>
         <translation>Percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostra le quantità degli ingredienti in grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostra le quantità degli ingredienti in percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>Current Base Mix total</source>
         <translation>Totale attuale del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantità e percentuale attuali del mix base. Gli ingredienti del sistema uova sono calcolati separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Una copia modificabile di questa versione diventa la versione corrente; questa resta bloccata com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
         <source>Contribution:</source>
         <translation>Contributo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Aggiungi ingredienti al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Quanto sono completi e affidabili i dati disponibili su ingredienti e ricetta. Non è la qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>Data Confidence</source>
         <translation>Affidabilità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
         <source>Recipe editor</source>
         <translation>Editor della ricetta</translation>
     </message>
@@ -44807,6 +44976,11 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 
 Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con Approfondimenti e la tua esperienza di pesca.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <source>Create Lab Recipe</source>
+        <translation type="unfinished">Crea ricetta di laboratorio</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
@@ -44938,60 +45112,60 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="29"/>
         <source>Imported Reference Assignments</source>
         <translation>Assegnazioni di riferimento importate</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="63"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="111"/>
         <source>Accept</source>
         <translation>Accetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>User Ingredient</source>
         <translation>Ingrediente dell&apos;utente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Original Website</source>
         <translation>Sito web originale</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Detected reference</source>
         <translation>Riferimento rilevato</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Resolved catalog</source>
         <translation>Voce del catalogo individuata</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Accept safe matches</source>
         <translation>Accetta le corrispondenze sicure</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Change Reference</source>
         <translation>Cambia riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="55"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="137"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Selezionate le corrispondenze sicure, incluse %1 corrispondenze senza distinzione tra maiuscole e minuscole. Le righe ambigue e sconosciute non sono state selezionate.</translation>
     </message>
@@ -46598,9 +46772,9 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="19"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="55"/>
         <source>Target comparison</source>
         <translation>Confronto degli obiettivi</translation>
     </message>
@@ -46610,7 +46784,9 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Update check</source>
         <translation>Controllo aggiornamenti</translation>
     </message>
@@ -46625,27 +46801,37 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Le informazioni di aggiornamento non sono firmate con la chiave di firma di Quorvane, quindi non sono state usate. Non è stato offerto alcun aggiornamento e non è stato scaricato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
+        <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Sono state ricevute informazioni di aggiornamento non valide. Non è stato avviato alcun download.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="158"/>
         <source>Update server unavailable</source>
         <translation>Server degli aggiornamenti non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="159"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>Al momento non è possibile raggiungere il server degli aggiornamenti. Riprova più tardi.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Update Check Failed</source>
         <translation>Controllo aggiornamenti non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Al momento non è possibile controllare gli aggiornamenti. Riprova più tardi.</translation>
     </message>

@@ -174,22 +174,22 @@ Alle rechten voorbehouden.</translation>
         <translation>Het geverifieerde installatieprogramma kon niet worden gestart. Probeer opnieuw te downloaden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>Download failed</source>
         <translation>Downloaden mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Het downloaden van de update is mislukt. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="487"/>
         <source>Verification failed</source>
         <translation>Verificatie mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="488"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>De gedownloade update kon niet worden geverifieerd. Het installatieprogramma is niet gestart.</translation>
     </message>
@@ -1856,32 +1856,32 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <translation>%1 is groter dan wat Quorvane ervan leest (%2 MB), dus een herstel zou het niet kunnen teruggeven. Er is niets geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="218"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="223"/>
         <source>Checking the backup…</source>
         <translation>Back-up wordt gecontroleerd…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="321"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="326"/>
         <source>Reading the data files…</source>
         <translation>Gegevensbestanden worden gelezen…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="368"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="372"/>
         <source>Writing the backup file…</source>
         <translation>Back-upbestand wordt geschreven…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="416"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="420"/>
         <source>Creating the safety backup…</source>
         <translation>Veiligheidsback-up wordt gemaakt…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="442"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="446"/>
         <source>Restoring the data files…</source>
         <translation>Gegevensbestanden worden teruggezet…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="491"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="495"/>
         <source>Replacing the data files…</source>
         <translation>De gegevensbestanden worden vervangen…</translation>
     </message>
@@ -2366,21 +2366,21 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
         <translation>Werkelijk extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Batch-ID: %1
 Geproduceerd door: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Lot: %1</source>
         <translation>
 Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>
 Note: %1</source>
         <translation>
@@ -2679,58 +2679,58 @@ Notitie: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
         <source>Select inventory lots</source>
         <translation>Voorraadpartijen kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Sommige ingrediënten van deze batch worden per partij bijgehouden. De batch neemt wat hieronder staat: de partijen die het eerst vervallen (FEFO accepteren) of die het eerst ontvangen zijn (FIFO accepteren). Je kunt een hoeveelheid wijzigen. Er wordt niets apart gezet voordat de batch is geboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Expires</source>
         <translation>Vervalt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FEFO</source>
         <translation>FEFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Accept FIFO</source>
         <translation>FIFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
         <source>No expiry date</source>
         <translation>Geen vervaldatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
@@ -2930,322 +2930,322 @@ Vocht (schatting): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="224"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
         <source>About Batches</source>
         <translation>Over Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg is meer dan de grootste batch van %2 kg; de batch blijft %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>&apos;%1&apos; kan %2 kg of %3 kg zijn, dus de batch blijft op %4 kg. Typ de grootte zonder scheidingsteken voor duizendtallen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Batch (kg)</source>
         <translation>Batch (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="227"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="245"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
         <source>Batch ingredients</source>
         <translation>Batchingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
         <source>Cost breakdown</source>
         <translation>Kostenverdeling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="270"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
         <source>Fresh eggs
 —</source>
         <translation>Verse eieren
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
         <source>Hydration
 —</source>
         <translation>Hydratatie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Shelf life information</source>
         <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="288"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Finished bait
 —</source>
         <translation>Afgewerkt aas
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
         <source>Drying time
 —</source>
         <translation>Droogtijd
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Total cost
 —</source>
         <translation>Totale kosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <source>Commit Batch</source>
         <translation>Batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Productieblad (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="341"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
         <source>Cost share</source>
         <translation>Kostenaandeel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
         <source>Batch history</source>
         <translation>Batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="377"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Delete selected batch…</source>
         <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
         <source> Export CSV</source>
         <translation> CSV exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="386"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
         <source> Export Excel</source>
         <translation> Excel exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="430"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
         <source>What to check before this batch</source>
         <translation>Wat je vóór deze batch controleert</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="432"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="438"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
         <source>Filter by recipe...</source>
         <translation>Filteren op recept...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>All time</source>
         <translation>Altijd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 7 days</source>
         <translation>Laatste 7 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Finished bait: -</source>
         <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
         <source>Switched back to live recipe</source>
         <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
         <source>%1 to %2 kg</source>
         <translation>%1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Dit recept is berekend met verouderde voorraadgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Deze voorraadprijzen zijn gewijzigd sinds dit recept werd berekend:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Shelf life: %1</source>
         <translation>Houdbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="137"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="138"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="237"/>
         <source>No costs recorded</source>
         <translation>Geen kosten vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="250"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="251"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Een batch kan niet worden vastgelegd terwijl je de geschiedenis van het productielogboek bekijkt. Kies een geplande batch om productie vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="260"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="261"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Accept and Commit</source>
         <translation>Overnemen en vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3254,17 +3254,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Vul deze ingrediënten aan in Mijn voorraad voordat je de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
         <source>Confirm Batch</source>
         <translation>Batch bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
@@ -3321,51 +3321,51 @@ Vul deze ingrediënten aan in Mijn voorraad voordat je de batch vastlegt.</trans
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Selecting a recipe</source>
         <translation>Een recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Kies een recept om te produceren.
 De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Batch size &amp; scaling</source>
         <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Voer het productiegewicht in kilogram in.
 Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Committing a batch</source>
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3374,12 +3374,12 @@ Ingrediënten worden van de voorraad afgeboekt.
 Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Batch history &amp; traceability</source>
         <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -4367,52 +4367,52 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="22"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="23"/>
         <source>Shared profile:</source>
         <translation>Gedeeld profiel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="30"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="31"/>
         <source>Shared reference profile</source>
         <translation>Gedeeld referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Compare without shared profile</source>
         <translation>Vergelijken zonder gedeeld profiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
         <source>Use Recipe A profile</source>
         <translation>Profiel van recept A gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
         <source>Use Recipe B profile</source>
         <translation>Profiel van recept B gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="53"/>
         <source>Choose another profile</source>
         <translation>Ander profiel kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="96"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="97"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="125"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="126"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Geen gedeeld profiel — alleen directe vergelijking.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="131"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="132"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · versie %2 · %3 doelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="136"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="137"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Het gekozen profiel &quot;%1&quot; ontbreekt in de lader.</translation>
     </message>
@@ -4420,18 +4420,18 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>ContextHelpButton</name>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="74"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="101"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="141"/>
         <source>This action is unavailable.</source>
         <translation>Deze actie is niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -4712,18 +4712,18 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Vervanging analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>Apply to recipe</source>
         <translation>Op recept toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="262"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Toepassen vanuit een labrecept gaat niet naar de productie. Kopieer de wijziging eerst naar Mijn recepten, of pas toe vanuit het tabblad Recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="272"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Het recept is gewijzigd terwijl de analyse open stond. Er is niets toegepast.</translation>
     </message>
@@ -5240,118 +5240,123 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane kon de gekozen map niet aanmaken.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="35"/>
         <source>The archive path could not be opened.</source>
         <translation>Het archiefpad kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="37"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Het back-upmanifest bevat dubbele bestandspaden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="39"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Het back-upmanifest bevat dubbele bestandsnamen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Het back-upmanifest bevat ongeldige bestandstoewijzingen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
         <translation>De back-up bevat versleutelde (met een wachtwoord beveiligde) bestanden, die QVN niet leest. Pak de back-up opnieuw in zonder wachtwoord. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
         <translation>De back-up is gecomprimeerd met een methode die QVN niet leest: %1. Pak hem opnieuw in als standaard ZIP-bestand (Deflate). Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
         <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
         <translation>De back-up is een gesplitst archief, een van meerdere delen. QVN leest een back-up als één ZIP-bestand: voeg de delen samen of maak de back-up opnieuw. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="52"/>
         <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
         <translation>De bestanden van de back-up staan in de map „%1” in plaats van bovenaan in het archief, en er staan andere bestanden naast. Pak de bestanden van de back-up zelf in, niet hun map. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Het back-upbestand is beschadigd of onvolledig; het is misschien tijdens het kopiëren afgebroken. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>De back-up bevat een koppeling of een ander item dat geen gewoon bestand is. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="62"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Een bestand in de back-up kan niet worden gelezen als het gegevensbestand dat het zou moeten zijn. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="82"/>
         <source>Could not complete the operation.</source>
         <translation>De bewerking kon niet worden voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Dit bestand is geen geldige QVN-back-up.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="92"/>
         <source>Operation failed: %1</source>
         <translation>Bewerking mislukt: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Bestand: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="122"/>
         <source>included</source>
         <translation>inbegrepen</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>ontbreekt</translation>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
+        <source>not in this backup (none yet)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
         <source>empty</source>
         <translation>leeg</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="136"/>
         <source>Check completed with errors.</source>
         <translation>Controle voltooid met fouten.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="137"/>
         <source>Check completed with warnings.</source>
         <translation>Controle voltooid met waarschuwingen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="138"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controle voltooid zonder gevonden problemen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="140"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 fout(en), %2 waarschuwing(en). Details staan hieronder.</translation>
     </message>
@@ -6776,7 +6781,7 @@ Bestand: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
         <source>Goal Profile</source>
         <translation>Doelprofiel</translation>
     </message>
@@ -10987,49 +10992,49 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Budget:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="63"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="237"/>
         <source>Guided Recipe Builder</source>
         <translation>Begeleide receptbouwer</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="83"/>
         <source>Guided Builder help</source>
         <translation>Help bij de begeleide bouwer</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
         <source>Create New Lab Recipe</source>
         <translation>Nieuw labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Een nieuw labrecept maken uit de huidige keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Een leeg labrecept maken zonder begeleide ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -13383,43 +13388,43 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Haakaasprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Neiging tot drijven</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Modelgrenzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Er wordt geen gekalibreerde doeloverlay getoond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntmetadata. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Doelcompatibiliteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Doelbron: %1</translation>
     </message>
@@ -13779,7 +13784,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <translation>Kwalitatieve schatting</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
@@ -13790,94 +13795,94 @@ Ontbrekend: ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide
 Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide bevatten. Het is geen garantie van een gemeten drijfkracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntmetadata. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Haakaasopstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Fysisch bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Beperkingen van de voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Expliciet %1% · Geschat %2% · Ontbrekend %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Bewijs niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Type: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
         <translation>De betrouwbaarheid van de fysica geeft aan hoe goed de voorspelling wordt ondersteund door de beschikbare fysische ingrediëntmetadata, niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Expliciet bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Geschat bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Ontbrekend bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
         <translation>Ingrediënten met expliciete metadata voor drijffactor of dichtheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide bevatten. Het is geen garantie van een gemeten drijfkracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Ingrediënten waarvan de fysische ondersteuning is afgeleid uit geaccepteerde classificaties, tags of exacte tokenregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
         <translation>Ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide fysische metadata.</translation>
     </message>
@@ -14653,8 +14658,8 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>De geïmporteerde targetSnapshot is misvormd; waarden zijn niet door nul vervangen.</translation>
+        <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15016,8 +15021,8 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
-        <source>Amino scoring: %1</source>
-        <translation>Aminoscore: %1</translation>
+        <source>Amino acids: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15062,7 +15067,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Metadata catalogusrol</translation>
     </message>
@@ -15097,32 +15102,67 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <translation>Structureel ingrediënt; uitgesloten van bulkvoeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <source>Colour or look only; excluded from bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <source>Used in traces; too little to count in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <source>Counted in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Gegevensblad leverancier</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische catalogusgegevens</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <source>Estimated from similar ingredients of its kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <source>not counted in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <source>counted as free amino acids (an attraction signal), not as protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <source>counted as protein in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
         <source>No product-specific description available.</source>
         <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15133,72 +15173,72 @@ Referentiebeschrijving:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Aminoprofiel / eiwitkwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Waar dit aminoprofiel vandaan komt. Bestaande bewijsniveaus blijven behouden (catalogus, literatuurschatting, door gebruiker ingevoerd en verwante bronnen).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Betrouwbaarheid van deze schatting van het aminoprofiel — niet de gegevensbetrouwbaarheid van het recept en geen kwaliteitsoordeel over het ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Bruikbaar profiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Profielsoort</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Basis</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Exact product</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Referentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="145"/>
         <source>Liquid Composition</source>
         <translation>Vloeistofsamenstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="227"/>
         <source>Preservation</source>
         <translation>Conservering</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="239"/>
         <source>Nutrition Handling</source>
         <translation>Voedingsverwerking</translation>
     </message>
@@ -15558,49 +15598,49 @@ Referentiebeschrijving:
 <context>
     <name>IngredientPickerFilterBar</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="90"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="236"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
         <source>Search ingredients</source>
         <translation>Ingrediënten zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="92"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="238"/>
         <source>Search ingredients by name or keyword</source>
         <translation>Ingrediënten zoeken op naam of trefwoord</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Primary category</source>
         <translation>Primaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Filter ingredients by primary ingredient category</source>
         <translation>Ingrediënten filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Secondary category</source>
         <translation>Secundaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Ingredient view</source>
         <translation>Ingrediëntweergave</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Filter ingredients by collection or usage</source>
         <translation>Ingrediënten filteren op verzameling of gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="150"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Alle secundaire</translation>
     </message>
@@ -18172,670 +18212,670 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
         <source>Why these results?</source>
         <translation>Waarom deze resultaten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="145"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
         <source>Select Recipe</source>
         <translation>Recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
         <source>Select the recipe to analyze</source>
         <translation>Kies het recept dat je wilt analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Houdbaarheidsdoel — los van het doelprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Preservation Profile</source>
         <translation>Conserveringsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="206"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Het referentieprofiel tonen waarmee dit recept wordt vergeleken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Informatie over Inzichten openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Help: optimalisatieprofielen, conserveringsprofielen, voorbeeld en scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Kies een recept en kies daarna eventueel een doelprofiel en/of een conserveringsprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Het doelprofiel vertelt QVN waarop deze receptversie moet worden geoptimaliseerd. Het verandert de analyse van de receptkwaliteit niet. Kies Geen voor geen specifiek doel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Het doelprofiel staat los van de haakaas-doelprofielen (vereiste vs. gewenste evaluatiedoelen voor haakaas bij wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Het conserveringsprofiel staat los van het doelprofiel en voegt ondersteuning voor houdbaarheid toe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Het conserveringsprofiel is een aparte houdbaarheidslaag (3, 6 of 12+ maanden). Het kan alleen of samen met optimalisatie worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Conserveringsondersteuning verlaagt de zichtbare Receptkwaliteitsindex of prestatiescore niet. Details over houdbaarheid en conservering verschijnen in de rechterkolom van het voorbeeld en op de kaart Geschatte houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kaarten combineren je mix met catalogusinformatie — functionele rollen, oplosbaarheid, hardheid, houdbaarheidssignalen en meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Optimalisatie toepassen opent altijd eerst een voorbeeld in twee kolommen voordat er iets in het recept wordt geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Geschatte houdbaarheid (boilies) weerspiegelt de gemodelleerde wateractiviteit en bevochtigingsmiddelen/conserveermiddelen uit de catalogus — het helpt samenstellingen te vergelijken, maar is geen wettelijke houdbaarheidsclaim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Choose a recipe.</source>
         <translation>• Kies een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Zet het doelprofiel op Geen als je alleen conserveringsondersteuning of geen mixwijzigingen wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Stel een conserveringsprofiel in als je doelen voor PG, sorbaat en zout voor houdbaarheid wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Bekijk eerst de Receptkwaliteitsindex (boilie) of Prestaties (pop-up/wafter); open andere kaarten als dat nodig is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Klik op Optimalisatie toepassen op de kaart Receptkwaliteitsindex om de planner te starten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• In het voorbeeld: linkerkolom = optimalisatiedoel en scorewijziging; rechterkolom = conserveringsdoel, vloeistofbasis en geplande toevoegingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Toepassen wordt altijd getoond als er wijzigingen zijn. Het is alleen ingeschakeld als alle vereiste catalogusingrediënten in de voorraad staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Als er ingrediënten ontbreken, gebruik dan Ontbrekende ingrediënten toevoegen en start de optimalisatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>What the cards mean</source>
         <translation>Wat de kaarten betekenen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Receptkwaliteitsindex / Prestaties: hoofdscore; toegang tot Optimalisatie toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Samenstelling / Structuur: binding (cohesie van de matrix bij mengen/koken — niet de hardheid van het afgewerkte aas), oplosbaarheid (oplosbaar/afgiftepotentieel), verteerbaarheid, olielading (functionele vetdruk — niet hetzelfde als het voedingsvet-% van het afgewerkte aas), hardheid, afgifte (ontsnapping uit de matrix — verwant aan maar niet gelijk aan oplosbaarheid).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• Recept-DNA: samenstelling naar functionele rol (het aandeel bindmiddel is niet de numerieke bindingsscore); Ingrediëntbijdrage laat de grootste bijdragers zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Geschatte houdbaarheid (boilies): bereik en risicolabel; verbetert wanneer conservering op het echte recept wordt toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Gedragsprofiel en visprestaties: prestaties per aastype; boilies tonen ook de aantrekkingskracht op karper.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Optionele kaarten (waarschuwingen, conflicten, synergieën, mixbalans, kostenbepalers, optimalisatiesuggesties) verschijnen wanneer de gegevens dat toelaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>Interpretation tips</source>
         <translation>Tips voor interpretatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Lage oplosbaarheid vertraagt vaak de afgifte van aantrekkingskracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zeer sterke binding kan ervoor zorgen dat aas op de bodem langzaam afbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Een hoge olielading verandert het gedrag in koud water en de afgifte; het is een signaal van een afweging in de samenstelling, geen automatisch mislukt recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Houdbaarheid: lange bereiken vereisen samengestelde bevochtigingsmiddelen of conserveermiddelen in de catalogus (bijv. propyleenglycol, kaliumsorbaat, zout) — binding door melen alleen vervangt dat niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG kan extra water en de bijdrage van vloeibare eieren vervangen; functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Let op waarschuwingen over rollen, houdbaarheid of risico&apos;s in de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="618"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Doelprofiel &amp; conservering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Het doelprofiel bepaalt waar QVN prioriteit aan geeft tijdens optimalisatie (Geen = geen specifiek doel).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Het doelprofiel is een doorlopend optimalisatiedoel — geen certificeringschecklist met geslaagd/gezakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="622"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Het doelprofiel gebruikt geen verplichte retentie-eisen van haakaasdoelen; die horen alleen bij haakaas-doelprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="625"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Alleen conservering: het scoreverschil blijft 0 in het voorbeeld; ondersteuning voor houdbaarheid wordt toegepast zonder de Receptkwaliteitsindex / Prestaties te verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="627"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Doelprofiel + conservering: de linkerkolom toont alleen de prestatiewinst; conservering wordt apart rechts getoond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="629"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annuleren laat het recept ongewijzigd. Na Toepassen worden Recepten en afhankelijke weergaven vernieuwd vanuit de bijgewerkte versie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="115"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="115"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="116"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="116"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="426"/>
         <source>Full breakdown details</source>
         <translation>Volledige uitsplitsing</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="616"/>
         <source>Recipe Character details</source>
         <translation>Details van het receptkarakter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="546"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Details bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Geschatte houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Ingrediëntbijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Aantrekkingssysteem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Ingrediëntinteracties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Voedingsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Gedragsinzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Structuuranalyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Optimalisaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="73"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="77"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="386"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="119"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Catalogusdekking en bewijskwaliteit voor het hele recept. Geen vissucces, en niet hetzelfde als de betrouwbaarheid van een maatstaf of van een aminoschatting.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="133"/>
         <source>View details</source>
         <translation>Details bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="140"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="158"/>
         <source>Behaviour Profile</source>
         <translation>Gedragsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Release Speed</source>
         <translation>Afgiftesnelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Leakage Profile</source>
         <translation>Afgifteprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Durability</source>
         <translation>Duurzaamheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Cold Water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="174"/>
         <source>Summer Stability</source>
         <translation>Zomerstabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="178"/>
         <source>Attraction Release</source>
         <translation>Afgifte van aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>1 hour</source>
         <translation>1 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>3 hours</source>
         <translation>3 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="213"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Aasfysica (inweeksimulatie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="216"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tijd in het water (voorbeeld). Pas aan om drijfvermogen, dichtheid en balans te zien. Receptkwaliteit en andere inzichtscores veranderen niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="233"/>
         <source>%1 h</source>
         <translation>%1 u</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
         <source>Lift: %1</source>
         <translation>Lift: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="262"/>
         <source>Density: %1</source>
         <translation>Dichtheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="265"/>
         <source>Balance: %1</source>
         <translation>Balans: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Afgewerkt aas (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>View shelf-life details...</source>
         <translation>Houdbaarheidsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="274"/>
         <source>Cost Drivers</source>
         <translation>Kostenbepalers</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="278"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="286"/>
         <source>Detected Bait Profile</source>
         <translation>Herkend aasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="293"/>
         <source>What limits this recipe?</source>
         <translation>Wat beperkt dit recept?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="312"/>
         <source>Why this score?</source>
         <translation>Waarom deze score?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="318"/>
         <source>Composition</source>
         <translation>Samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="321"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Binding, oplosbaarheid, verteerbaarheid en vet &amp; olie verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="326"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Voorspelde binding / cohesie van de samenstelling: het vermogen van het recept om tijdens mengen en koken een samenhangende matrix te vormen en te behouden. Omvat bindmiddelen, droge structuurondersteuning en verse eieren. Het is niet de hardheid van het afgewerkte aas en niet de matrixintegriteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="337"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Oplosbaar / afgiftepotentieel. Hogere waarden betekenen meer afgiftepotentieel. Het gewenste niveau hangt af van het doel van het aas — er is geen universeel optimum voor elke boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="346"/>
         <source>Buoyancy</source>
         <translation>Drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="354"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="362"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="372"/>
         <source>Fishing Performance</source>
         <translation>Visprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="380"/>
         <source>Carp Attraction Score</source>
         <translation>Aantrekkingsscore karper</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Attraction Strength</source>
         <translation>Aantrekkingssterkte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Leakage Speed</source>
         <translation>Afgiftesnelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Session Longevity</source>
         <translation>Sessieduur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Cold Water Suitability</source>
         <translation>Geschiktheid voor koud water</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="411"/>
         <source>Nutritional Signal</source>
         <translation>Voedingssignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="423"/>
         <source>Recipe DNA</source>
         <translation>Recept-DNA</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="426"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>Recept-DNA toont het silhouet van de samenstellingsfamilies van de mix. Het aandeel bindmiddel is een samenstelling naar functionele rol — niet hetzelfde als de numerieke bindingsscore. Recept-DNA staat los van Receptkarakter (geïnterpreteerde identiteit).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="429"/>
         <source>No functional group data available.</source>
         <translation>Geen gegevens over functionele groepen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
         <source>Conflicts</source>
         <translation>Conflicten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="450"/>
         <source>View interaction details...</source>
         <translation>Interactiedetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="456"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="459"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Hardheid, afgifte en structuur verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="463"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Schat het vermogen van het recept om stevig aas te vormen op basis van structurele en warmtehardende eigenschappen. De uiteindelijke hardheid hangt ook af van verwerking, drogen en opslag, die niet volledig worden gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="472"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="490"/>
         <source>Matrix openness</source>
         <translation>Openheid van de matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="498"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="508"/>
         <source>Stability</source>
         <translation>Stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="520"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretatie matrixopenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <source>View nutritional details...</source>
         <translation>Voedingsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="532"/>
         <source>View structural details...</source>
         <translation>Structuurdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="535"/>
         <source>Functional Mix Structure</source>
         <translation>Functionele mixstructuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
         <source>Mix Balance</source>
         <translation>Mixbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
         <source>Formulation Balance</source>
         <translation>Samenstellingsbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="549"/>
         <source>Functional Systems</source>
         <translation>Functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="565"/>
         <source>View full analysis</source>
         <translation>Volledige analyse bekijken</translation>
     </message>
@@ -19768,12 +19808,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="48"/>
         <source>Recipe A and B comparison bar: %1</source>
         <translation>Vergelijkingsbalk recept A en B: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="136"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -19830,229 +19870,288 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>line %1: %2</source>
         <translation>regel %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
         <source>Could not open the CSV file.</source>
         <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Qty</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Er zijn geen voorraadregels gevonden. Een CSV-bestand wordt gelezen als de eigen export van QVN (een kopregel met „Ingrediënt” en „Hoeveelheid”, in elke volgorde, gescheiden door komma’s of puntkomma’s) of als indexregels (catalogusindex, hoeveelheid, eenheid, kosten per eenheid, minimum, notities).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Price per kg</source>
         <translation>Prijs per kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min Stock</source>
         <translation>Min. voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
         <source>column %1 “%2”</source>
         <translation>kolom %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Low stock items</source>
         <translation>Items met lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Total value</source>
         <translation>Totale waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Er is geen kolom voor de hoeveelheid gevonden: de kopregel heeft een kolom met de naam „%1” of „%2” nodig.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>rij %1: %2 (%3: formule „%4” zonder opgeslagen waarde)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>rij %1: %2 (%3: ‘%4’)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
         <source>quantity</source>
         <translation>hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>cost</source>
         <translation>kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <source>(none)</source>
+        <translation type="unfinished">(geen)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <source>minimum %1 %2 → %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <source>supplier %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <source>website %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <source>note %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <source>no longer example stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <source>Items counted by their lots, quantity kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Samenvoegen voegt items toe en werkt ze bij; alle andere items blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
         <source>New items: %1</source>
         <translation>Nieuwe items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
         <source>%1 per %2</source>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nieuw: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
         <source>cost %1 → %2</source>
         <translation>kosten %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
-        <source>minimum, supplier, website or notes change</source>
-        <translation>minimum, leverancier, website of notities veranderen</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
         <source>Updated items: %1</source>
         <translation>Bijgewerkte items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
         <source>Unchanged items: %1</source>
         <translation>Ongewijzigde items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>De hoeveelheden worden op die van het bestand gezet; ze worden niet bij de voorraad opgeteld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… en nog %n (zie de details)</numerusform>
@@ -20060,12 +20159,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
         <source>Not read: %1.</source>
         <translation>Niet gelezen: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Vervangen verwijdert ook het %n item dat het bestand niet noemt, nadat een kopie van de voorraad is opgeslagen.</numerusform>
@@ -20073,19 +20172,29 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Vervangen zou niets verwijderen: het bestand noemt elk item.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
         <source>A replace removes:
 %1</source>
         <translation>Vervangen verwijdert:
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <source>The file lists every item as the inventory holds it; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… en nog %n</numerusform>
@@ -20093,7 +20202,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20104,18 +20213,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
-        <source>%n inventory entries had an unknown ingredientId and were skipped:
-%1</source>
-        <translation>
-            <numerusform>%n voorraadregel had een onbekende ingredientId en is overgeslagen:
-%1</numerusform>
-            <numerusform>%n voorraadregels hadden een onbekende ingredientId en zijn overgeslagen:
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20132,7 +20230,16 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <source>%n totals row(s) were skipped; they name no ingredient:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20143,7 +20250,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20154,7 +20261,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20458,82 +20565,82 @@ Deze kosten per %7 toch opslaan?</translation>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Manage lots — %1</source>
         <translation>Partijen beheren — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="238"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Remaining</source>
         <translation>Resterend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Expiry</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Voor dit ingrediënt zijn geen partijen vastgelegd. Maak een partij aan, of zet de huidige voorraad in een openingspartij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Huidige voorraad in een openingspartij zetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Eén partij neemt de hele huidige voorraad over; daarna nemen batches uit partijen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="397"/>
         <source>Set the stock without lots to zero</source>
         <translation>Voorraad zonder partijen op nul zetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>De voorraad die in geen enkele partij zit, wordt op nul gezet; alleen de partijen die je ontvangt tellen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="151"/>
         <source>In stock: %1 %2</source>
         <translation>Op voorraad: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In partijen: %1 %2 (%3 beschikbaar) in %n partij</numerusform>
@@ -20541,114 +20648,121 @@ Deze kosten per %7 toch opslaan?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In geen partij: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="167"/>
         <source>Lot ID: %1</source>
         <translation>Partij-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
+        <source>Archive lot %1 of %2?
+The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Opening lot</source>
         <translation>Openingspartij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Create lot</source>
         <translation>Partij aanmaken</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Edit lot</source>
         <translation>Partij bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Archive lot</source>
         <translation>Partij archiveren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
         <source>Adjust…</source>
         <translation>Aanpassen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FIFO</source>
         <translation>FIFO voorstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="99"/>
         <source>Suggest FEFO</source>
         <translation>FEFO voorstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="104"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="176"/>
         <source>No expiry recorded</source>
         <translation>Geen houdbaarheidsdatum vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="304"/>
         <source>Archive</source>
         <translation>Archiveren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="330"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="339"/>
         <source>Adjust quantity</source>
         <translation>Hoeveelheid aanpassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="340"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Hoeveelheidsverschil (negatief verlaagt de voorraad):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Reason</source>
         <translation>Reden</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Adjustment reason:</source>
         <translation>Reden van aanpassing:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="366"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Eén openingspartij aanmaken met hoeveelheid %1 %2?
 Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="382"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>De %1 %2 van %3 die in geen enkele partij zitten op nul zetten?
 De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging wordt vastgelegd in de transactiegeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="411"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="412"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO-suggestie (niet toegepast):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="413"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO-suggestie (niet toegepast):
@@ -20827,275 +20941,275 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Voorraad importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="687"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="788"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ingrediëntnaam gekoppeld aan de catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Quantity currently in stock.</source>
         <translation>Hoeveelheid die momenteel op voorraad is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten per gekozen eenheid (gram of kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Voorraadwaarde op basis van huidige hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimumhoeveelheid — onder dit niveau geldt de voorraad als laag.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>De website van de leverancier, opent met een klik. Prijscontroles lezen hem niet: koppel de productpagina via Prijsinformatie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>De stand van de prijscontrole van de productpagina die via Prijsinformatie is gekoppeld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>About My Inventory</source>
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="269"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="275"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notities bij het gekozen ingrediënt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="311"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Search…</source>
         <translation>Zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
         <source>Primary category</source>
         <translation>Primaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>Secondary category</source>
         <translation>Secundaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Voorbeeldvoorraad verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Partijen beheren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Transaction History</source>
         <translation>Transactiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Import</source>
         <translation>Importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Items:</source>
         <translation>Items:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Low stock:</source>
         <translation>Lage voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Total value:</source>
         <translation>Totale waarde:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wisselt tussen kosten per basiseenheid (g of ml) en per 1000 eenheden (kg of L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partijen, hun houdbaarheid en voorraadbewegingen van het gekozen ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Elke vastgelegde voorraadwijziging, nieuwste eerst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Voorraad filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="516"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
         <source>Open supplier website</source>
         <translation>Website leverancier openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>De gekozen voorraaditem(s) verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="650"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
         <source>Select an inventory row to remove.</source>
         <translation>Kies een voorraadrij om te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="713"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediënt met partijregistratie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="715"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
         <source>Manual correction</source>
         <translation>Handmatige correctie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="81"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="89"/>
         <source>Remove from Inventory</source>
         <translation>Uit voorraad verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="83"/>
         <source>Remove %1 from Inventory?</source>
         <translation>%1 uit voorraad verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="91"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Alleen voorraadrijen worden verwijderd. Catalogusingrediënten worden niet gewist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="88"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Je kunt de laatste verwijdering ongedaan maken met Ctrl+Z zolang dit tabblad open blijft.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="94"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Kies eerst een voorraadingrediënt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="86"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>%n gekozen ingrediënt uit de voorraad verwijderen?</numerusform>
@@ -21103,7 +21217,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="102"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n item verwijderd</numerusform>
@@ -21111,7 +21225,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="112"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Het %n artikel voorbeeldvoorraad uit de voorraad verwijderen?</numerusform>
@@ -21119,12 +21233,12 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="113"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Alleen de voorbeeldvoorraad van de eerste start wordt verwijderd. Je eigen voorraad, recepten en catalogusingrediënten blijven zoals ze zijn.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>%n artikel voorbeeldvoorraad verwijderd</numerusform>
@@ -21132,27 +21246,27 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepten, batchproductie en kostenberekeningen zijn op deze gegevens gebaseerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Een nauwkeurige voorraad zorgt voor juiste kosten en voorkomt productieproblemen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Managing stock</source>
         <translation>Voorraad beheren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -21161,12 +21275,12 @@ Eenheden liggen per ingrediënt vast (g of ml).
 Bij het vastleggen van een batch worden gebruikte hoeveelheden automatisch afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Costs &amp; valuation</source>
         <translation>Kosten &amp; waardering</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -21175,55 +21289,55 @@ Wissel van eenheid met de knop Kosten.
 De totale voorraadwaarde wordt automatisch bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Low stock warnings</source>
         <translation>Waarschuwingen bij lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Stel een minimale voorraad in om waarschuwingen te krijgen.
 Rijen worden gemarkeerd als de voorraad laag of leeg is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Leveranciers &amp; inkoop</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Sla per ingrediënt de naam en website van de leverancier op.
 Klik op de website om de leverancierspagina direct te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Sla leveranciersgegevens, batchdata, opslaginformatie
 of andere belangrijke ingrediëntnotities op.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Lots and history</source>
         <translation>Partijen en geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Partijen beheren houdt per ingrediënt partijen, houdbaarheid en voorraadbewegingen bij.
 Transactiegeschiedenis toont elke vastgelegde voorraadwijziging.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Productivity shortcuts</source>
         <translation>Sneltoetsen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -21265,9 +21379,9 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="227"/>
         <source>Inventory Import Failed</source>
         <translation>Voorraad importeren mislukt</translation>
     </message>
@@ -21283,8 +21397,9 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>Inventory import review</source>
         <translation>Controle voorraadimport</translation>
     </message>
@@ -21306,24 +21421,24 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Excel-werkmap (*.xlsx);;CSV: export van QVN, een tabel met een kolom Ingrediënt of indexregels (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>De voorraad zoals die vóór de import was, is opgeslagen als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="219"/>
         <source>Inventory imported from CSV</source>
         <translation>Voorraad geïmporteerd uit CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Voorraad geïmporteerd · %1 referentietoewijzing(en) toegepast</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="247"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Voorraad geïmporteerd uit Excel · %n item</numerusform>
@@ -21579,105 +21694,105 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Inventory Transaction History</source>
         <translation>Geschiedenis voorraadtransacties</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Alleen-lezen audittrail. Totaal- en partijsaldi worden alleen hersteld door terugdraaien / batch verwijderen van de oorspronkelijke transactie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>All types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
         <source>From (any)</source>
         <translation>Van (willekeurig)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>From</source>
         <translation>Van</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Timestamp (UTC)</source>
         <translation>Tijdstempel (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Batch</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Lots</source>
         <translation>Partijen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Quantity Δ</source>
         <translation>Hoeveelheid Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Previous</source>
         <translation>Vorige</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nog geen voorraadmutaties vastgelegd. Productiebatches, lotwijzigingen, correcties en imports verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
         <source>No transactions match these filters.</source>
         <translation>Geen transacties passen bij deze filters.</translation>
     </message>
@@ -21685,62 +21800,72 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Dat artikel staat niet meer in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>De waarde moet een getal zijn; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Kosten kunnen niet onder nul liggen; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Een minimumhoeveelheid kan niet onder nul liggen; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <source>Remove example stock</source>
+        <translation type="unfinished">Voorbeeldvoorraad verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
         <source>Ingredient identity is missing.</source>
         <translation>Ingrediëntidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <source>Apply Price</source>
+        <translation type="unfinished">Prijs toepassen</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
         <source>There is no inventory to export.</source>
         <translation>Er is geen voorraad om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
         <source>Could not write the Excel file.</source>
         <translation>Het Excel-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
@@ -22242,98 +22367,98 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Maak en bewerk Mijn recepten of experimenteer in het Receptenlab.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Bekijk een recept grondiger: analyse, karakter, referentieprofielen en advies.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
         <translation>Vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Vergelijk twee recepten of versies naast elkaar. QVN wijst geen algemene winnaar aan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Bereid batches voor, schaal ze en controleer ze voordat ze als productie worden vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Bekijk de vastgelegde productiegeschiedenis en de bevroren batchgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
         <translation>Nog niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Dit onderdeel van Quorvane zit niet in deze versie.</translation>
     </message>
@@ -22358,7 +22483,7 @@ Vloeistoffen met terugval: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
@@ -22378,12 +22503,12 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
@@ -22391,8 +22516,8 @@ Pad:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="361"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
@@ -22444,9 +22569,9 @@ Pad:
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="169"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
@@ -22456,28 +22581,28 @@ Pad:
         <translation>QVN-back-up (*.zip);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Restore Failed</source>
         <translation>Terugzetten mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="147"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>De gekozen back-up kon niet worden gevalideerd en is niet teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
         <source>Current QVN data was not changed.</source>
         <translation>De huidige QVN-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Kies een geldige QVN-back-up (.zip) die met Back-up maken is gemaakt, of exporteer een ondersteuningspakket als je hulp nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22488,108 +22613,108 @@ Gemaakt: %3
 Te herstellen bestanden: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Deze back-up terugzetten en de huidige Quorvane-gegevens vervangen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Huidige recepten, voorraad, instellingen en bijbehorende lokale gegevensbestanden kunnen worden vervangen. Niet-opgeslagen bewerkingen in het geheugen kunnen verloren gaan. Na een geslaagd herstel moet de applicatie opnieuw laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Eerst wordt een veiligheidsback-up van je huidige gegevens gemaakt. Dit herstel kan alleen ongedaan worden gemaakt door die veiligheidsback-up (of een andere back-up) terug te zetten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Terugzetten mislukt – gegevens beschermd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Het terugzetten is mislukt tijdens het toepassen van de herstelde bestanden. Quorvane heeft geprobeerd de gewijzigde bestanden terug te draaien.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="211"/>
         <source>Rolled back files: %1</source>
         <translation>Teruggedraaide bestanden: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="213"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vóór het terugzetten is een veiligheidsback-up van je gegevens gemaakt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatisch terugdraaien was onvolledig. Herstelbestanden staan nog in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Als iets niet klopt, start Quorvane opnieuw en zet de hierboven getoonde veiligheidsback-up terug.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>The backup could not be restored.</source>
         <translation>De back-up kon niet worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>De huidige Quorvane-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Safety backup:</source>
         <translation>Veiligheidsback-up:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Kies het back-upbestand opnieuw, controleer dat het niet door een andere applicatie wordt gebruikt en probeer Back-up terugzetten opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="247"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="252"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="258"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="257"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="267"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="261"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="266"/>
         <source>Could not create support package.</source>
         <translation>Ondersteuningspakket kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="294"/>
         <source>Save Data Health Report</source>
         <translation>Gegevensgezondheidsrapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="297"/>
         <source>Save Failed</source>
         <translation>Opslaan mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="293"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>Could not write the data health report.</source>
         <translation>Het gegevensgezondheidsrapport kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="339"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="344"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -22600,32 +22725,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kopie wordt opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="364"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie elders opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <source>Copies Saved</source>
         <translation>Kopieën opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Van elk niet-opgeslagen bestand is een kopie opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="374"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
         <source>Folder: %1</source>
         <translation>Map: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="384"/>
         <source>Copies Not Saved</source>
         <translation>Kopieën niet opgeslagen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="396"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -22636,24 +22761,24 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
@@ -22757,8 +22882,8 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         <translation>App sluiten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Gegevensgezondheidsrapport</translation>
     </message>
@@ -22768,22 +22893,22 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         <translation>Bezig met annuleren…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
         <source>Copy Report</source>
         <translation>Rapport kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
         <source>Save Report</source>
         <translation>Rapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
         <source>Quorvane Folder</source>
         <translation>Quorvane-map</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -22792,27 +22917,27 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
         <translation>Na elke start vraagt Quorvane aan zijn updateserver of er een nieuwere versie is; er wordt niets gedownload tenzij je dat kiest. De schakelaar staat ook op het tabblad Instellingen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
         <source>Save Copy in Export Folder</source>
         <translation>Kopie opslaan in exportmap</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Kopie elders opslaan…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
         <source>Quit Without Saving</source>
         <translation>Afsluiten zonder opslaan</translation>
     </message>
@@ -22827,28 +22952,28 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         <translation>Dit ingrediënt definitief verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="47"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="159"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
         <source>All Ingredients</source>
         <translation>Alle ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
         <source>Favourites</source>
         <translation>Favorieten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
         <source>Recent</source>
         <translation>Recent</translation>
     </message>
@@ -23058,7 +23183,7 @@ Kies het logo opnieuw in de Labeleditor.</translation>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23073,29 +23198,29 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>Import Failed</source>
         <translation>Importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
         <source>The selected file could not be imported.</source>
         <translation>Het gekozen bestand kon niet worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Existing data was not changed.</source>
         <translation>Bestaande gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Controleer of het bestand een ondersteund formaat heeft en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
         <source>Managed file:
 %1</source>
         <translation>Beheerd bestand:
@@ -25766,88 +25891,88 @@ Doelbron: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="394"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>Metric status</source>
         <translation>Status maatstaf</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>No status available</source>
         <translation>Geen status beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="398"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>unavailable</source>
         <translation>niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="405"/>
         <source>%1 percent</source>
         <translation>%1 procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="406"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="407"/>
         <source>%1 out of 100</source>
         <translation>%1 van de 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="411"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, beoordeling %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="413"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, status %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="417"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="418"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. De huidige waarde ligt in de betrouwbaarheidsband %2. De visuele schaal bevat de banden Laag, Beperkt, Matig, Hoog en Zeer hoog. Betrouwbaarheid beschrijft de betrouwbaarheid van de gegevens, niet de receptkwaliteit. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="424"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="425"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. De markering ligt in het aantrekkingsbereik %2. De schaal omvat Zwak, Matig, Sterk, Zeer sterk en Uitzonderlijk. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="429"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="430"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. De huidige waarde ligt in het receptbeoordelingsbereik %2. De visuele schaal bevat de banden Kritiek, Zwak, Aanvaardbaar, Goed en Uitstekend. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="438"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="439"/>
         <source>Target range %1 to %2</source>
         <translation>Doelbereik %1 tot %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="442"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
         <source>Target point %1</source>
         <translation>Doelpunt %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="444"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Huidige waarde %2. Positie %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="449"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="450"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Huidige waarde %2. Status %3. De markering toont de grootte op een gedeelde veelkleurige profielschaal, geen kwaliteitsoordeel geslaagd/gezakt. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="453"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="454"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Huidige waarde %2. Status %3. %4</translation>
     </message>
@@ -25863,44 +25988,33 @@ Doelbron: %6
 <context>
     <name>MoistureModel</name>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Supplier data sheet</source>
         <translation>Gegevensblad leverancier</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
-        <source>Manufacturer data sheet</source>
-        <translation>Gegevensblad fabrikant</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
-        <source>Class estimate</source>
-        <translation>Klasseschatting</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="142"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Fallback 70/30</source>
         <translation>Terugval 70/30</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="144"/>
         <source>Flavour fallback</source>
         <translation>Terugval flavour</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="146"/>
         <source>Oil</source>
         <translation>Olie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="148"/>
         <source>Humectant / solvent</source>
         <translation>Bevochtigingsmiddel / oplosmiddel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="150"/>
         <source>Water</source>
         <translation>Water</translation>
     </message>
@@ -26047,27 +26161,27 @@ Doelbron: %6
 <context>
     <name>OptimizationPreviewDialog</name>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="87"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="88"/>
         <source>Optimization preview</source>
         <translation>Voorbeeld optimalisatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="141"/>
         <source>Preservation Profile</source>
         <translation>Conserveringsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
         <source>Apply</source>
         <translation>Toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="163"/>
         <source>Add Missing Ingredients</source>
         <translation>Ontbrekende ingrediënten toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="167"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -26601,12 +26715,12 @@ Doelbron: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="62"/>
         <source>Recipes recovered</source>
         <translation>Recepten hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26619,12 +26733,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipes not recovered</source>
         <translation>Recepten niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26637,7 +26751,7 @@ Het beschadigde bestand is verplaatst naar:
 Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="69"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26650,19 +26764,19 @@ Het beschadigde bestand is verplaatst naar:
 Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="72"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>De automatische opslag van recepten is beschadigd en kon niet opzij worden gezet.
 Automatisch opslaan van Mijn recepten is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="79"/>
         <source>Recipe Lab recovered</source>
         <translation>Receptenlab hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26675,12 +26789,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab not recovered</source>
         <translation>Receptenlab niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26693,7 +26807,7 @@ Het beschadigde bestand is verplaatst naar:
 Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="86"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26706,19 +26820,19 @@ Het beschadigde bestand is verplaatst naar:
 Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>De automatische opslag van Receptenlab is beschadigd en kon niet opzij worden gezet.
 Automatisch opslaan van Receptenlab is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Inventory recovered</source>
         <translation>Voorraad hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -26731,12 +26845,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Inventory not recovered</source>
         <translation>Voorraad niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26749,7 +26863,7 @@ Het is verplaatst naar:
 De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="103"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -26762,19 +26876,19 @@ Het is verplaatst naar:
 De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Het voorraadbestand is beschadigd en kon niet opzij worden gezet.
 De voorraad wordt in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Inventory lots recovered</source>
         <translation>Voorraadpartijen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -26787,12 +26901,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Inventory lots not recovered</source>
         <translation>Voorraadpartijen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26805,7 +26919,7 @@ Het is verplaatst naar:
 Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="120"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -26818,19 +26932,19 @@ Het is verplaatst naar:
 Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en kon niet opzij worden gezet.
 Partijen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>Supplier prices recovered</source>
         <translation>Leveranciersprijzen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -26843,12 +26957,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>Supplier prices not recovered</source>
         <translation>Leveranciersprijzen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26861,7 +26975,7 @@ Het is verplaatst naar:
 De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="137"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -26874,19 +26988,19 @@ Het is verplaatst naar:
 De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en kon niet opzij worden gezet.
 Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>Recipes layout recovered</source>
         <translation>Receptenindeling hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -26899,12 +27013,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>Recipes layout reset</source>
         <translation>Receptenindeling teruggezet</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26917,7 +27031,7 @@ Het is verplaatst naar:
 De receptpanelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="154"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -26930,50 +27044,50 @@ Het is verplaatst naar:
 De receptpanelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Het indelingsbestand van de receptenwerkruimte is beschadigd en kon niet opzij worden gezet. De panelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="269"/>
         <source>The folder %1 could not be created.</source>
         <translation>De map %1 kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: er kan niets van worden gekopieerd; het is gelaten zoals het was.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="293"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Deze bestanden konden niet naar %1 worden gekopieerd:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="439"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het productielogboek is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="574"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het instellingenbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="614"/>
         <source>The platform settings store could not be written.</source>
         <translation>De instellingenopslag van het platform kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="671"/>
         <source>Inventory rows not matched</source>
         <translation>Voorraadregels zonder overeenkomst</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="672"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -26990,112 +27104,144 @@ Ze blijven zoals ze zijn, zonder ingrediënt. Controleer de naam in het bestand 
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
         <source>Batch commit completed</source>
         <translation>Batchboeking voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="37"/>
         <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
         <translation>Quorvane stopte terwijl batch %1 werd opgeslagen. De boeking is voltooid vanuit haar journaal: de voorraad, de partijen, de batchgeschiedenis en het productielogboek bevatten allemaal batch %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
+        <source>Change completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
+        <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>Restore completed</source>
         <translation>Herstel voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="54"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
         <translation>Quorvane stopte tijdens het herstellen van de back-up &quot;%1&quot;. Het herstel is voltooid vanuit zijn journaal: elk hersteld bestand bevat nu de gegevens van de back-up.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
         <source>Inventory change completed</source>
         <translation>Voorraadwijziging voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>De laatste voorraadwijziging werd onderbroken voordat de voorraad en de geschiedenis allebei waren opgeslagen. Ze is voltooid vanuit haar journaal: voorraad en geschiedenis kloppen weer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="64"/>
         <source>Batch commit undone</source>
         <translation>Batchboeking ongedaan gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
         <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
 %2</source>
         <translation>Quorvane stopte terwijl batch %1 werd opgeslagen, en het journaal van die wijziging kon niet worden gelezen. De gegevensbestanden zijn teruggezet zoals ze vóór de boeking waren: batch %1 is niet vastgelegd en de voorraad is niet afgeboekt. Boek hem opnieuw als je hem hebt gemaakt. Het journaal is bewaard als:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
+        <source>Change undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
+        <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
         <source>Restore undone</source>
         <translation>Herstel ongedaan gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
 %2</source>
         <translation>Quorvane stopte tijdens het herstellen van de back-up &quot;%1&quot;, en het journaal van dat herstel kon niet worden gelezen. De gegevensbestanden zijn teruggezet zoals ze vóór het herstel waren; herstel de back-up opnieuw als je die nog wilt. Het journaal is bewaard als:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="91"/>
         <source>Inventory change not completed</source>
         <translation>Voorraadwijziging niet voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="86"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Het journaal van de laatste voorraadwijziging kon niet worden gelezen, dus die wijziging staat niet in de voorraad. Het journaal is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="92"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>De laatste voorraadwijziging werd onderbroken en kon nu niet worden voltooid: %1
 Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="124"/>
         <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
         <translation>Een gegevensbestand dat de batch zou wijzigen is beschadigd en gelaten zoals het is, dus de batch kon niet in zijn geheel worden opgeslagen. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>There are no settings to save.</source>
         <translation>Er zijn geen instellingen om op te slaan.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
+        <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het voorraadbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="890"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1017"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatisch opslaan is gepauzeerd omdat het beschadigde bestand niet opzij kon worden gezet.</translation>
     </message>
@@ -27332,171 +27478,171 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Package</source>
         <translation>Verpakking</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Supplier Price</source>
         <translation>Leveranciersprijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Normalized Price</source>
         <translation>Genormaliseerde prijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Inventory Cost</source>
         <translation>Voorraadkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Difference</source>
         <translation>Verschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="36"/>
         <source>Last Checked</source>
         <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Needs attention</source>
         <translation>Vraagt aandacht</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Price changed</source>
         <translation>Prijs gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="54"/>
         <source>Never checked</source>
         <translation>Nooit gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Check failed / Needs review</source>
         <translation>Controle mislukt / beoordeling nodig</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Evidence required</source>
         <translation>Bewijs vereist</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Currency mismatch</source>
         <translation>Valuta komt niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="47"/>
         <source>Not linked</source>
         <translation>Niet gekoppeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>All linked</source>
         <translation>Alle gekoppelde</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Selected</source>
         <translation>Gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Dashboard prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="114"/>
         <source>Search ingredient or supplier…</source>
         <translation>Ingrediënt of leverancier zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="122"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Details van de leveranciersprijs voor het gekozen ingrediënt openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="138"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Leveranciersprijzen voor gekoppelde ingrediënten controleren (één tegelijk).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Open Price Intelligence</source>
         <translation>Prijsinformatie openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Review Changes</source>
         <translation>Wijzigingen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Leveranciersprijzen tonen die afwijken van de huidige voorraadkosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="387"/>
         <source>Update All Prices</source>
         <translation>Alle prijzen bijwerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="209"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Geen ingrediënten voldoen aan het huidige filter of de zoekopdracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="276"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Nog geen voorraadingrediënten. Voeg ingrediënten toe aan Mijn voorraad om hier hun leveranciersprijzen te volgen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="337"/>
         <source>No linked supplier prices to update.</source>
         <translation>Geen gekoppelde leveranciersprijzen om bij te werken.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="340"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -27516,12 +27662,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="353"/>
         <source>Updating prices…</source>
         <translation>Prijzen bijwerken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="376"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Prijzen bijwerken… %1 / %2 — %3</translation>
     </message>
@@ -27529,222 +27675,222 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="94"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="176"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controleert de gekoppelde productpagina van de leverancier en toont elke vergelijkbare prijs die het kan herkennen. Controleer de verpakkingsgrootte en prijs voordat je ze op de voorraad toepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="182"/>
         <source>Suppliers</source>
         <translation>Leveranciers</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Package</source>
         <translation>Verpakking</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Price</source>
         <translation>Prijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Unit price</source>
         <translation>Eenheidsprijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Last checked</source>
         <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Preferred</source>
         <translation>Voorkeur</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="507"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="514"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="524"/>
         <source>Add Supplier</source>
         <translation>Leverancier toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove Supplier</source>
         <translation>Leverancier verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Set as Preferred</source>
         <translation>Als voorkeur instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Ingredient:</source>
         <translation>Ingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Supplier:</source>
         <translation>Leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>De website van de leverancier, ter informatie. Prijscontroles lezen de product-URL.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="226"/>
         <source>Supplier Website:</source>
         <translation>Website leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Product URL</source>
         <translation>Product-URL</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Het adres van de eigen pagina van het product, waar de prijs staat. &quot;Prijs controleren&quot; leest het.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="231"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="521"/>
         <source>Product URL:</source>
         <translation>Product-URL:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="235"/>
         <source>Product:</source>
         <translation>Product:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="238"/>
         <source>Current QVN cost:</source>
         <translation>Huidige QVN-kosten:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="241"/>
         <source>Package price:</source>
         <translation>Verpakkingsprijs:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
         <source>Package size:</source>
         <translation>Verpakkingsgrootte:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="260"/>
         <source>Package / Variant:</source>
         <translation>Verpakking / variant:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="270"/>
         <source>Normalized price:</source>
         <translation>Genormaliseerde prijs:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="274"/>
         <source>Difference:</source>
         <translation>Verschil:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="277"/>
         <source>Last checked:</source>
         <translation>Laatst gecontroleerd:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="285"/>
         <source>Price history</source>
         <translation>Prijsgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="292"/>
         <source>Check Price</source>
         <translation>Prijs controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="295"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="675"/>
         <source>Apply Price</source>
         <translation>Prijs toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="299"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Supplier name:</source>
         <translation>Naam leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Select a supplier link first.</source>
         <translation>Kies eerst een leverancierskoppeling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove the selected supplier link?</source>
         <translation>De gekozen leverancierskoppeling verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="583"/>
         <source>Select currency…</source>
         <translation>Valuta kiezen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="660"/>
         <source>Price conversion</source>
         <translation>Prijsomrekening</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
         <source>Checking price…</source>
         <translation>Prijs controleren…</translation>
     </message>
@@ -28257,12 +28403,17 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Waargenomen productie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
+        <source>Outcome notes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
         <source>Process observations are available.</source>
         <translation>Er zijn proceswaarnemingen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="114"/>
         <source>No production observations recorded.</source>
         <translation>Geen productiewaarnemingen vastgelegd.</translation>
     </message>
@@ -28907,102 +29058,102 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Resultaatnotities</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <source>%1: %2 %3</source>
+        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
         <source>Ingredients used</source>
         <translation>Gebruikte ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
         <source>Total cost</source>
         <translation>Totale kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
         <source>Cost / finished kg</source>
         <translation>Kosten / afgewerkt kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Produced At</source>
         <translation>Geproduceerd op</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Batch kg</source>
         <translation>Batch kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29073,219 +29224,219 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <source>About Production Log</source>
         <translation>Over Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="112"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
         <source>Filters</source>
         <translation>Filters</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
         <source>From</source>
         <translation>Van</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
         <source>7d</source>
         <translation>7d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>30d</source>
         <translation>30d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>This Year</source>
         <translation>Dit jaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Open batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Export label</source>
         <translation>Label exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Export as PDF…</source>
         <translation>Exporteren als PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Export as PNG…</source>
         <translation>Exporteren als PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
         <source>Label Editor</source>
         <translation>Labeleditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Edit observations</source>
         <translation>Waarnemingen bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>View production evidence</source>
         <translation>Productiebewijs bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Bevroren bewijs voor functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Bevroren rapport over receptverklaarbaarheid bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>Production Intelligence</source>
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (all)</source>
         <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (all)</source>
         <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>View Label</source>
         <translation>Label bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
         <source>No rows to export.</source>
         <translation>Geen rijen om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
         <source>Export Production Log CSV</source>
         <translation>Productielogboek exporteren als CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
         <source>Export Production Log Excel</source>
         <translation>Productielogboek exporteren als Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Select a production run first.</source>
         <translation>Kies eerst een productierun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
         <source>Save Lot Certificate</source>
         <translation>Partijcertificaat opslaan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
         <source>Could not write the PDF file.</source>
         <translation>Het PDF-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>What gets recorded</source>
         <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29304,24 +29455,24 @@ Together these fields support audits and recall lookups.</source>
 Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Finding production runs</source>
         <translation>Productieruns vinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
 De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Date filtering</source>
         <translation>Filteren op datum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29338,12 +29489,12 @@ Combine date filters with text search for precise slices.</source>
 Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Opening batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29354,12 +29505,12 @@ in het tabblad Batches (batchgeschiedenis) te gaan.
 Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Labels &amp; certificates</source>
         <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29368,60 +29519,60 @@ Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóó
 Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
 zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
 Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
 QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
         <source>All feedback</source>
         <translation>Alle feedback</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
@@ -31270,82 +31421,82 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Locks this version to prevent further editing.</source>
         <translation>Vergrendelt deze versie om verdere bewerking te voorkomen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Unlocks the recipe to allow editing.</source>
         <translation>Ontgrendelt het recept zodat het kan worden bewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Creates a new immutable version of this recipe.</source>
         <translation>Maakt een nieuwe, onveranderlijke versie van dit recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
         <translation>Past de vloeistofbalans aan ten opzichte van de droge ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Defines the number of eggs used per kilogram.</source>
         <translation>Bepaalt het aantal eieren per kilogram.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Adds additional water to adjust hydration.</source>
         <translation>Voegt extra water toe om de hydratatie aan te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
         <translation>Toont de schaalverhouding ten opzichte van het basisrecept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Switches between cost per gram and per kilogram.</source>
         <translation>Wisselt tussen kosten per gram en per kilogram.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Defines the minimum stock level warning threshold.</source>
         <translation>Bepaalt de drempel voor de waarschuwing minimumvoorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Exports a production-ready sheet for this recipe.</source>
         <translation>Exporteert een productieklaar blad voor dit recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Indicates ingredients contributing most to total cost.</source>
         <translation>Geeft de ingrediënten aan die het meest bijdragen aan de totale kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>Protein level of the dry mix.</source>
         <translation>Eiwitgehalte van de droge mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
         <translation>Verhouding vloeistof/droog die de consistentie van het deeg bepaalt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="30"/>
         <source>This version is approved for production use.</source>
         <translation>Deze versie is goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="31"/>
         <source>Displays buoyancy behavior based on liquid load.
 
 Popup:
@@ -31953,18 +32104,18 @@ Toch doorgaan?</translation>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="157"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="172"/>
         <source>Confirm</source>
         <translation>Bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="165"/>
         <source>This action cannot be undone.</source>
         <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="174"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -33794,8 +33945,8 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
-        <source>Some ingredients lack character metadata.</source>
-        <translation>Sommige ingrediënten missen karaktermetadata.</translation>
+        <source>Some ingredients have no character data in the catalog.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -33916,7 +34067,7 @@ Vloeistoflading: %2 %
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Vergelijking van het receptkarakter</translation>
     </message>
@@ -34825,59 +34976,59 @@ Vloeistoflading: %2 %
         <translation>Status: %1  |  Betrouwbaarheid: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="149"/>
         <source>Dismiss</source>
         <translation>Afwijzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="176"/>
         <source>Restore recommendation</source>
         <translation>Aanbeveling herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="289"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Alle aanbevelingen van de Receptcoach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="300"/>
         <source>Status: %1</source>
         <translation>Status: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <source>Confidence: %1</source>
         <translation>Betrouwbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Waarom nu? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="309"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Tegenstrijdig bewijs: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Evidence: %1</source>
         <translation>Bewijs: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="317"/>
         <source>Blocking: %1</source>
         <translation>Blokkades: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="336"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -35575,7 +35726,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Waarom verschillen deze recepten?</translation>
     </message>
@@ -35647,7 +35798,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="257"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Receptvergelijking</translation>
     </message>
@@ -35761,37 +35912,37 @@ Vloeistoflading: %2 %
         <translation>Bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="113"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Feitelijke vergelijking van de wijzigingen in ingrediënten en samenstelling tussen de twee recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="114"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="115"/>
         <source>Score context</source>
         <translation>Scorecontext</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Compare two recipes side by side.</source>
         <translation>Vergelijk twee recepten naast elkaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Zie direct de verschillen in ingrediënten, kosten en hydratatie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Track formulation changes between versions.</source>
         <translation>Volg wijzigingen in de samenstelling tussen versies.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
         <source>How comparison works</source>
         <translation>Zo werkt vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -35800,12 +35951,12 @@ Ingrediënten worden automatisch op naam uitgelijnd.
 Ontbrekende ingrediënten worden als toegevoegd of verwijderd gemarkeerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="264"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
         <source>Understanding differences</source>
         <translation>Verschillen begrijpen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="266"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -35814,36 +35965,36 @@ Rode waarden geven een afname aan.
 Je kunt absolute wijzigingen of procentuele wijzigingen bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filteren &amp; overzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Verberg identieke ingrediënten om je op wijzigingen te richten.
 Sorteer kolommen om grote verschillen snel te vinden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Version comparison</source>
         <translation>Versievergelijking</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Kies specifieke versies van een recept om de ontwikkeling te volgen.
 Zo kun je aanpassingen in de samenstelling controleren vóór de productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="271"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totalen &amp; impact op de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="273"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -35862,12 +36013,12 @@ These metrics reveal functional and economic changes.</source>
 Deze cijfers laten functionele en economische veranderingen zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Change summary</source>
         <translation>Samenvatting van wijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -35878,12 +36029,12 @@ Deze cijfers laten functionele en economische veranderingen zien.</translation>
 • Algemene verschuiving in de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Export &amp; reporting</source>
         <translation>Export &amp; rapportage</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -36668,7 +36819,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="184"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Er is een aanbevolen actie beschikbaar. Deze is niet toegepast.</translation>
     </message>
@@ -36704,7 +36855,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
         <source>No recommended adjustments</source>
         <translation>Geen aanbevolen aanpassingen</translation>
     </message>
@@ -36748,7 +36899,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
@@ -36777,7 +36928,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
         <source>Analysis confidence limited</source>
         <translation>Betrouwbaarheid van de analyse beperkt</translation>
     </message>
@@ -36788,14 +36939,14 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
         <source>Protein (finished bait)</source>
         <translation>Eiwit (afgewerkt aas)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Amino coverage</source>
         <translation>Aminodekking</translation>
     </message>
@@ -36803,7 +36954,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
@@ -36889,83 +37040,83 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="215"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
         <source>Critical</source>
         <translation>Kritiek</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="217"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Relevant doel / bereik: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="266"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
         <source>Current value: %1</source>
         <translation>Huidige waarde: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="275"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
         <source>Main drivers: %1</source>
         <translation>Belangrijkste oorzaken: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="278"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
         <source>Recommendation status: %1</source>
         <translation>Status van de aanbeveling: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
         <source>Possible corrective action: %1</source>
         <translation>Mogelijke correctie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="289"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
         <source>Critical Points</source>
         <translation>Kritieke punten</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="291"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>Belangrijke problemen gevonden in het huidige recept. Bekijk ze vóór de productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
         <source>No recipe selected</source>
         <translation>Geen recept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
         <source>Suggested Improvements</source>
         <translation>Voorgestelde verbeteringen</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Adviserende wijzigingen op basis van de bestaande analyse. Suggesties worden niet automatisch toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
         <source>Preview exact improvement before applying</source>
         <translation>Bekijk de exacte verbetering voordat je die toepast</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="66"/>
         <source>Why this critical point?</source>
         <translation>Waarom dit kritieke punt?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="76"/>
         <source>Why this suggestion?</source>
         <translation>Waarom deze suggestie?</translation>
     </message>
@@ -36987,7 +37138,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="228"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
         <source>Preferred: %1 or higher</source>
         <translation>Gewenst: %1 of hoger</translation>
     </message>
@@ -37017,28 +37168,28 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <translation>Voor dit recept is momenteel geen belangrijke diagnosewaarschuwing beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="47"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="56"/>
         <source>Recipe Diagnosis</source>
         <translation>Receptdiagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="64"/>
         <source>Compact overview of key recipe metrics for the selected recipe.</source>
         <translation>Compact overzicht van de belangrijkste kengetallen van het gekozen recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
         <source>Limiting</source>
         <translation>Beperkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
         <source>Confidence limited</source>
         <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 eiwit · afgewerkt aas</translation>
     </message>
@@ -37443,8 +37594,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
-        <source>Missing required field: formatVersion.</source>
-        <translation>Verplicht veld ontbreekt: formatVersion.</translation>
+        <source>The file does not say which recipe format it uses (its format version is missing).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -40788,8 +40939,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
-        <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation>De modus eibron is Verse eieren, maar eggsPerKg is nul.</translation>
+        <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -40813,8 +40964,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
-        <source>eggsPerKg is invalid.</source>
-        <translation>eggsPerKg is ongeldig.</translation>
+        <source>Eggs per kilogram is not a valid number.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41185,8 +41336,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
-        <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
-        <translation>Het signaal voor olieverzadiging lijkt hoog (oilScore 0.75 of meer). Informatief; score ongewijzigd.</translation>
+        <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -42111,181 +42262,181 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Version History — %1</source>
         <translation>Versiegeschiedenis — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Show unchanged ingredients</source>
         <translation>Ongewijzigde ingrediënten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Ingredient changes</source>
         <translation>Ingrediëntwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Recipe-level changes</source>
         <translation>Wijzigingen op receptniveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Change</source>
         <translation>Wijziging</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old g</source>
         <translation>Oud g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New g</source>
         <translation>Nieuw g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Delta</source>
         <translation>Verschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Field</source>
         <translation>Veld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Old</source>
         <translation>Oud</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No ingredient changes.</source>
         <translation>Geen ingrediëntwijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
         <source>No recipe-level changes.</source>
         <translation>Geen wijzigingen op receptniveau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Inspect</source>
         <translation>Inzien</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare to Current</source>
         <translation>Vergelijken met huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
         <source>Compare Two…</source>
         <translation>Twee vergelijken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Een bewerkbare kopie van de huidige versie wordt de nieuwe huidige versie; de huidige blijft zoals hij is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Current</source>
         <translation>Huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Historical</source>
         <translation>Historisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Draft</source>
         <translation>Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
         <source>No version selected.</source>
         <translation>Geen versie gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Locked</source>
         <translation>Vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Unlocked</source>
         <translation>Ontgrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 is de eerste versie: er is geen eerdere versie om mee te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>Changes since v%1</source>
         <translation>Wijzigingen sinds v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
         <source>No differences</source>
         <translation>Geen verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -42901,53 +43052,53 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Kies een recept om verbeteringen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
         <source>Liquid ingredients</source>
         <translation>Vloeibare ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
         <source>Eggs</source>
         <translation>Eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
         <source>Wet dough</source>
         <translation>Nat deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
         <source>Finished bait</source>
         <translation>Afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
         <source>Yield</source>
         <translation>Opbrengst</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
         <source>Rolling hydration</source>
         <translation>Rolhydratatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
         <source>Rolling dough</source>
         <translation>Rolbaar deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
         <source>Coverage</source>
         <translation>Dekking</translation>
     </message>
@@ -43001,20 +43152,20 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Inhoud receptinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="233"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restvocht (luchtgedroogd, schatting)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
         <source>Nutrition (dry mix):</source>
         <translation>Voedingswaarde (droge mix):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
         <source>Total cost</source>
         <translation>Totale kosten</translation>
     </message>
@@ -43098,23 +43249,33 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Deze suggestie kan niet op het huidige recept worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="216"/>
-        <source>Optimizer backend is disabled for rebuild.</source>
-        <translation>De optimalisatie-backend is uitgeschakeld voor herbouw.</translation>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <source>Apply Optimization</source>
+        <translation type="unfinished">Optimalisatie toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <source>Reference Profile</source>
+        <translation type="unfinished">Referentieprofiel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <source>The optimizer is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
         <source>Apply Improvement</source>
         <translation>Verbetering toepassen</translation>
     </message>
@@ -43135,19 +43296,19 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Usage %</source>
         <translation>Gebruik %</translation>
     </message>
@@ -43165,6 +43326,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
         <source>New Recipe</source>
         <translation>Nieuw recept</translation>
     </message>
@@ -43180,7 +43342,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
         <source>Name:</source>
         <translation>Naam:</translation>
     </message>
@@ -43210,86 +43372,88 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Er bestaat al een labrecept met deze naam. Voer een andere naam in of wijzig het type.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
         <source>Lab recipe created</source>
         <translation>Labrecept gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>Recipe created</source>
         <translation>Recept gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
         <source>Rename Recipe</source>
         <translation>Recept hernoemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="207"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Recept hernoemd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
         <source>Save as My Recipe</source>
         <translation>Opslaan als Mijn recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Kies eerst een labrecept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Saved as My Recipe.</source>
         <translation>Opgeslagen als Mijn recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Alle ingrediënten zijn in de voorraad beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Sommige ingrediënten staan nog niet in je voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>…and %1 more.</source>
         <translation>…en nog %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; is geen hoeveelheid; de vorige waarde blijft behouden. Typ een getal zoals %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: het is geen getal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; ligt onder nul; de vorige waarde blijft behouden. Een hoeveelheid is 0 of meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: een hoeveelheid kan niet onder nul liggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="144"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Het maximum hier is %1% om het totaal op 100% te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="313"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
@@ -43349,22 +43513,22 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Er bestaat al een recept met de naam „%1”; het geïmporteerde heet „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Import Completed with Warnings</source>
         <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
         <source>Unresolved imported ingredients</source>
         <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -43381,7 +43545,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
         <source>Recipe imported</source>
         <translation>Recept geïmporteerd</translation>
     </message>
@@ -43393,7 +43557,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Samenvatting van wijzigingen:
@@ -43444,16 +43608,16 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <source>Lab Recipes</source>
         <translation>Labrecepten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
@@ -43483,58 +43647,58 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
         <source>No lab recipes</source>
         <translation>Geen labrecepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Current • Production</source>
         <translation>Huidig • Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Historical • Production</source>
         <translation>Historisch • Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
         <source>Historical • Draft</source>
         <translation>Historisch • Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft • Modified</source>
         <translation>Huidig • Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft</source>
         <translation>Huidig • Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft</source>
         <translation>✏ Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -43605,17 +43769,17 @@ v%2 • %3</translation>
         <translation>Bekijk voorgestelde receptaanpassingen. Voor het toepassen van wijzigingen is een ontgrendelde of nieuwe versie nodig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Vochtmodel (droogprofiel luchtgedroogd). Afgewerkte massa en opbrengst gebruiken hetzelfde model als de regels hierboven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
         <source>Moisture model</source>
         <translation>Vochtmodel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
     </message>
@@ -43633,50 +43797,50 @@ v%2 • %3</translation>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
         <source>Batch cost</source>
         <translation>Batchkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="223"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
         <source>incomplete</source>
         <translation>onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>No lab recipe selected</source>
         <translation>Geen labrecept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
@@ -43739,42 +43903,42 @@ v%2 • %3</translation>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="224"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Expliciet %1 · Geschat %2 · Ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="266"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat receptgegevens ontbreken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>De PDF kan niet worden geëxporteerd omdat de batchgrootte groter dan nul moet zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat het gekozen recept geen ingrediënten heeft.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Export Production Sheet PDF</source>
         <translation>Productieblad als PDF exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="281"/>
         <source>Please select a recipe first.</source>
         <translation>Kies eerst een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="302"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
@@ -43839,7 +44003,7 @@ v%2 • %3</translation>
         <translation>De analyse schaalt de droge regels naar 1 kg. Breng ze op 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -43848,7 +44012,7 @@ Vet: %2 %
 Vezels: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -43857,7 +44021,7 @@ Vet: %2
 Vezels: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
     </message>
@@ -43930,48 +44094,48 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Ontgrendelt deze voor productie goedgekeurde versie voor bewerking; je bevestigt door UNLOCK te typen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Een afdrukklaar productieblad als PDF exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Eiwit, vet en vezels van alleen de droge ingrediënten, gedeeld door de massa van de droge mix. Dit is niet de voedingswaarde van het afgewerkte aas en niet de vet- en olielading.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Basis droge mix: macro&apos;s van droge ingrediënten over de massa van de droge mix. Los van de voedingswaarde van het afgewerkte aas en de vet- en olielading.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Recepten is de werkruimte voor het samenstellen van aasformules met droge, vloeibare en flavourregels per kilogram mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Mijn recepten gebruikt je voorraad voor productieklare recepten, kosten, beschikbaarheid, batchschaling en productie-exports.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Receptenlab is een werkruimte alleen voor ontwerp, waarin je ideeën test met de volledige ingrediëntencatalogus voordat je ze opslaat als Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Mijn recepten en Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -43980,12 +44144,12 @@ Receptenlab is voor het testen van ideeën met catalogusingrediënten die nog ni
 Labrecepten worden apart opgeslagen en kunnen als elk ander recept worden geanalyseerd, maar moeten als Mijn recepten worden opgeslagen vóór productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Building recipes</source>
         <translation>Recepten samenstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -43996,12 +44160,12 @@ Gebruik Notities voor je strategie, batchresultaten of documentatie van presets.
 Ingrediënten die in Receptenlab worden toegevoegd, beginnen op 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Slim versiebeheer &amp; productieveiligheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44010,12 +44174,12 @@ Voor productie goedgekeurde versies zijn vergrendeld; ontgrendel een versie alle
 Receptenlab kent geen productievergrendeling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Hydratatie &amp; deeggedrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44024,12 +44188,12 @@ Gebruikelijke werkbereiken: boilies 55–65%, wafters ongeveer 52–60%, pop-ups
 Eieren en extra water veranderen de deegfase zonder de droge percentages te herschrijven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Batch scaling</source>
         <translation>Batch schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44038,12 +44202,12 @@ De schaalfactor werkt natte massa, opbrengst en kosten bij.
 Labrecepten worden pas voor batchproductie gebruikt als ze als Mijn recepten zijn opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Inventory awareness</source>
         <translation>Voorraadbewustzijn</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44052,12 +44216,12 @@ Er verschijnen waarschuwingen wanneer voorraadgegevens verouderd zijn of regels 
 Receptenlab kan ontbrekende catalogusingrediënten met hoeveelheid nul aan de voorraad toevoegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Receptprestaties &amp; diagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44068,12 +44232,12 @@ Mixbalansgrafieken zijn alleen structurele hints.
 De voedingswaarde van de droge mix is per kilogram droge mix; de regels voor nat deeg, afgewerkt aas en vocht volgen de geschaalde batch.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>In-tab vs Insights</source>
         <translation>In het tabblad vs. Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44082,12 +44246,12 @@ Inzichten voegt de uitsplitsing van de Receptkwaliteitsindex toe, houdbaarheid v
 Houdbaarheidsbanden zijn schattingen, geen certificering van voedselveiligheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>Production &amp; export</source>
         <translation>Productie &amp; export</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44159,7 +44323,7 @@ Leg batches vast vanuit het tabblad Batches.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Version Locked</source>
         <translation>Versie vergrendeld</translation>
     </message>
@@ -44171,14 +44335,16 @@ Leg batches vast vanuit het tabblad Batches.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Delete Recipe</source>
         <translation>Recept verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Recept &quot;%1&quot; verwijderen?</translation>
     </message>
@@ -44188,39 +44354,40 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Hiermee wordt de enige versie verwijderd en het recept gewist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
         <source>Recipe deleted</source>
         <translation>Recept verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Delete Version</source>
         <translation>Versie verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Versie v%1 van &quot;%2&quot; verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Alleen deze versie wordt verwijderd. Andere versies van het recept blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
         <source>Version deleted</source>
         <translation>Versie verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
         <translation>Recept vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -44229,53 +44396,55 @@ Unlock it first to allow deletion.</source>
 Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Hiermee worden het recept en al zijn versies uit Mijn recepten / Receptenlab verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Versiegeschiedenis is beschikbaar in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ingebouwde voorbeeldrecepten kunnen niet als bewerkbare kopieën worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
         <source>Restored from version %1</source>
         <translation>Teruggezet vanuit versie %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restored as v%1</source>
         <translation>Teruggezet als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="366"/>
         <source>Created from version %1</source>
         <translation>Gemaakt vanuit versie %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Created as v%1</source>
         <translation>Gemaakt als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
@@ -44458,126 +44627,126 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Labrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Voorraad doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Ingredients to add</source>
         <translation>Toe te voegen ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Design in Recipe Lab</source>
         <translation>Ontwerpen in het Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Add to Inventory…</source>
         <translation>Aan voorraad toevoegen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Voegt de passende catalogusingrediënten met 0 g aan de voorraad toe en opent die om de voorraad in te voeren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>Recipe lines</source>
         <translation>Receptregels</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Grams</source>
         <translation>Gram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Percent</source>
         <translation>Procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Ingrediënthoeveelheden in gram tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Ingrediënthoeveelheden als percentages tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>Current Base Mix total</source>
         <translation>Huidig totaal basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>De huidige hoeveelheid en het percentage van de basismix. Ingrediënten van het eisysteem worden apart berekend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Een bewerkbare kopie van deze versie wordt de huidige versie; deze blijft vergrendeld zoals hij is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
         <source>Contribution:</source>
         <translation>Bijdrage:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ingrediënten aan voorraad toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
         <source>Recipe editor</source>
         <translation>Recepteditor</translation>
     </message>
@@ -44807,6 +44976,11 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 
 Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzichten en je eigen viservaring.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <source>Create Lab Recipe</source>
+        <translation type="unfinished">Labrecept maken</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
@@ -44938,60 +45112,60 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="29"/>
         <source>Imported Reference Assignments</source>
         <translation>Geïmporteerde referentietoewijzingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="63"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="111"/>
         <source>Accept</source>
         <translation>Accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>User Ingredient</source>
         <translation>Gebruikersingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Original Website</source>
         <translation>Oorspronkelijke website</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Detected reference</source>
         <translation>Gevonden referentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Resolved catalog</source>
         <translation>Gekoppelde catalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Result</source>
         <translation>Resultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Accept safe matches</source>
         <translation>Veilige overeenkomsten accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Change Reference</source>
         <translation>Referentie wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="55"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="137"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Veilige overeenkomsten gekozen, inclusief %1 overeenkomst(en) zonder hoofdlettergevoeligheid. Dubbelzinnige en onbekende rijen zijn niet aangevinkt.</translation>
     </message>
@@ -46598,9 +46772,9 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="19"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="55"/>
         <source>Target comparison</source>
         <translation>Doelvergelijking</translation>
     </message>
@@ -46610,7 +46784,9 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Update check</source>
         <translation>Updatecontrole</translation>
     </message>
@@ -46625,27 +46801,37 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>De update-informatie is niet ondertekend met de ondertekeningssleutel van Quorvane en is daarom niet gebruikt. Er is geen update aangeboden en niets gedownload.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
+        <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Er is ongeldige update-informatie ontvangen. Er is geen download gestart.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="158"/>
         <source>Update server unavailable</source>
         <translation>Updateserver niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="159"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>De updateserver is momenteel niet bereikbaar. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Update Check Failed</source>
         <translation>Updatecontrole mislukt</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Momenteel kan niet naar updates worden gezocht. Probeer het later opnieuw.</translation>
     </message>

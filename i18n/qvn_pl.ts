@@ -174,22 +174,22 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Nie można uruchomić zweryfikowanego instalatora. Spróbuj pobrać go ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>Download failed</source>
         <translation>Pobieranie nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Pobieranie aktualizacji nie powiodło się. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="487"/>
         <source>Verification failed</source>
         <translation>Weryfikacja nie powiodła się</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="488"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Nie można zweryfikować pobranej aktualizacji. Instalator nie został uruchomiony.</translation>
     </message>
@@ -1856,32 +1856,32 @@ Sprawdź te ilości w magazynie.</translation>
         <translation>%1 jest większy, niż Quorvane z niego odczytuje (%2 MB), więc przywracanie nie mogłoby go oddać. Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="218"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="223"/>
         <source>Checking the backup…</source>
         <translation>Sprawdzanie kopii zapasowej…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="321"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="326"/>
         <source>Reading the data files…</source>
         <translation>Odczytywanie plików danych…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="368"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="372"/>
         <source>Writing the backup file…</source>
         <translation>Zapisywanie pliku kopii zapasowej…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="416"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="420"/>
         <source>Creating the safety backup…</source>
         <translation>Tworzenie kopii bezpieczeństwa…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="442"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="446"/>
         <source>Restoring the data files…</source>
         <translation>Przywracanie plików danych…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="491"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="495"/>
         <source>Replacing the data files…</source>
         <translation>Zastępowanie plików danych…</translation>
     </message>
@@ -2368,21 +2368,21 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <translation>Faktyczna dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID partii: %1
 Wyprodukował: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Lot: %1</source>
         <translation>
 LOT: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>
 Note: %1</source>
         <translation>
@@ -2682,58 +2682,58 @@ Uwaga: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
         <source>Select inventory lots</source>
         <translation>Wybierz partie dostaw z magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Niektóre składniki tej partii produkcyjnej są prowadzone w partiach dostawy. Partia produkcyjna bierze to, co podano poniżej: partie dostawy, którym termin mija najwcześniej (Akceptuj FEFO), albo przyjęte najwcześniej (Akceptuj FIFO). Możesz zmienić ilość. Nic nie jest odkładane, dopóki partia produkcyjna nie zostanie zaksięgowana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Lot</source>
         <translation>Partia dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Expires</source>
         <translation>Termin ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FEFO</source>
         <translation>Akceptuj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Accept FIFO</source>
         <translation>Akceptuj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
         <source>No expiry date</source>
         <translation>Bez terminu ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
         <source>Lot selection</source>
         <translation>Wybór partii dostawy</translation>
     </message>
@@ -2934,322 +2934,322 @@ Wilgotność (szac.): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="224"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
         <source>About Batches</source>
         <translation>O partiach produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg to więcej niż największa partia produkcyjna, %2 kg; partia pozostaje przy %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>„%1” może oznaczać %2 kg albo %3 kg, więc partia produkcyjna zostaje przy %4 kg. Wpisz wielkość bez separatora tysięcy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
         <source>Optional</source>
         <translation>Opcjonalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Batch (kg)</source>
         <translation>Partia (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="227"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Lot ID</source>
         <translation>Identyfikator partii dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="245"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
         <source>Batch ingredients</source>
         <translation>Składniki partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
         <source>Cost breakdown</source>
         <translation>Rozbicie kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Totals</source>
         <translation>Sumy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="270"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
         <source>Fresh eggs
 —</source>
         <translation>Świeże jajka
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
         <source>Hydration
 —</source>
         <translation>Nawodnienie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Shelf life information</source>
         <translation>Informacje o trwałości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="288"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Finished bait
 —</source>
         <translation>Gotowa przynęta
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
         <source>Drying time
 —</source>
         <translation>Czas suszenia
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Total cost
 —</source>
         <translation>Koszt łączny
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Arkusz produkcyjny (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="341"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
         <source>Cost share</source>
         <translation>Udział w koszcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
         <source>Batch history</source>
         <translation>Historia partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="377"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Delete selected batch…</source>
         <translation>Usuń wybraną partię…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
         <source> Export CSV</source>
         <translation> Eksportuj CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="386"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
         <source> Export Excel</source>
         <translation> Eksportuj Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="430"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
         <source>What to check before this batch</source>
         <translation>Co sprawdzić przed tą partią</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="432"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="438"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
         <source>Filter by recipe...</source>
         <translation>Filtruj według receptury...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>All time</source>
         <translation>Cały okres</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
         <source>%1 to %2 kg</source>
         <translation>Od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Ta receptura została obliczona na nieaktualnych danych magazynowych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Te ceny magazynowe zmieniły się od obliczenia tej receptury:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Shelf life: %1</source>
         <translation>Trwałość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="137"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="138"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="237"/>
         <source>No costs recorded</source>
         <translation>Brak zapisanych kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="250"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="251"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nie można zatwierdzić partii podczas przeglądania historii Dziennika produkcji. Wybierz zaplanowaną partię, aby zapisać produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="260"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="261"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Accept and Commit</source>
         <translation>Przyjmij i zatwierdź</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3258,17 +3258,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -3325,51 +3325,51 @@ Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translat
         <translation>Arkusz produkcyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3378,12 +3378,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -4371,52 +4371,52 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="22"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="23"/>
         <source>Shared profile:</source>
         <translation>Wspólny profil:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="30"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="31"/>
         <source>Shared reference profile</source>
         <translation>Wspólny profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Compare without shared profile</source>
         <translation>Porównaj bez wspólnego profilu</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
         <source>Use Recipe A profile</source>
         <translation>Użyj profilu receptury A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
         <source>Use Recipe B profile</source>
         <translation>Użyj profilu receptury B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="53"/>
         <source>Choose another profile</source>
         <translation>Wybierz inny profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="96"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="97"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="125"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="126"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Brak wspólnego profilu — tylko porównanie bezpośrednie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="131"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="132"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · wersja %2 · cele: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="136"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="137"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Wybranego profilu „%1” brakuje w module wczytywania.</translation>
     </message>
@@ -4424,18 +4424,18 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 <context>
     <name>ContextHelpButton</name>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="74"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="101"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="141"/>
         <source>This action is unavailable.</source>
         <translation>Ta czynność jest niedostępna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -4716,18 +4716,18 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Analizuj zastąpienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>Apply to recipe</source>
         <translation>Zastosuj do receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="262"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Zastosowanie receptury z laboratorium nie jest przekazywane do produkcji. Najpierw skopiuj zmianę do „Moich receptur” lub zastosuj ją z karty receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="272"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Receptura zmieniła się, gdy analiza była otwarta. Niczego nie zastosowano.</translation>
     </message>
@@ -5244,118 +5244,123 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane nie mógł utworzyć wybranego folderu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="35"/>
         <source>The archive path could not be opened.</source>
         <translation>Nie można otworzyć ścieżki archiwum.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="37"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Manifest kopii zapasowej zawiera powtórzone ścieżki plików.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="39"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Manifest kopii zapasowej zawiera powtórzone nazwy plików.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Manifest kopii zapasowej zawiera nieprawidłowe przypisania plików.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
         <translation>Kopia zapasowa zawiera zaszyfrowane (chronione hasłem) pliki, których QVN nie odczytuje. Należy spakować kopię zapasową ponownie bez hasła. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
         <translation>Kopia zapasowa została skompresowana metodą, której QVN nie odczytuje: %1. Należy spakować ją ponownie jako zwykły plik ZIP (Deflate). Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
         <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
         <translation>Kopia zapasowa jest archiwum dzielonym, jedną z kilku części. QVN czyta kopię zapasową jako jeden plik ZIP: należy połączyć części albo wykonać kopię ponownie. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="52"/>
         <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
         <translation>Pliki kopii zapasowej leżą w folderze „%1” zamiast na górze archiwum, a obok leżą inne pliki. Należy spakować same pliki kopii, a nie ich folder. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Plik kopii zapasowej jest uszkodzony lub niekompletny; mógł zostać ucięty podczas kopiowania. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Kopia zapasowa zawiera dowiązanie lub inny wpis, który nie jest zwykłym plikiem. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="62"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Pliku z kopii zapasowej nie da się odczytać jako pliku danych, którym powinien być. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="82"/>
         <source>Could not complete the operation.</source>
         <translation>Nie można ukończyć operacji.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ten plik nie jest prawidłową kopią zapasową QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="92"/>
         <source>Operation failed: %1</source>
         <translation>Operacja nie powiodła się: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Plik: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="122"/>
         <source>included</source>
         <translation>dołączony</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>brak</translation>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
+        <source>not in this backup (none yet)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
         <source>empty</source>
         <translation>pusty</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="136"/>
         <source>Check completed with errors.</source>
         <translation>Sprawdzanie zakończone z błędami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="137"/>
         <source>Check completed with warnings.</source>
         <translation>Sprawdzanie zakończone z ostrzeżeniami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="138"/>
         <source>Check completed with no detected problems.</source>
         <translation>Sprawdzanie zakończone bez wykrytych problemów.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="140"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Błędy: %1, ostrzeżenia: %2. Szczegóły poniżej.</translation>
     </message>
@@ -6780,7 +6785,7 @@ Plik: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
         <source>Goal Profile</source>
         <translation>Profil celu</translation>
     </message>
@@ -10991,49 +10996,49 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <translation>Budżet:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="63"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="237"/>
         <source>Guided Recipe Builder</source>
         <translation>Prowadzony kreator receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="83"/>
         <source>Guided Builder help</source>
         <translation>Pomoc prowadzonego kreatora</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
         <source>Back</source>
         <translation>Wstecz</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
         <source>Next</source>
         <translation>Dalej</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
         <source>Create New Lab Recipe</source>
         <translation>Utwórz nową recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Utwórz nową recepturę laboratoryjną z bieżących wyborów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
         <source>Create Lab Recipe</source>
         <translation>Utwórz recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Utwórz pustą recepturę laboratoryjną bez prowadzonych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -13387,43 +13392,43 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Działanie przynęty haczykowej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Tendencja wyporności</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Ograniczenia modelu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Nie pokazano skalibrowanej nakładki celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Pewność danych fizycznych: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Jak mocno prognoza dla przynęty haczykowej jest poparta jawnymi lub szacowanymi metadanymi fizycznymi składników. Nie jest to jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Zgodność z celem: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Źródło celu: %1</translation>
     </message>
@@ -13783,7 +13788,7 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
         <translation>Szacunek jakościowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
@@ -13794,94 +13799,94 @@ Brakujące: składniki bez użytecznych jawnych ani zaakceptowanych wywnioskowan
 Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Jak mocno prognoza dla przynęty haczykowej jest poparta jawnymi lub szacowanymi metadanymi fizycznymi składników. Nie jest to jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Konfiguracja przynęty haczykowej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Dowody fizyczne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Ograniczenia prognozy</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Pewność danych fizycznych: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Jawne %1% · szacowane %2% · brakujące %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Dowody niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Typ: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Pewność danych fizycznych: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
         <translation>Pewność danych fizycznych odzwierciedla, jak dobrze prognoza jest poparta dostępnymi metadanymi fizycznymi składników, a nie jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Dowody jawne %1 procent (składniki: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Dowody szacowane %1 procent (składniki: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Brakujące dowody %1 procent (składniki: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
         <translation>Składniki z jawnymi metadanymi współczynnika wyporności lub gęstości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Składniki, których wsparcie fizyczne wywnioskowano z zaakceptowanych klasyfikacji, tagów lub reguł dokładnych tokenów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
         <translation>Składniki bez użytecznych jawnych ani zaakceptowanych wywnioskowanych metadanych fizycznych.</translation>
     </message>
@@ -14657,8 +14662,8 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Zaimportowany targetSnapshot jest nieprawidłowy; wartości nie zostały zastąpione zerem.</translation>
+        <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15020,8 +15025,8 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
-        <source>Amino scoring: %1</source>
-        <translation>Ocena aminokwasów: %1</translation>
+        <source>Amino acids: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15066,7 +15071,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Metadane roli w katalogu</translation>
     </message>
@@ -15101,32 +15106,67 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
         <translation>Składnik strukturalny; wyłączony z wartości odżywczej masy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <source>Colour or look only; excluded from bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <source>Used in traces; too little to count in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <source>Counted in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Karta danych dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Karta danych producenta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Szacunek z literatury</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Dane chemiczne katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <source>Estimated from similar ingredients of its kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <source>not counted in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <source>counted as free amino acids (an attraction signal), not as protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <source>counted as protein in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
         <source>No product-specific description available.</source>
         <translation>Brak opisu konkretnego produktu.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15137,72 +15177,72 @@ Opis referencyjny:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Profil aminokwasowy / jakość białka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Skąd pochodzi ten profil aminokwasowy. Istniejące poziomy dowodów są zachowane (katalog, szacunek z literatury, dane użytkownika i powiązane źródła).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Pewność tego szacunku profilu aminokwasowego — nie jest to Pewność danych receptury ani ocena jakości składnika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Użyteczny profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Źródło</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Rodzaj profilu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Pewność</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Podstawa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Dokładny produkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Odniesienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="145"/>
         <source>Liquid Composition</source>
         <translation>Skład płynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="227"/>
         <source>Preservation</source>
         <translation>Konserwacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="239"/>
         <source>Nutrition Handling</source>
         <translation>Traktowanie wartości odżywczej</translation>
     </message>
@@ -15562,49 +15602,49 @@ Opis referencyjny:
 <context>
     <name>IngredientPickerFilterBar</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="90"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="236"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
         <source>Search ingredients</source>
         <translation>Szukaj składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="92"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="238"/>
         <source>Search ingredients by name or keyword</source>
         <translation>Szukaj składników według nazwy lub słowa kluczowego</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Primary category</source>
         <translation>Kategoria główna</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Filter ingredients by primary ingredient category</source>
         <translation>Filtruj składniki według głównej kategorii składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Secondary category</source>
         <translation>Kategoria dodatkowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Ingredient view</source>
         <translation>Widok składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Filter ingredients by collection or usage</source>
         <translation>Filtruj składniki według kolekcji lub użycia</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="150"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Wszystkie dodatkowe</translation>
     </message>
@@ -18177,670 +18217,670 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
         <source>Why these results?</source>
         <translation>Skąd te wyniki?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="145"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
         <source>Select Recipe</source>
         <translation>Wybierz recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
         <source>Select the recipe to analyze</source>
         <translation>Wybierz recepturę do analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cel konserwacji do przechowywania — niezależny od Profilu celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Preservation Profile</source>
         <translation>Profil konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="206"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Pokaż profil referencyjny, z którym porównywana jest ta receptura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Otwórz informacje o Analizach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoc: profile optymalizacji, profile konserwacji, podgląd i wyniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Wybierz recepturę, a następnie opcjonalnie Profil celu i/lub Profil konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Profil celu mówi QVN, pod jakim kątem ta wersja receptury ma być optymalizowana. Nie zmienia analizy Jakości receptury. Wybierz Brak, jeśli nie ma specjalnego celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Profil celu jest niezależny od Profili docelowych przynęty haczykowej (wymagane i preferowane cele oceny przynęty haczykowej dla Waftera/Pop-upa).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konserwacji jest niezależny od Profilu celu i dodaje wsparcie trwałości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konserwacji to osobna warstwa trwałości w przechowywaniu (3, 6 lub 12+ miesięcy). Może działać samodzielnie lub razem z optymalizacją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Wsparcie konserwacji nie obniża widocznego Wskaźnika jakości receptury ani wyniku Działania. Szczegóły trwałości i konserwacji pojawiają się w prawej kolumnie podglądu i na karcie Szacowana trwałość.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Karty łączą Twoją mieszankę z wiedzą katalogu — rolami funkcjonalnymi, rozpuszczalnością, twardością, sygnałami trwałości i innymi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Zastosuj optymalizację zawsze otwiera dwukolumnowy podgląd, zanim cokolwiek zostanie zapisane w recepturze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Szacowana trwałość (kulki) odzwierciedla modelowaną aktywność wody oraz humektanty/konserwanty z katalogu — służy do porównywania receptur, a nie do deklaracji trwałości zgodnych z przepisami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>How to use</source>
         <translation>Jak używać</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Choose a recipe.</source>
         <translation>• Wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ustaw Profil celu na Brak, jeśli chcesz tylko wsparcia konserwacji lub żadnych zmian w mieszance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Ustaw Profil konserwacji, gdy chcesz celów PG, sorbinianu i soli dla trwałości w przechowywaniu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najpierw przejrzyj Wskaźnik jakości receptury (kulka) lub Działanie (pop-up/wafter); pozostałe karty otwieraj w razie potrzeby.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknij Zastosuj optymalizację na karcie Wskaźnika jakości receptury, aby uruchomić planowanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• W podglądzie: lewa kolumna = cel optymalizacji i zmiana wyniku; prawa kolumna = cel konserwacji, podstawa płynów i planowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Zastosuj jest zawsze widoczne, gdy są zmiany. Jest aktywne tylko wtedy, gdy wszystkie wymagane składniki katalogu są w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Jeśli brakuje składników, użyj Dodaj brakujące składniki, a następnie uruchom optymalizator ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>What the cards mean</source>
         <translation>Co oznaczają karty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Wskaźnik jakości receptury / Działanie: główny wynik; punkt wyjścia do Zastosuj optymalizację.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Skład / Struktura: Wiązanie (spójność matrycy mieszanki/gotowania — nie końcowa Twardość), rozpuszczalność (potencjał rozpuszczania/uwalniania), strawność, Obciążenie olejem (funkcjonalna presja lipidów — nie to samo co % tłuszczu w gotowej przynęcie), twardość, wyciekanie (ucieczka z matrycy — powiązane z rozpuszczalnością, ale nie identyczne).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA receptury: skład ról funkcjonalnych (udział spoiwa to nie liczbowy wynik Wiązania); Udział składników wskazuje głównych współtwórców.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Szacowana trwałość (kulki): zakres i etykieta ryzyka; poprawia się, gdy konserwacja zostanie zastosowana do rzeczywistej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil zachowania i Skuteczność wędkarska: działanie zależne od typu przynęty; dla kulek pokazywane jest też przywabianie karpia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Karty opcjonalne (ostrzeżenia, konflikty, synergie, wyważenie mieszanki, czynniki kosztów, sugestie optymalizacji) pojawiają się, gdy pozwalają na to dane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>Interpretation tips</source>
         <translation>Wskazówki interpretacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Niska rozpuszczalność często spowalnia uwalnianie atraktorów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Bardzo silne wiązanie może sprawić, że przynęty będą wolno rozpadać się na dnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Wysokie Obciążenie olejem zmienia zachowanie w zimnej wodzie i wyciekanie; to sygnał kompromisu w recepturze, a nie automatyczna wada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Trwałość: długie okresy wymagają humektantów lub konserwantów z katalogu (np. glikol propylenowy, sorbinian potasu, sól) — samo wiązanie mączek tego nie zastąpi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG może zastąpić dodatkową wodę i udział płynnych jajek; płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Zwracaj uwagę na ostrzeżenia o wałkowaniu, trwałości lub ryzykach receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="618"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profil celu i konserwacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Profil celu określa, co QVN traktuje priorytetowo podczas optymalizacji (Brak = bez specjalnego celu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Profil celu to ciągły cel optymalizacji — nie lista kontrolna zaliczone/niezaliczone.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="622"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Profil celu nie korzysta z obowiązkowych wymagań Retencji Celu przynęty haczykowej; należą one tylko do Profili docelowych przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="625"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Tylko konserwacja: zmiana wyniku w podglądzie pozostaje 0; wsparcie trwałości jest stosowane bez obniżania Wskaźnika jakości receptury / Działania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="627"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profil celu + konserwacja: lewa kolumna pokazuje tylko zysk wyniku; konserwacja jest pokazana osobno po prawej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="629"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Anuluj pozostawia recepturę bez zmian. Po Zastosuj Receptury i zależne widoki odświeżają się z zaktualizowanej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="115"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="115"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="116"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="116"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="426"/>
         <source>Full breakdown details</source>
         <translation>Pełne szczegóły rozbicia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="616"/>
         <source>Recipe Character details</source>
         <translation>Szczegóły charakteru receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="546"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Pokaż szczegóły...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Szacowana trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Udział składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Ostrzeżenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Układ przywabiający</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcje składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Profil odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Analiza zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Analiza strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Optymalizacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="73"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="77"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="386"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="119"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Pokrycie katalogu i jakość dowodów dla całej receptury. To nie sukces wędkarski ani to samo co pewność miary czy pewność szacunku aminokwasów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="133"/>
         <source>View details</source>
         <translation>Pokaż szczegóły</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="140"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="158"/>
         <source>Behaviour Profile</source>
         <translation>Profil zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Release Speed</source>
         <translation>Szybkość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Leakage Profile</source>
         <translation>Profil wyciekania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Durability</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Cold Water</source>
         <translation>Zimna woda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="174"/>
         <source>Summer Stability</source>
         <translation>Stabilność latem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="178"/>
         <source>Attraction Release</source>
         <translation>Uwalnianie atraktorów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>1 hour</source>
         <translation>1 godzina</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>3 hours</source>
         <translation>3 godziny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="213"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizyka przynęty (symulacja moczenia)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="216"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Czas w wodzie (podgląd). Zmień, aby zobaczyć wyporność, gęstość i wyważenie. Jakość receptury i inne wyniki analiz się nie zmieniają.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="233"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
         <source>Lift: %1</source>
         <translation>Wypór: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="262"/>
         <source>Density: %1</source>
         <translation>Gęstość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="265"/>
         <source>Balance: %1</source>
         <translation>Wyważenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Gotowa przynęta (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>View shelf-life details...</source>
         <translation>Pokaż szczegóły trwałości...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="274"/>
         <source>Cost Drivers</source>
         <translation>Czynniki kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="278"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="286"/>
         <source>Detected Bait Profile</source>
         <translation>Wykryty profil przynęty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="293"/>
         <source>What limits this recipe?</source>
         <translation>Co ogranicza tę recepturę?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="312"/>
         <source>Why this score?</source>
         <translation>Skąd ten wynik?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="318"/>
         <source>Composition</source>
         <translation>Skład</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="321"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Wyjaśnij Wiązanie, Rozpuszczalność, Strawność oraz Tłuszcz i olej na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Binding</source>
         <translation>Wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="326"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Przewidywane wiązanie / spójność receptury: zdolność receptury do tworzenia i utrzymania spójnej matrycy podczas mieszania i gotowania. Obejmuje spoiwa, suche wsparcie strukturalne i świeże jajka. To nie jest końcowa Twardość ani Integralność matrycy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="337"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potencjał rozpuszczania / uwalniania. Wyższe wartości oznaczają większy potencjał uwalniania. Preferowany poziom zależy od celu przynęty — nie ma uniwersalnego optimum dla każdej kulki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="346"/>
         <source>Buoyancy</source>
         <translation>Wyporność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <source>Digestibility Index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="354"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia ani ocena jakości w skali /100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="362"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="372"/>
         <source>Fishing Performance</source>
         <translation>Skuteczność wędkarska</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="380"/>
         <source>Carp Attraction Score</source>
         <translation>Wynik przywabiania karpia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Attraction Strength</source>
         <translation>Siła przywabiania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Leakage Speed</source>
         <translation>Szybkość wyciekania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Session Longevity</source>
         <translation>Długość działania na zasiadce</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Cold Water Suitability</source>
         <translation>Przydatność do zimnej wody</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="411"/>
         <source>Nutritional Signal</source>
         <translation>Sygnał odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="423"/>
         <source>Recipe DNA</source>
         <translation>DNA receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="426"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNA receptury pokazuje sylwetkę mieszanki według rodzin składników. Udział spoiwa to skład ról funkcjonalnych — nie to samo co liczbowy wynik Wiązania. DNA receptury jest niezależne od Charakteru receptury (interpretowanej tożsamości).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="429"/>
         <source>No functional group data available.</source>
         <translation>Brak danych o grupach funkcjonalnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
         <source>Conflicts</source>
         <translation>Konflikty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="450"/>
         <source>View interaction details...</source>
         <translation>Pokaż szczegóły interakcji...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="456"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="459"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Wyjaśnij Twardość, Wyciekanie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="463"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Szacuje potencjał receptury do wytworzenia twardej przynęty na podstawie właściwości strukturalnych i ścinania termicznego. Końcowa twardość zależy też od obróbki, suszenia i warunków przechowywania, które nie są w pełni modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="472"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="490"/>
         <source>Matrix openness</source>
         <translation>Otwartość matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="498"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="508"/>
         <source>Stability</source>
         <translation>Stabilność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="520"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretacja otwartości matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <source>View nutritional details...</source>
         <translation>Pokaż szczegóły odżywcze...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="532"/>
         <source>View structural details...</source>
         <translation>Pokaż szczegóły strukturalne...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="535"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcjonalna struktura mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
         <source>Mix Balance</source>
         <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
         <source>Formulation Balance</source>
         <translation>Wyważenie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="549"/>
         <source>Functional Systems</source>
         <translation>Układy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="565"/>
         <source>View full analysis</source>
         <translation>Pokaż pełną analizę</translation>
     </message>
@@ -19773,12 +19813,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="48"/>
         <source>Recipe A and B comparison bar: %1</source>
         <translation>Pasek porównania receptur A i B: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="136"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -19836,229 +19876,289 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>line %1: %2</source>
         <translation>wiersz %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Plik CSV jest zbyt duży do zaimportowania (ponad %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
         <source>Could not open the CSV file.</source>
         <translation>Nie można otworzyć pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Qty</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Nie znaleziono wierszy magazynu. Plik CSV jest czytany jako własny eksport QVN (wiersz nagłówka z „Składnik” i „Ilość”, w dowolnej kolejności, rozdzielany przecinkami lub średnikami) albo jako wiersze indeksów (indeks katalogu, ilość, jednostka, koszt za jednostkę, minimum, notatki).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Price per kg</source>
         <translation>Cena za kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min Stock</source>
         <translation>Stan minimalny</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Website</source>
         <translation>Strona internetowa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
         <source>column %1 “%2”</source>
         <translation>kolumna %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Items</source>
         <translation>Pozycje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Low stock items</source>
         <translation>Pozycje z niskim stanem</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Total value</source>
         <translation>Wartość całkowita</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Nie znaleziono kolumny ilości: wiersz nagłówka potrzebuje kolumny o nazwie „%1” lub „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>wiersz %1: %2 (%3: formuła „%4” bez zapisanej wartości)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
         <source>Unsupported file type.</source>
         <translation>Nieobsługiwany typ pliku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Nie znaleziono wiersza nagłówka. Oczekiwano kolumny A = „%1”.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>wiersz %1: %2 (%3: „%4”)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
         <source>quantity</source>
         <translation>ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>cost</source>
         <translation>koszt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <source>(none)</source>
+        <translation type="unfinished">(brak)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <source>minimum %1 %2 → %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <source>supplier %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <source>website %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <source>note %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <source>no longer example stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <source>Items counted by their lots, quantity kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Scalanie dodaje i aktualizuje pozycje; wszystkie inne pozycje zostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
         <source>New items: %1</source>
         <translation>Nowe pozycje: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
         <source>%1 per %2</source>
         <translation>%1 za %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nowa: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
         <source>cost %1 → %2</source>
         <translation>koszt %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
-        <source>minimum, supplier, website or notes change</source>
-        <translation>zmieniają się minimum, dostawca, strona internetowa lub notatki</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
         <source>Updated items: %1</source>
         <translation>Zaktualizowane pozycje: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
         <source>Unchanged items: %1</source>
         <translation>Pozycje bez zmian: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Ilości są ustawiane na ilości z pliku; nie są dodawane do stanu.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… i %n kolejna (zobacz szczegóły)</numerusform>
@@ -20067,12 +20167,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
         <source>Not read: %1.</source>
         <translation>Nie odczytano: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zastąpienie usuwa też %n pozycję, której plik nie wymienia, po zapisaniu kopii magazynu.</numerusform>
@@ -20081,19 +20181,29 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zastąpienie niczego by nie usunęło: plik wymienia każdą pozycję.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
         <source>A replace removes:
 %1</source>
         <translation>Zastąpienie usuwa:
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <source>The file lists every item as the inventory holds it; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i %n kolejna</numerusform>
@@ -20102,7 +20212,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20115,20 +20225,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
-        <source>%n inventory entries had an unknown ingredientId and were skipped:
-%1</source>
-        <translation>
-            <numerusform>Pominięto %n pozycję magazynu z nieznanym ingredientId:
-%1</numerusform>
-            <numerusform>Pominięto %n pozycje magazynu z nieznanym ingredientId:
-%1</numerusform>
-            <numerusform>Pominięto %n pozycji magazynu z nieznanym ingredientId:
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20149,7 +20246,17 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <source>%n totals row(s) were skipped; they name no ingredient:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20162,7 +20269,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20175,7 +20282,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20481,82 +20588,82 @@ Zapisać mimo to ten koszt za %7?</translation>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Manage lots — %1</source>
         <translation>Zarządzaj partiami dostaw — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="238"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
         <source>Lot</source>
         <translation>Partia dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Remaining</source>
         <translation>Pozostało</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Expiry</source>
         <translation>Data ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Dla tego składnika nie zapisano partii dostaw. Utwórz partię dostawy albo przenieś bieżący stan do początkowej partii dostawy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Przenieś bieżący stan do początkowej partii dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Jedna partia dostawy przejmuje cały bieżący stan; odtąd partie produkcyjne pobierają z partii dostaw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="397"/>
         <source>Set the stock without lots to zero</source>
         <translation>Wyzeruj stan bez partii dostaw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Stan, który nie jest w żadnej partii dostaw, zostaje wyzerowany; liczą się tylko przyjęte partie dostaw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="151"/>
         <source>In stock: %1 %2</source>
         <translation>W magazynie: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>W partiach dostaw: %1 %2 (%3 dostępne) w %n partii dostawy</numerusform>
@@ -20565,114 +20672,121 @@ Zapisać mimo to ten koszt za %7?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Poza partiami dostaw: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="167"/>
         <source>Lot ID: %1</source>
         <translation>ID partii dostawy: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
+        <source>Archive lot %1 of %2?
+The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Opening lot</source>
         <translation>Początkowa partia dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Create lot</source>
         <translation>Utwórz partię dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Edit lot</source>
         <translation>Edytuj partię dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Archive lot</source>
         <translation>Archiwizuj partię dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
         <source>Adjust…</source>
         <translation>Koryguj…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FIFO</source>
         <translation>Sugeruj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="99"/>
         <source>Suggest FEFO</source>
         <translation>Sugeruj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="104"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="176"/>
         <source>No expiry recorded</source>
         <translation>Nie zapisano daty ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="304"/>
         <source>Archive</source>
         <translation>Archiwizuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="330"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="339"/>
         <source>Adjust quantity</source>
         <translation>Koryguj ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="340"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Zmiana ilości (ujemna zmniejsza stan):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Reason</source>
         <translation>Powód</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Adjustment reason:</source>
         <translation>Powód korekty:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="366"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Utworzyć jedną początkową partię dostawy o ilości %1 %2?
 Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="382"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Wyzerować %1 %2 składnika %3, które nie są w żadnej partii dostaw?
 Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie zapisana w historii transakcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="411"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="412"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Sugestia FIFO (niezastosowana):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="413"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Sugestia FEFO (niezastosowana):
@@ -20851,275 +20965,275 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         <translation>Importuj magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Value</source>
         <translation>Wartość</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="687"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="788"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nazwa składnika powiązana z katalogiem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Quantity currently in stock.</source>
         <translation>Ilość obecnie w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Koszt za wybraną jednostkę (gram lub kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Wartość magazynu z bieżącej ilości i kosztu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna ilość — poniżej tego poziomu stan jest uznawany za niski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Strona dostawcy, otwierana kliknięciem. Sprawdzanie cen jej nie odczytuje: powiąż stronę produktu w Analizie cen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stan sprawdzania ceny strony produktu powiązanej w Analizie cen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>About My Inventory</source>
         <translation>O Moim magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="269"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="275"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notatki do wybranego składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="311"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Search…</source>
         <translation>Szukaj…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
         <source>Primary category</source>
         <translation>Kategoria główna</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>Secondary category</source>
         <translation>Kategoria dodatkowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Usuń przykładowy stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Zarządzaj partiami dostaw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Transaction History</source>
         <translation>Historia transakcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Import</source>
         <translation>Importuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Items:</source>
         <translation>Pozycje:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Low stock:</source>
         <translation>Niski stan:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Total value:</source>
         <translation>Wartość łączna:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Przełącza między kosztem za jednostkę bazową (g lub ml) a za 1000 jednostek (kg lub L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partie dostaw, ich data ważności i ruchy magazynowe wybranego składnika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Każda zapisana zmiana stanu, od najnowszej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtruj magazyn według głównej kategorii składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="516"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
         <source>Open supplier website</source>
         <translation>Otwórz stronę dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Usuń wybrane pozycje magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="650"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wybierz wiersz magazynu do usunięcia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="713"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
         <source>Lot-tracked ingredient</source>
         <translation>Składnik śledzony w partiach dostaw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="715"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
         <source>Manual correction</source>
         <translation>Korekta ręczna</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="81"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="89"/>
         <source>Remove from Inventory</source>
         <translation>Usuń z magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="83"/>
         <source>Remove %1 from Inventory?</source>
         <translation>Usunąć %1 z magazynu?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="91"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Usuwane są tylko wiersze magazynu. Składniki katalogu nie są usuwane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="88"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Ostatnie usunięcie możesz cofnąć skrótem Ctrl+Z, dopóki ta zakładka jest otwarta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="94"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najpierw wybierz składnik z magazynu.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="86"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Usunąć %n wybrany składnik z magazynu?</numerusform>
@@ -21128,7 +21242,7 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="102"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>Usunięto %n pozycję</numerusform>
@@ -21137,7 +21251,7 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="112"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Usunąć z magazynu %n pozycję przykładowego stanu?</numerusform>
@@ -21146,12 +21260,12 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="113"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Usuwany jest tylko przykładowy stan dodany przy pierwszym uruchomieniu. Twój stan, receptury i składniki katalogu pozostają bez zmian.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>Usunięto %n pozycję przykładowego stanu</numerusform>
@@ -21160,27 +21274,27 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Receptury, produkcja partii i obliczenia kosztów opierają się na tych danych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Dokładny stan magazynu zapewnia prawidłowe koszty i zapobiega problemom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Managing stock</source>
         <translation>Zarządzanie stanem</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -21189,12 +21303,12 @@ Jednostki są stałe dla każdego składnika (g lub ml).
 Zatwierdzenie partii produkcyjnej automatycznie odejmuje zużyte ilości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Costs &amp; valuation</source>
         <translation>Koszty i wycena</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -21203,55 +21317,55 @@ Jednostki przełączysz przyciskiem Koszt.
 Łączna wartość magazynu aktualizuje się automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Low stock warnings</source>
         <translation>Ostrzeżenia o niskim stanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Ustaw minimalny poziom stanu, aby otrzymywać ostrzeżenia.
 Wiersze są wyróżniane, gdy stan jest niski lub zerowy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dostawcy i zakupy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Zapisz nazwę i stronę dostawcy dla każdego składnika.
 Kliknij stronę, aby od razu otworzyć witrynę dostawcy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Zapisz dane dostawcy, daty partii, informacje o przechowywaniu
 lub inne ważne uwagi o składniku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Lots and history</source>
         <translation>Partie dostaw i historia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Zarządzaj partiami dostaw śledzi partie dostaw, daty ważności i ruchy magazynowe każdego składnika.
 Historia transakcji pokazuje każdą zapisaną zmianę stanu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Productivity shortcuts</source>
         <translation>Skróty</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -21293,9 +21407,9 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="227"/>
         <source>Inventory Import Failed</source>
         <translation>Import magazynu nie powiódł się</translation>
     </message>
@@ -21311,8 +21425,9 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>Inventory import review</source>
         <translation>Przegląd importu magazynu</translation>
     </message>
@@ -21334,24 +21449,24 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Skoroszyt Excel (*.xlsx);;CSV: eksport QVN, tabela z kolumną Składnik lub wiersze indeksów (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Magazyn sprzed importu zapisano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="219"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaimportowano magazyn z CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaimportowano magazyn · zastosowane przypisania odniesień: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="247"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaimportowano magazyn z Excela · %n pozycja</numerusform>
@@ -21609,105 +21724,105 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Inventory Transaction History</source>
         <translation>Historia transakcji magazynowych</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Dziennik kontrolny tylko do odczytu. Salda łączne i salda partii dostaw są przywracane wyłącznie przez wycofanie / usunięcie partii produkcyjnej pierwotnej transakcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>All types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>Batch ID</source>
         <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>Lot ID</source>
         <translation>Identyfikator partii dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Source</source>
         <translation>Źródło</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
         <source>From (any)</source>
         <translation>Od (dowolnie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Timestamp (UTC)</source>
         <translation>Znacznik czasu (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Batch</source>
         <translation>Partia produkcyjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Lots</source>
         <translation>Partie dostaw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Quantity Δ</source>
         <translation>Zmiana ilości Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Previous</source>
         <translation>Poprzednio</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>New</source>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Value</source>
         <translation>Wartość</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nie zapisano jeszcze ruchów magazynowych. Pojawią się tu partie, zmiany partii dostaw, korekty i importy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
         <source>No transactions match these filters.</source>
         <translation>Żadne transakcje nie pasują do tych filtrów.</translation>
     </message>
@@ -21715,62 +21830,72 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Tej pozycji nie ma już w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Wartość musi być liczbą; pozostaje poprzednia wartość.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Koszt nie może być mniejszy od zera; pozostaje poprzednia wartość.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Minimalna ilość nie może być mniejsza od zera; pozostaje poprzednia wartość.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <source>Remove example stock</source>
+        <translation type="unfinished">Usuń przykładowy stan</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
         <source>Ingredient identity is missing.</source>
         <translation>Brak tożsamości składnika.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Do powiązania cen dostawcy wymagany jest stały identyfikator składnika.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Składnika nie ma w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <source>Apply Price</source>
+        <translation type="unfinished">Zastosuj cenę</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
         <source>There is no inventory to export.</source>
         <translation>Brak stanu magazynowego do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
         <source>Could not write CSV file.</source>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
         <source>Could not write the Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
         <source>Could not open Excel file.</source>
         <translation>Nie można otworzyć pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Nie udało się zapisać kopii magazynu jako %1, więc niczego nie zastąpiono.</translation>
     </message>
@@ -22272,98 +22397,98 @@ Płyny wg założeń zastępczych: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Przeglądaj wszystkie składniki dostępne w QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Twórz i edytuj Moje receptury lub eksperymentuj w Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Zajrzyj głębiej w recepturę: analiza, charakter, profile referencyjne i porady.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
         <translation>Porównanie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Porównaj dwie receptury lub wersje obok siebie. QVN nie ogłasza ogólnego zwycięzcy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Przygotuj, przeskaluj i przejrzyj partie, zanim zostaną zapisane jako produkcja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Przeglądaj zatwierdzoną historię produkcji i zamrożone szczegóły partii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
         <translation>Przegląd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
         <translation>Jeszcze niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta część Quorvane nie jest dostępna w tej wersji.</translation>
     </message>
@@ -22388,7 +22513,7 @@ Płyny wg założeń zastępczych: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
@@ -22408,12 +22533,12 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
@@ -22421,8 +22546,8 @@ Path:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="361"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
@@ -22474,9 +22599,9 @@ Path:
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="169"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
         <source>Restore Backup</source>
         <translation>Przywróć kopię zapasową</translation>
     </message>
@@ -22486,28 +22611,28 @@ Path:
         <translation>Kopia zapasowa QVN (*.zip);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Restore Failed</source>
         <translation>Przywracanie nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="147"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Wybranej kopii zapasowej nie można było zweryfikować i nie została przywrócona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
         <source>Current QVN data was not changed.</source>
         <translation>Bieżące dane QVN nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wybierz prawidłową kopię zapasową QVN (.zip) utworzoną przez Utwórz kopię zapasową albo wyeksportuj Pakiet wsparcia, jeśli potrzebujesz pomocy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22518,108 +22643,108 @@ Utworzono: %3
 Pliki do przywrócenia: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Przywrócić tę kopię zapasową i zastąpić bieżące dane Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Bieżące receptury, magazyn, ustawienia i powiązane lokalne pliki danych mogą zostać zastąpione. Niezapisane zmiany w pamięci mogą zostać utracone. Po udanym przywróceniu aplikacja musi zostać ponownie załadowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najpierw zostanie utworzona kopia bezpieczeństwa bieżących danych. Tego przywrócenia nie można cofnąć inaczej niż przez przywrócenie tej kopii bezpieczeństwa (lub innej kopii).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Przywracanie nie powiodło się — dane chronione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Przywracanie nie powiodło się podczas zapisywania przywróconych plików. Quorvane próbował wycofać zmienione pliki.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="211"/>
         <source>Rolled back files: %1</source>
         <translation>Wycofane pliki: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="213"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Przed przywróceniem utworzono kopię bezpieczeństwa danych:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatyczne wycofanie nie powiodło się w całości. Pliki odzyskiwania pozostają w:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Jeśli coś wygląda nieprawidłowo, uruchom Quorvane ponownie i przywróć kopię bezpieczeństwa podaną powyżej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>The backup could not be restored.</source>
         <translation>Nie można przywrócić kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Bieżące dane Quorvane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Safety backup:</source>
         <translation>Kopia bezpieczeństwa:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wybierz ponownie plik kopii, sprawdź, czy nie jest używany przez inną aplikację, i spróbuj ponownie Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="247"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="252"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="258"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="257"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="267"/>
         <source>Export Support Package</source>
         <translation>Eksportuj pakiet dla pomocy technicznej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="261"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="266"/>
         <source>Could not create support package.</source>
         <translation>Nie można utworzyć pakietu wsparcia.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="294"/>
         <source>Save Data Health Report</source>
         <translation>Zapisz raport stanu danych</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="297"/>
         <source>Save Failed</source>
         <translation>Zapis nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="293"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>Could not write the data health report.</source>
         <translation>Nie można zapisać raportu stanu danych.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="339"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="344"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -22630,32 +22755,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie zapisana w innym miejscu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="364"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>Save Copy Elsewhere</source>
         <translation>Zapisz kopię w innym miejscu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <source>Copies Saved</source>
         <translation>Kopie zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Zapisano kopię każdego niezapisanego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="374"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
         <source>Folder: %1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="384"/>
         <source>Copies Not Saved</source>
         <translation>Kopie nie zostały zapisane</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="396"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -22668,24 +22793,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -22795,8 +22920,8 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <translation>Zamknij aplikację</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Raport stanu danych</translation>
     </message>
@@ -22806,22 +22931,22 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <translation>Anulowanie…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
         <source>Copy Report</source>
         <translation>Kopiuj raport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
         <source>Save Report</source>
         <translation>Zapisz raport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
         <source>Quorvane Folder</source>
         <translation>Folder Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -22830,27 +22955,27 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
         <translation>Po każdym uruchomieniu Quorvane pyta swój serwer aktualizacji, czy istnieje nowsza wersja; nic nie jest pobierane, dopóki tego nie wybierzesz. Przełącznik znajduje się też na karcie ustawień.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
         <source>Automatically check for updates</source>
         <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
         <source>Save Copy in Export Folder</source>
         <translation>Zapisz kopię w folderze eksportu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Zapisz kopię w innym miejscu…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
         <source>Quit Without Saving</source>
         <translation>Zakończ bez zapisywania</translation>
     </message>
@@ -22865,28 +22990,28 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <translation>Usunąć ten składnik na stałe?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="47"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
         <source>All Categories</source>
         <translation>Wszystkie kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="159"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
         <source>All Ingredients</source>
         <translation>Wszystkie składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
         <source>My Ingredients</source>
         <translation>Moje składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
         <source>Favourites</source>
         <translation>Ulubione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
         <source>Recent</source>
         <translation>Ostatnie</translation>
     </message>
@@ -23096,7 +23221,7 @@ Wybierz logo ponownie w Edytorze etykiet.</translation>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23111,29 +23236,29 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>Import Failed</source>
         <translation>Import nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
         <source>The selected file could not be imported.</source>
         <translation>Nie można zaimportować wybranego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Existing data was not changed.</source>
         <translation>Istniejące dane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Sprawdź, czy plik ma obsługiwany format, i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
         <source>Managed file:
 %1</source>
         <translation>Zarządzany plik:
@@ -25805,88 +25930,88 @@ Typ receptury: Wafter
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="394"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>Metric status</source>
         <translation>Stan miary</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>No status available</source>
         <translation>Stan niedostępny</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="398"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>unavailable</source>
         <translation>niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="405"/>
         <source>%1 percent</source>
         <translation>%1 procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="406"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="407"/>
         <source>%1 out of 100</source>
         <translation>%1 na 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="411"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, ocena %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="413"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stan %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="417"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="418"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Bieżąca wartość jest w przedziale pewności: %2. Skala wizualna zawiera przedziały: niska, ograniczona, umiarkowana, wysoka i bardzo wysoka. Pewność opisuje wiarygodność danych, a nie jakość receptury. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="424"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="425"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. Znacznik jest w zakresie przywabiania: %2. Skala obejmuje: słaba, umiarkowana, silna, bardzo silna i wyjątkowa. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="429"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="430"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Bieżąca wartość jest w zakresie oceny receptury: %2. Skala wizualna zawiera przedziały: krytyczna, słaba, akceptowalna, dobra i doskonała. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="438"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="439"/>
         <source>Target range %1 to %2</source>
         <translation>Zakres docelowy od %1 do %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="442"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
         <source>Target point %1</source>
         <translation>Punkt docelowy %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="444"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Bieżąca wartość %2. Pozycja %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="449"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="450"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Bieżąca wartość %2. Stan %3. Znacznik pokazuje wielkość na wspólnej wielobarwnej skali profilu, a nie ocenę jakości typu zaliczone/niezaliczone. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="453"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="454"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Bieżąca wartość %2. Stan %3. %4</translation>
     </message>
@@ -25902,44 +26027,33 @@ Typ receptury: Wafter
 <context>
     <name>MoistureModel</name>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Supplier data sheet</source>
         <translation>Karta danych dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
-        <source>Manufacturer data sheet</source>
-        <translation>Karta danych producenta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
-        <source>Class estimate</source>
-        <translation>Szacunek klasy</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="142"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Fallback 70/30</source>
         <translation>Zastępczo 70/30</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="144"/>
         <source>Flavour fallback</source>
         <translation>Aromat zastępczo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="146"/>
         <source>Oil</source>
         <translation>Olej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="148"/>
         <source>Humectant / solvent</source>
         <translation>Humektant / rozpuszczalnik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="150"/>
         <source>Water</source>
         <translation>Woda</translation>
     </message>
@@ -26086,27 +26200,27 @@ Typ receptury: Wafter
 <context>
     <name>OptimizationPreviewDialog</name>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="87"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="88"/>
         <source>Optimization preview</source>
         <translation>Podgląd optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="141"/>
         <source>Preservation Profile</source>
         <translation>Profil konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="163"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj brakujące składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="167"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -26640,12 +26754,12 @@ Typ receptury: Wafter
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="62"/>
         <source>Recipes recovered</source>
         <translation>Receptury odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26658,12 +26772,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipes not recovered</source>
         <translation>Receptury nie zostały odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26676,7 +26790,7 @@ Uszkodzony plik przeniesiono do:
 Moje receptury zaczynają się puste; Twoje receptury są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="69"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26689,19 +26803,19 @@ Uszkodzony plik przeniesiono do:
 Moje receptury zaczynają się puste; Twoje receptury są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="72"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Plik autozapisu receptur jest uszkodzony i nie można go odłożyć na bok.
 Autozapis Moich receptur jest wstrzymany, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="79"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorium receptur odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26714,12 +26828,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorium receptur nie zostało odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26732,7 +26846,7 @@ Uszkodzony plik przeniesiono do:
 Laboratorium receptur zaczyna się puste; jego receptury są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="86"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26745,19 +26859,19 @@ Uszkodzony plik przeniesiono do:
 Laboratorium receptur zaczyna się puste; jego receptury są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Plik autozapisu Laboratorium receptur jest uszkodzony i nie można go odłożyć na bok.
 Autozapis Laboratorium receptur jest wstrzymany, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Inventory recovered</source>
         <translation>Magazyn odzyskany</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -26770,12 +26884,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Inventory not recovered</source>
         <translation>Magazyn nie został odzyskany</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26788,7 +26902,7 @@ Przeniesiono go do:
 Magazyn zaczyna się pusty; Twój stan jest w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="103"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -26801,19 +26915,19 @@ Przeniesiono go do:
 Magazyn zaczyna się pusty; Twój stan jest w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Plik magazynu jest uszkodzony i nie można go przenieść na bok.
 Magazyn nie jest zapisywany w tej sesji, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Inventory lots recovered</source>
         <translation>Partie dostaw odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -26826,12 +26940,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Inventory lots not recovered</source>
         <translation>Partie dostaw nie zostały odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26844,7 +26958,7 @@ Przeniesiono go do:
 Partie dostaw i rejestr magazynowy zaczynają się puste; stare dane są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="120"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -26857,19 +26971,19 @@ Przeniesiono go do:
 Partie dostaw i rejestr magazynowy zaczynają się puste; stare dane są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Plik partii dostaw jest uszkodzony i nie można go przenieść na bok.
 Partie dostaw nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>Supplier prices recovered</source>
         <translation>Ceny dostawców odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -26882,12 +26996,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>Supplier prices not recovered</source>
         <translation>Ceny dostawców nie zostały odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26900,7 +27014,7 @@ Przeniesiono go do:
 Historia cen zaczyna się pusta; stara jest w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="137"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -26913,19 +27027,19 @@ Przeniesiono go do:
 Historia cen zaczyna się pusta; stara jest w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Plik cen dostawców jest uszkodzony i nie można go przenieść na bok.
 Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>Recipes layout recovered</source>
         <translation>Odzyskano układ receptur</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -26938,12 +27052,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>Recipes layout reset</source>
         <translation>Zresetowano układ receptur</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26956,7 +27070,7 @@ Przeniesiono go do:
 Panele receptur zaczynają od domyślnych rozmiarów.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="154"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -26969,50 +27083,50 @@ Przeniesiono go do:
 Panele receptur zaczynają od domyślnych rozmiarów.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Plik układu obszaru Receptury jest uszkodzony i nie dało się go odłożyć na bok. Panele zaczynają od domyślnych rozmiarów.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="269"/>
         <source>The folder %1 could not be created.</source>
         <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: nie można niczego z niego skopiować; pozostawiono go bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="293"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Tych plików nie można skopiować do %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="439"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dziennik produkcji jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="574"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik ustawień jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="614"/>
         <source>The platform settings store could not be written.</source>
         <translation>Nie można zapisać magazynu ustawień platformy.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="671"/>
         <source>Inventory rows not matched</source>
         <translation>Wiersze magazynu bez dopasowania</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="672"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27033,112 +27147,144 @@ Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć 
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
         <source>Batch commit completed</source>
         <translation>Dokończono zatwierdzenie partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="37"/>
         <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
         <translation>Quorvane zatrzymał się podczas zapisywania partii produkcyjnej %1. Zatwierdzenie dokończono z jego dziennika: stan magazynu, partie dostawy, historia partii produkcyjnych i dziennik produkcji zawierają partię %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
+        <source>Change completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
+        <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>Restore completed</source>
         <translation>Dokończono przywracanie</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="54"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
         <translation>Quorvane zatrzymał się podczas przywracania kopii zapasowej „%1”. Przywracanie dokończono z jego dziennika: każdy przywrócony plik zawiera teraz dane kopii.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
         <source>Inventory change completed</source>
         <translation>Dokończono zmianę magazynu</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Ostatnia zmiana magazynu została przerwana, zanim zapisano zarówno stan, jak i jego historię. Dokończono ją z jej dziennika: stan i historia są zgodne.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="64"/>
         <source>Batch commit undone</source>
         <translation>Cofnięto zatwierdzenie partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
         <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
 %2</source>
         <translation>Quorvane zatrzymał się podczas zapisywania partii produkcyjnej %1, a dziennika tej zmiany nie udało się odczytać. Pliki danych przywrócono do stanu sprzed zatwierdzenia: partia %1 nie jest zapisana, a jej stan nie został odjęty. Zatwierdź ją ponownie, jeśli ją wykonałeś. Dziennik zachowano jako:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
+        <source>Change undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
+        <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
         <source>Restore undone</source>
         <translation>Cofnięto przywracanie</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
 %2</source>
         <translation>Quorvane zatrzymał się podczas przywracania kopii zapasowej „%1”, a dziennika tego przywracania nie udało się odczytać. Pliki danych przywrócono do stanu sprzed przywracania; przywróć kopię ponownie, jeśli nadal jej chcesz. Dziennik zachowano jako:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="91"/>
         <source>Inventory change not completed</source>
         <translation>Nie dokończono zmiany magazynu</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="86"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dziennika ostatniej zmiany magazynu nie dało się odczytać, więc tej zmiany nie ma w magazynie. Dziennik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="92"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Ostatnia zmiana magazynu została przerwana i nie dało się jej teraz dokończyć: %1
 Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="124"/>
         <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
         <translation>Plik danych, który partia by zmieniła, jest uszkodzony i pozostawiono go bez zmian, więc partii nie udało się zapisać w całości. Napraw lub usuń plik, a następnie uruchom ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>There are no settings to save.</source>
         <translation>Brak ustawień do zapisania.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Pliki danych przywrócono z kopii zapasowej; uruchom ponownie Quorvane, aby znów zapisywać.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
+        <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik magazynu jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik partii dostaw jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="890"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik cen dostawców jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1017"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Autozapis jest wstrzymany, ponieważ nie można odłożyć uszkodzonego pliku na bok.</translation>
     </message>
@@ -27375,171 +27521,171 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Package</source>
         <translation>Opakowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Supplier Price</source>
         <translation>Cena dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Normalized Price</source>
         <translation>Cena znormalizowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Currency</source>
         <translation>Waluta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Inventory Cost</source>
         <translation>Koszt w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Difference</source>
         <translation>Różnica</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="36"/>
         <source>Last Checked</source>
         <translation>Ostatnio sprawdzono</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Needs attention</source>
         <translation>Wymaga uwagi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Price changed</source>
         <translation>Cena zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="54"/>
         <source>Never checked</source>
         <translation>Nigdy nie sprawdzano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Check failed / Needs review</source>
         <translation>Sprawdzenie nie powiodło się / wymaga sprawdzenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Evidence required</source>
         <translation>Wymagane potwierdzenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Currency mismatch</source>
         <translation>Niezgodna waluta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="47"/>
         <source>Not linked</source>
         <translation>Niepowiązane</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>All linked</source>
         <translation>Wszystkie powiązane</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Selected</source>
         <translation>Wybrane</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Panel analizy cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="114"/>
         <source>Search ingredient or supplier…</source>
         <translation>Szukaj składnika lub dostawcy…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="122"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Otwórz szczegóły cen dostawców dla wybranego składnika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="138"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Sprawdź ceny dostawców dla powiązanych składników (po jednym).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Open Price Intelligence</source>
         <translation>Otwórz analizę cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Review Changes</source>
         <translation>Przejrzyj zmiany</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Pokaż ceny dostawców różniące się od bieżących kosztów w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="387"/>
         <source>Update All Prices</source>
         <translation>Aktualizuj wszystkie ceny</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="209"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Żaden składnik nie pasuje do bieżącego filtra lub wyszukiwania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="276"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Brak jeszcze składników w magazynie. Dodaj składniki do „Mojego magazynu”, aby śledzić tutaj ich ceny u dostawców.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="337"/>
         <source>No linked supplier prices to update.</source>
         <translation>Brak powiązanych cen dostawców do aktualizacji.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="340"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -27564,12 +27710,12 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="353"/>
         <source>Updating prices…</source>
         <translation>Aktualizowanie cen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="376"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aktualizowanie cen… %1 / %2 — %3</translation>
     </message>
@@ -27577,222 +27723,222 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="94"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="176"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN sprawdza powiązaną stronę produktu dostawcy i pokazuje każdą zgodną cenę, którą potrafi rozpoznać. Przed zastosowaniem w magazynie sprawdź wielkość opakowania i cenę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="182"/>
         <source>Suppliers</source>
         <translation>Dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Package</source>
         <translation>Opakowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Price</source>
         <translation>Cena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Unit price</source>
         <translation>Cena jednostkowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Currency</source>
         <translation>Waluta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Last checked</source>
         <translation>Ostatnio sprawdzono</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Preferred</source>
         <translation>Preferowany</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="507"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="514"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="524"/>
         <source>Add Supplier</source>
         <translation>Dodaj dostawcę</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove Supplier</source>
         <translation>Usuń dostawcę</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Set as Preferred</source>
         <translation>Ustaw jako preferowanego</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Ingredient:</source>
         <translation>Składnik:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Supplier:</source>
         <translation>Dostawca:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Strona dostawcy, do Twojej informacji. Sprawdzanie cen odczytuje adres URL produktu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="226"/>
         <source>Supplier Website:</source>
         <translation>Strona dostawcy:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Product URL</source>
         <translation>Adres URL produktu</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Adres strony samego produktu, na której podana jest jego cena. Odczytuje go przycisk „Sprawdź cenę”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="231"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="521"/>
         <source>Product URL:</source>
         <translation>Adres URL produktu:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="235"/>
         <source>Product:</source>
         <translation>Produkt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="238"/>
         <source>Current QVN cost:</source>
         <translation>Bieżący koszt w QVN:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="241"/>
         <source>Package price:</source>
         <translation>Cena opakowania:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
         <source>Package size:</source>
         <translation>Wielkość opakowania:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Currency:</source>
         <translation>Waluta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="260"/>
         <source>Package / Variant:</source>
         <translation>Opakowanie / wariant:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="270"/>
         <source>Normalized price:</source>
         <translation>Cena znormalizowana:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="274"/>
         <source>Difference:</source>
         <translation>Różnica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="277"/>
         <source>Last checked:</source>
         <translation>Ostatnio sprawdzono:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="285"/>
         <source>Price history</source>
         <translation>Historia cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="292"/>
         <source>Check Price</source>
         <translation>Sprawdź cenę</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="295"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="675"/>
         <source>Apply Price</source>
         <translation>Zastosuj cenę</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="299"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Supplier name:</source>
         <translation>Nazwa dostawcy:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Select a supplier link first.</source>
         <translation>Najpierw wybierz powiązanie z dostawcą.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove the selected supplier link?</source>
         <translation>Usunąć wybrane powiązanie z dostawcą?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="583"/>
         <source>Select currency…</source>
         <translation>Wybierz walutę…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="660"/>
         <source>Price conversion</source>
         <translation>Przeliczanie cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
         <source>Checking price…</source>
         <translation>Sprawdzanie ceny…</translation>
     </message>
@@ -28308,12 +28454,17 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Obserwacje produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
+        <source>Outcome notes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
         <source>Process observations are available.</source>
         <translation>Dostępne są obserwacje procesu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="114"/>
         <source>No production observations recorded.</source>
         <translation>Nie zapisano obserwacji produkcji.</translation>
     </message>
@@ -28960,102 +29111,102 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Uwagi o wyniku</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <source>%1: %2 %3</source>
+        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
         <source>Ingredients used</source>
         <translation>Użyte składniki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
         <source>Total cost</source>
         <translation>Koszt łączny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
         <source>Cost / finished kg</source>
         <translation>Koszt / gotowy kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Produced At</source>
         <translation>Wyprodukowano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Lot</source>
         <translation>Partia dostawy</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Batch ID</source>
         <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Batch kg</source>
         <translation>Partia kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29126,219 +29277,219 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
         <source>Lot</source>
         <translation>Partia dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
         <source>Feedback</source>
         <translation>Opinia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <source>About Production Log</source>
         <translation>O Dzienniku produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="112"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
         <source>Filters</source>
         <translation>Filtry</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
         <source>7d</source>
         <translation>7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>30d</source>
         <translation>30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>This Year</source>
         <translation>Ten rok</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Open batch details</source>
         <translation>Otwórz szczegóły partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Export label</source>
         <translation>Eksportuj etykietę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Export as PDF…</source>
         <translation>Eksportuj jako PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Export as PNG…</source>
         <translation>Eksportuj jako PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
         <source>Label Editor</source>
         <translation>Edytor etykiet</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Edit observations</source>
         <translation>Edytuj obserwacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>View production evidence</source>
         <translation>Pokaż dowody produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Pokaż zamrożone dowody układów funkcjonalnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Pokaż zamrożony raport objaśnień receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>Production Intelligence</source>
         <translation>Analiza produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (all)</source>
         <translation>Eksportuj CSV (wszystko)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export CSV (filtered)</source>
         <translation>Eksportuj CSV (przefiltrowane)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (all)</source>
         <translation>Eksportuj Excel (wszystko)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export Excel (filtered)</source>
         <translation>Eksportuj Excel (przefiltrowane)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Lot Certificate</source>
         <translation>Eksportuj certyfikat LOT</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>View Label</source>
         <translation>Pokaż etykietę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
         <source>No rows to export.</source>
         <translation>Brak wierszy do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
         <source>Export Production Log CSV</source>
         <translation>Eksportuj dziennik produkcji do CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
         <source>Export Production Log Excel</source>
         <translation>Eksportuj dziennik produkcji do Excela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Select a production run first.</source>
         <translation>Najpierw wybierz przebieg produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
         <source>Save Lot Certificate</source>
         <translation>Zapisz certyfikat LOT</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
         <source>Could not write the PDF file.</source>
         <translation>Nie udało się zapisać pliku PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dziennik produkcji zawiera każdą partię produkcyjną zatwierdzoną na karcie partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Każdy wiersz to niezmienny zapis identyfikowalności: czas, tożsamość, wersja receptury, waga, operator i numer LOT.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Wyszukuj, filtruj, eksportuj, otwieraj zamrożoną migawkę lub drukuj etykiety bez opuszczania tej karty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>What gets recorded</source>
         <translation>Co jest zapisywane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29357,24 +29508,24 @@ Together these fields support audits and recall lookups.</source>
 Razem te pola wspierają audyty i wyszukiwanie przy wycofaniu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Finding production runs</source>
         <translation>Wyszukiwanie przebiegów produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Użyj pola wyszukiwania dla nazwy receptury, operatora, identyfikatora partii produkcyjnej lub wersji.
 Listy receptur, operatorów i partii dostaw zawężają tabelę do pasujących wierszy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Date filtering</source>
         <translation>Filtrowanie dat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29391,12 +29542,12 @@ Combine date filters with text search for precise slices.</source>
 Łącz filtry dat z wyszukiwaniem tekstu, aby uzyskać precyzyjne wycinki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Opening batch details</source>
         <translation>Otwieranie szczegółów partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29407,12 +29558,12 @@ na karcie partii produkcyjnych (historia partii).
 Użyj tego, gdy potrzebujesz pełnej zatwierdzonej mieszanki, uwag i kontekstu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Labels &amp; certificates</source>
         <translation>Etykiety i certyfikaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29421,60 +29572,60 @@ Export Lot Certificate produces a formal lot document when you need paperwork be
 „Eksportuj certyfikat LOT” tworzy formalny dokument LOT, gdy potrzebujesz dokumentacji wykraczającej poza eksport tabeli.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Traceability &amp; accountability</source>
         <translation>Identyfikowalność i odpowiedzialność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Przebiegi pozostają powiązane z operatorami i zatwierdzonymi wersjami receptur,
 więc możesz wykazać, kto co wyprodukował, kiedy i z jakiej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Filtered vs full export</source>
         <translation>Eksport przefiltrowany a pełny</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogą eksportować tylko przefiltrowane wiersze lub cały dziennik.
 Eksport przefiltrowany odpowiada temu, co widzisz w tabeli — idealny do raportów dla interesariuszy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>CSV &amp; Excel export</source>
         <translation>Eksport CSV i Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Eksport do arkuszy zawiera te same kolumny co na ekranie — do księgowości,
 folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowych aplikacji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Szukaj receptury / operatora / ID partii / wersji…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
         <source>All feedback</source>
         <translation>Wszystkie opinie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
@@ -31328,82 +31479,82 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Locks this version to prevent further editing.</source>
         <translation>Blokuje tę wersję przed dalszą edycją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Unlocks the recipe to allow editing.</source>
         <translation>Odblokowuje recepturę, aby umożliwić edycję.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Creates a new immutable version of this recipe.</source>
         <translation>Tworzy nową niezmienną wersję tej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
         <translation>Dostosowuje bilans płynów względem składników suchych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Defines the number of eggs used per kilogram.</source>
         <translation>Określa liczbę jajek na kilogram.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Adds additional water to adjust hydration.</source>
         <translation>Dodaje dodatkową wodę, aby dostosować nawodnienie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
         <translation>Pokazuje współczynnik skalowania względem receptury bazowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Switches between cost per gram and per kilogram.</source>
         <translation>Przełącza między kosztem za gram a za kilogram.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Defines the minimum stock level warning threshold.</source>
         <translation>Określa próg ostrzeżenia o minimalnym stanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Exports a production-ready sheet for this recipe.</source>
         <translation>Eksportuje arkusz produkcyjny dla tej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Indicates ingredients contributing most to total cost.</source>
         <translation>Wskazuje składniki, które najbardziej wpływają na koszt łączny.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>Protein level of the dry mix.</source>
         <translation>Poziom białka w suchej mieszance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
         <translation>Stosunek płynów do składników suchych wpływający na konsystencję ciasta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="30"/>
         <source>This version is approved for production use.</source>
         <translation>Ta wersja jest zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="31"/>
         <source>Displays buoyancy behavior based on liquid load.
 
 Popup:
@@ -32011,18 +32162,18 @@ Kontynuować mimo to?</translation>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="157"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="172"/>
         <source>Confirm</source>
         <translation>Potwierdź</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="165"/>
         <source>This action cannot be undone.</source>
         <translation>Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="174"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -33853,8 +34004,8 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
-        <source>Some ingredients lack character metadata.</source>
-        <translation>Niektóre składniki nie mają metadanych charakteru.</translation>
+        <source>Some ingredients have no character data in the catalog.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -33975,7 +34126,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Porównanie charakteru receptur</translation>
     </message>
@@ -34884,59 +35035,59 @@ Obciążenie płynami: %2 %
         <translation>Stan: %1  |  Pewność: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="149"/>
         <source>Dismiss</source>
         <translation>Odrzuć</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="176"/>
         <source>Restore recommendation</source>
         <translation>Przywróć zalecenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="289"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Wszystkie zalecenia Trenera receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="300"/>
         <source>Status: %1</source>
         <translation>Stan: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <source>Confidence: %1</source>
         <translation>Pewność: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Dlaczego teraz? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="309"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Konflikt dowodów: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Evidence: %1</source>
         <translation>Dowody: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="317"/>
         <source>Blocking: %1</source>
         <translation>Blokady: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="336"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -35634,7 +35785,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Czym różnią się te receptury?</translation>
     </message>
@@ -35706,7 +35857,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="257"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Porównanie receptur</translation>
     </message>
@@ -35820,37 +35971,37 @@ Obciążenie płynami: %2 %
         <translation>Nie można zapisać pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="113"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Rzeczowe porównanie zmian składników i składu między dwiema recepturami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="114"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="115"/>
         <source>Score context</source>
         <translation>Kontekst wyniku</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Compare two recipes side by side.</source>
         <translation>Porównaj dwie receptury obok siebie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Natychmiast zobacz różnice składników, kosztu i nawodnienia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Track formulation changes between versions.</source>
         <translation>Śledź zmiany receptury między wersjami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
         <source>How comparison works</source>
         <translation>Jak działa porównanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -35859,12 +36010,12 @@ Składniki są dopasowywane automatycznie po nazwie.
 Brakujące składniki są oznaczane jako dodane lub usunięte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="264"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
         <source>Understanding differences</source>
         <translation>Rozumienie różnic</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="266"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -35873,36 +36024,36 @@ Czerwone wartości oznaczają spadek.
 Możesz oglądać zmiany bezwzględne lub procentowe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtrowanie i czytelność</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Ukryj identyczne składniki, aby skupić się na zmianach.
 Sortuj kolumny, aby szybko znaleźć główne różnice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Version comparison</source>
         <translation>Porównanie wersji</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Wybierz konkretne wersje receptury, aby śledzić jej rozwój.
 Pomaga to sprawdzić zmiany receptury przed produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="271"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Sumy i wpływ na recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="273"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -35921,12 +36072,12 @@ These metrics reveal functional and economic changes.</source>
 Te miary pokazują zmiany funkcjonalne i ekonomiczne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Change summary</source>
         <translation>Podsumowanie zmian</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -35937,12 +36088,12 @@ Te miary pokazują zmiany funkcjonalne i ekonomiczne.</translation>
 • ogólną zmianę receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Export &amp; reporting</source>
         <translation>Eksport i raporty</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -36729,7 +36880,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="184"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Dostępne jest zalecane działanie. Nie zostało zastosowane.</translation>
     </message>
@@ -36765,7 +36916,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
         <source>No recommended adjustments</source>
         <translation>Brak zalecanych korekt</translation>
     </message>
@@ -36809,7 +36960,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
         <source>Informational</source>
         <translation>Informacyjnie</translation>
     </message>
@@ -36838,7 +36989,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
         <source>Analysis confidence limited</source>
         <translation>Ograniczona pewność analizy</translation>
     </message>
@@ -36849,14 +37000,14 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
         <source>Protein (finished bait)</source>
         <translation>Białko (gotowa przynęta)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Amino coverage</source>
         <translation>Pokrycie aminokwasów</translation>
     </message>
@@ -36864,7 +37015,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
         <source>Confidence</source>
         <translation>Pewność</translation>
     </message>
@@ -36950,83 +37101,83 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="215"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
         <source>Critical</source>
         <translation>Krytyczne</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="217"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Właściwy cel / zakres: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="266"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
         <source>Current value: %1</source>
         <translation>Bieżąca wartość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="275"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
         <source>Main drivers: %1</source>
         <translation>Główne czynniki: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="278"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
         <source>Recommendation status: %1</source>
         <translation>Stan zalecenia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
         <source>Possible corrective action: %1</source>
         <translation>Możliwa korekta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="289"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
         <source>Critical Points</source>
         <translation>Punkty krytyczne</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="291"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>W bieżącej recepturze wykryto ważne problemy. Przejrzyj je przed produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
         <source>No recipe selected</source>
         <translation>Nie wybrano receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
         <source>Suggested Improvements</source>
         <translation>Sugerowane ulepszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Doradcze zmiany wygenerowane z istniejącej analizy. Sugestie nie są stosowane automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
         <source>Preview exact improvement before applying</source>
         <translation>Zobacz dokładną poprawę przed zastosowaniem</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="66"/>
         <source>Why this critical point?</source>
         <translation>Dlaczego ten punkt krytyczny?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="76"/>
         <source>Why this suggestion?</source>
         <translation>Dlaczego ta sugestia?</translation>
     </message>
@@ -37048,7 +37199,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="228"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
         <source>Preferred: %1 or higher</source>
         <translation>Preferowane: %1 lub więcej</translation>
     </message>
@@ -37078,28 +37229,28 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Dla tej receptury nie ma obecnie żadnego ważnego ostrzeżenia diagnostycznego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="47"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="56"/>
         <source>Recipe Diagnosis</source>
         <translation>Diagnoza receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="64"/>
         <source>Compact overview of key recipe metrics for the selected recipe.</source>
         <translation>Zwięzły przegląd kluczowych wskaźników wybranej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
         <source>Limiting</source>
         <translation>Ograniczający</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
         <source>Confidence limited</source>
         <translation>Ograniczona pewność</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 białka · gotowa przynęta</translation>
     </message>
@@ -37505,8 +37656,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
-        <source>Missing required field: formatVersion.</source>
-        <translation>Brak wymaganego pola: formatVersion.</translation>
+        <source>The file does not say which recipe format it uses (its format version is missing).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -40854,8 +41005,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
-        <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation>Tryb źródła jajek to „Świeże jajka”, ale eggsPerKg wynosi zero.</translation>
+        <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -40879,8 +41030,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
-        <source>eggsPerKg is invalid.</source>
-        <translation>eggsPerKg jest nieprawidłowe.</translation>
+        <source>Eggs per kilogram is not a valid number.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41251,8 +41402,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
-        <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
-        <translation>Sygnał nasycenia olejem wydaje się wysoki (oilScore 0,75 lub więcej). Informacyjnie; wskaźnik bez zmian.</translation>
+        <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -42177,181 +42328,181 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Version History — %1</source>
         <translation>Historia wersji — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
         <source>Version History</source>
         <translation>Historia wersji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Show unchanged ingredients</source>
         <translation>Pokaż niezmienione składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Ingredient changes</source>
         <translation>Zmiany składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Recipe-level changes</source>
         <translation>Zmiany na poziomie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Change</source>
         <translation>Zmiana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old g</source>
         <translation>Stare g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New g</source>
         <translation>Nowe g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Delta</source>
         <translation>Różnica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Field</source>
         <translation>Pole</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Old</source>
         <translation>Stara</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>New</source>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No ingredient changes.</source>
         <translation>Brak zmian składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
         <source>No recipe-level changes.</source>
         <translation>Brak zmian na poziomie receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Inspect</source>
         <translation>Sprawdź</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare to Current</source>
         <translation>Porównaj z bieżącą</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
         <source>Compare Two…</source>
         <translation>Porównaj dwie…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore Version</source>
         <translation>Przywróć wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Edytowalna kopia bieżącej wersji staje się nową bieżącą wersją; dotychczasowa pozostaje bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Current</source>
         <translation>Bieżąca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Historical</source>
         <translation>Historyczna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Draft</source>
         <translation>Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
         <source>No version selected.</source>
         <translation>Nie wybrano wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Locked</source>
         <translation>Zablokowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Unlocked</source>
         <translation>Odblokowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 to pierwsza wersja: nie ma wcześniejszej wersji do porównania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>Changes since v%1</source>
         <translation>Zmiany od v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
         <source>No differences</source>
         <translation>Brak różnic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -42967,53 +43118,53 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Wybierz recepturę, aby przejrzeć ulepszenia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Dry</source>
         <translation>Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
         <source>Liquid ingredients</source>
         <translation>Składniki płynne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
         <source>Eggs</source>
         <translation>Jajka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
         <source>Extra water</source>
         <translation>Dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
         <source>Wet dough</source>
         <translation>Mokre ciasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
         <source>Finished bait</source>
         <translation>Gotowa przynęta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
         <source>Yield</source>
         <translation>Wydajność</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
         <source>Rolling hydration</source>
         <translation>Nawodnienie do wałkowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
         <source>Rolling dough</source>
         <translation>Wałkowanie ciasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
         <source>Coverage</source>
         <translation>Pokrycie</translation>
     </message>
@@ -43067,20 +43218,20 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Treść informacji o recepturze</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="233"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Wilgotność resztkowa (szac. suszenie na powietrzu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
         <source>Nutrition (dry mix):</source>
         <translation>Wartość odżywcza (sucha mieszanka):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
         <source>Total cost</source>
         <translation>Koszt łączny</translation>
     </message>
@@ -43164,23 +43315,33 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Tej sugestii nie można zastosować do bieżącej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta wersja jest zablokowana. Odblokuj ją lub utwórz nową wersję, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="216"/>
-        <source>Optimizer backend is disabled for rebuild.</source>
-        <translation>Mechanizm optymalizatora jest wyłączony na czas przebudowy.</translation>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <source>Apply Optimization</source>
+        <translation type="unfinished">Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <source>Reference Profile</source>
+        <translation type="unfinished">Profil referencyjny</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <source>The optimizer is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
         <source>Apply Improvement</source>
         <translation>Zastosuj ulepszenie</translation>
     </message>
@@ -43201,19 +43362,19 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Usage %</source>
         <translation>Użycie %</translation>
     </message>
@@ -43231,6 +43392,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
         <source>New Recipe</source>
         <translation>Nowa receptura</translation>
     </message>
@@ -43246,7 +43408,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
         <source>Name:</source>
         <translation>Nazwa:</translation>
     </message>
@@ -43276,86 +43438,88 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Receptura laboratoryjna o tej nazwie już istnieje. Wpisz inną nazwę lub zmień typ.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
         <source>Lab recipe created</source>
         <translation>Utworzono recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>Recipe created</source>
         <translation>Utworzono recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
         <source>Rename Recipe</source>
         <translation>Zmień nazwę receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="207"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Zmieniono nazwę receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
         <source>Save as My Recipe</source>
         <translation>Zapisz jako Moją recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najpierw wybierz recepturę laboratoryjną.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Saved as My Recipe.</source>
         <translation>Zapisano jako Moją recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Wszystkie składniki są dostępne w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Niektórych składników nie ma jeszcze w Twoim magazynie:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>…and %1 more.</source>
         <translation>…i %1 więcej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nie jest ilością; zachowano poprzednią wartość. Wpisz liczbę, np. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>Nie przyjęto „%1”: to nie jest liczba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1” jest poniżej zera; zachowano poprzednią wartość. Ilość wynosi 0 lub więcej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1” nie zostało przyjęte: ilość nie może być poniżej zera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="144"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Maksimum dozwolone tutaj to %1%, aby suma wynosiła 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="313"/>
         <source>Ingredient removed from recipe</source>
         <translation>Składnik usunięto z receptury</translation>
     </message>
@@ -43415,22 +43579,22 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Ostrzeżenie o zgodności importu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Receptura o nazwie „%1” już istnieje; zaimportowana nazywa się „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Import Completed with Warnings</source>
         <translation>Import zakończony z ostrzeżeniami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nierozpoznane importowane składniki</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -43451,7 +43615,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
         <source>Recipe imported</source>
         <translation>Zaimportowano recepturę</translation>
     </message>
@@ -43463,7 +43627,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Podsumowanie zmian:
@@ -43515,16 +43679,16 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <source>Lab Recipes</source>
         <translation>Receptury laboratoryjne</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
@@ -43554,58 +43718,58 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Utwórz lub zaimportuj recepturę, aby zacząć pracę w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
         <source>No lab recipes</source>
         <translation>Brak receptur laboratoryjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Current • Production</source>
         <translation>Bieżąca • Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Historical • Production</source>
         <translation>Historyczna • Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
         <source>Historical • Draft</source>
         <translation>Historyczna • Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft • Modified</source>
         <translation>Bieżąca • Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft</source>
         <translation>Bieżąca • Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft</source>
         <translation>✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -43677,17 +43841,17 @@ v%2 • %3</translation>
         <translation>Przejrzyj sugerowane zmiany receptury. Zastosowanie zmian wymaga odblokowanej wersji lub nowej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profil suszenia na powietrzu). Masa gotowa i wydajność korzystają z tego samego modelu co wiersze powyżej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
         <source>Moisture model</source>
         <translation>Model wilgotności</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Szacunek wilgotności niedostępny (np. brak suchej mieszanki). Wiersz gotowej przynęty pokazuje masę mokrego ciasta, dopóki szacunek suszenia nie będzie dostępny.</translation>
     </message>
@@ -43705,50 +43869,50 @@ v%2 • %3</translation>
         <translation>Wybierz recepturę, aby otworzyć szczegółową diagnostykę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Gotowa przynęta pokazuje masę mokrego ciasta; szacunek suszenia niedostępny.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
         <source>Batch cost</source>
         <translation>Koszt partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="223"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
         <source>incomplete</source>
         <translation>niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nie dotyczy — dodaj składniki, aby obliczyć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Pewność receptury: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>No lab recipe selected</source>
         <translation>Nie wybrano receptury laboratoryjnej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
         <source>Not applicable</source>
         <translation>Nie dotyczy</translation>
     </message>
@@ -43811,42 +43975,42 @@ v%2 • %3</translation>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="224"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Jawne %1 · szacowane %2 · brakujące %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Zachowanie przynęty haczykowej to prognoza jakościowa oparta na dostępnych metadanych fizycznych składników. Masa haczyka, średnica przynęty i rzeczywiste warunki w wodzie nie są modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="266"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Nie można wyeksportować arkusza produkcyjnego do PDF, ponieważ brakuje danych receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Nie można wyeksportować PDF, ponieważ wielkość partii musi być większa od zera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Nie można wyeksportować arkusza produkcyjnego do PDF, ponieważ wybrana receptura nie ma składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Export Production Sheet PDF</source>
         <translation>Eksportuj arkusz produkcyjny do PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="281"/>
         <source>Please select a recipe first.</source>
         <translation>Najpierw wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="302"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nie można zapisać arkusza produkcyjnego PDF.</translation>
     </message>
@@ -43911,7 +44075,7 @@ v%2 • %3</translation>
         <translation>Analiza przelicza suche pozycje na 1 kg. Doprowadź je do 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -43920,7 +44084,7 @@ Tłuszcz: %2 %
 Błonnik: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -43929,7 +44093,7 @@ Tłuszcz: %2
 Błonnik: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Podstawa: sucha mieszanka — nie gotowa przynęta)</translation>
     </message>
@@ -44002,48 +44166,48 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Odblokowuje tę zatwierdzoną do produkcji wersję do edycji; potwierdzasz, wpisując UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Eksportuj arkusz produkcyjny gotowy do druku jako PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Białko, tłuszcz i błonnik tylko ze składników suchych, podzielone przez masę suchej mieszanki. To nie jest wartość odżywcza gotowej przynęty ani Obciążenie tłuszczem i olejem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Podstawa suchej mieszanki: makroskładniki składników suchych względem masy suchej mieszanki. Oddzielnie od wartości odżywczej gotowej przynęty i Obciążenia tłuszczem i olejem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Receptury to przestrzeń robocza do układania receptur przynęt z wierszami suchymi, płynnymi i aromatami na kilogram mieszanki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Moje receptury korzystają z Twojego magazynu dla receptur gotowych do produkcji, kosztów, dostępności, skalowania partii i eksportów produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Laboratorium receptur to przestrzeń tylko do projektowania, w której możesz testować pomysły na pełnym Katalogu składników przed zapisaniem ich jako Moje receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Moje receptury i Laboratorium receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44052,12 +44216,12 @@ Laboratorium receptur służy do testowania pomysłów ze składnikami katalogu,
 Receptury laboratoryjne są zapisywane osobno i można je analizować jak każdą recepturę, ale przed produkcją trzeba je zapisać jako Moje receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Building recipes</source>
         <translation>Tworzenie receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44068,12 +44232,12 @@ Użyj Notatek na strategię, wyniki partii lub dokumentację ustawień.
 Składniki dodane w Laboratorium receptur zaczynają od 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Inteligentne wersjonowanie i bezpieczeństwo produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44082,12 +44246,12 @@ Wersje zatwierdzone do produkcji są zablokowane; odblokuj wersję tylko wtedy, 
 Laboratorium receptur nie ma blokady produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Nawodnienie i zachowanie ciasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44096,12 +44260,12 @@ Typowe zakresy robocze: kulki 55–65%, waftery ok. 52–60%, pop-upy ok. 45–5
 Jajka i dodatkowa woda zmieniają fazę ciasta bez zmiany procentów suchych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Batch scaling</source>
         <translation>Skalowanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44110,12 +44274,12 @@ Współczynnik skali aktualizuje masę mokrą, wydajność i koszt.
 Receptury laboratoryjne nie są używane do produkcji partii, dopóki nie zostaną zapisane jako Moje receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Inventory awareness</source>
         <translation>Świadomość magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44124,12 +44288,12 @@ Ostrzeżenia pojawiają się, gdy dane magazynu są nieaktualne lub wiersze nie 
 Laboratorium receptur może dodać brakujące składniki katalogu do magazynu z zerową ilością.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Wyniki i diagnostyka receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44140,12 +44304,12 @@ Wykresy Wyważenia mieszanki to tylko wskazówki strukturalne.
 Wartość odżywcza suchej mieszanki jest na kilogram suchej mieszanki; wiersze mokrego ciasta, gotowej przynęty i wilgotności dotyczą przeskalowanej partii.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>In-tab vs Insights</source>
         <translation>W zakładce a w Analizach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44154,12 +44318,12 @@ Analizy dodają rozbicie Wskaźnika jakości receptury, trwałość kulek, amino
 Przedziały trwałości to szacunki, a nie certyfikat bezpieczeństwa żywności.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>Production &amp; export</source>
         <translation>Produkcja i eksport</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44231,7 +44395,7 @@ Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Version Locked</source>
         <translation>Wersja zablokowana</translation>
     </message>
@@ -44243,14 +44407,16 @@ Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Delete Recipe</source>
         <translation>Usuń recepturę</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Usunąć recepturę „%1”?</translation>
     </message>
@@ -44260,39 +44426,40 @@ Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
         <translation>Spowoduje to usunięcie jedynej wersji i całej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
         <source>Recipe deleted</source>
         <translation>Usunięto recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Delete Version</source>
         <translation>Usuń wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Usunąć wersję v%1 z „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Zostanie usunięta tylko ta wersja. Pozostałe wersje receptury zostają.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
         <source>Version deleted</source>
         <translation>Usunięto wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
         <translation>Receptura zablokowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -44301,53 +44468,55 @@ Unlock it first to allow deletion.</source>
 Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Spowoduje to usunięcie receptury i wszystkich jej wersji z Moich receptur / Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History</source>
         <translation>Historia wersji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Historia wersji jest dostępna w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restore Version</source>
         <translation>Przywróć wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Wbudowanych receptur pokazowych nie można przywracać jako kopii do edycji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
         <source>Restored from version %1</source>
         <translation>Przywrócono z wersji %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restored as v%1</source>
         <translation>Przywrócono jako v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="366"/>
         <source>Created from version %1</source>
         <translation>Utworzono z wersji %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Created as v%1</source>
         <translation>Utworzono jako v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
@@ -44530,126 +44699,126 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Receptura laboratoryjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Szukaj w magazynie…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Ingredients to add</source>
         <translation>Składniki do dodania</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Design in Recipe Lab</source>
         <translation>Zaprojektuj w Laboratorium receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj do magazynu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Dodaje pasujące składniki z katalogu do magazynu z ilością 0 g i otwiera go, aby wpisać zapasy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>Recipe lines</source>
         <translation>Wiersze receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Grams</source>
         <translation>Gramy</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Percent</source>
         <translation>Procenty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Pokaż ilości składników w gramach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Pokaż ilości składników w procentach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>Current Base Mix total</source>
         <translation>Bieżąca suma mixu bazowego</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Bieżąca ilość i procent mixu bazowego. Składniki systemu jajecznego są liczone osobno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Edytowalna kopia tej wersji staje się bieżącą wersją; ta pozostaje zablokowana bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
         <source>Contribution:</source>
         <translation>Udział:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj składniki do magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Utwórz brakujące wiersze magazynu dla składników tej receptury laboratoryjnej (ilość zaczyna od zera). Istniejące pozycje magazynu pozostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Jak kompletne i wiarygodne są dostępne dane składników i receptury. To nie jest Jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
         <source>Recipe editor</source>
         <translation>Edytor receptury</translation>
     </message>
@@ -44879,6 +45048,11 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 
 Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą Analiz i własnego doświadczenia wędkarskiego.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <source>Create Lab Recipe</source>
+        <translation type="unfinished">Utwórz recepturę laboratoryjną</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
@@ -45010,60 +45184,60 @@ Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="29"/>
         <source>Imported Reference Assignments</source>
         <translation>Zaimportowane przypisania odniesień</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="63"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="111"/>
         <source>Accept</source>
         <translation>Akceptuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>User Ingredient</source>
         <translation>Składnik użytkownika</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Original Website</source>
         <translation>Pierwotna strona internetowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Detected reference</source>
         <translation>Wykryte odniesienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Resolved catalog</source>
         <translation>Rozpoznany katalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Accept safe matches</source>
         <translation>Akceptuj bezpieczne dopasowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Change Reference</source>
         <translation>Zmień odniesienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="55"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="137"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Zaznaczono bezpieczne dopasowania, w tym dopasowania bez rozróżniania wielkości liter (%1). Wiersze niejednoznaczne i nieznane pozostawiono niezaznaczone.</translation>
     </message>
@@ -46670,9 +46844,9 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="19"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="55"/>
         <source>Target comparison</source>
         <translation>Porównanie celów</translation>
     </message>
@@ -46682,7 +46856,9 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Update check</source>
         <translation>Sprawdzanie aktualizacji</translation>
     </message>
@@ -46697,27 +46873,37 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Informacje o aktualizacji nie są podpisane kluczem podpisu Quorvane, dlatego nie zostały użyte. Nie zaproponowano żadnej aktualizacji i niczego nie pobrano.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
+        <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Otrzymano nieprawidłowe informacje o aktualizacji. Pobieranie nie zostało rozpoczęte.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="158"/>
         <source>Update server unavailable</source>
         <translation>Serwer aktualizacji niedostępny</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="159"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>Nie można teraz połączyć się z serwerem aktualizacji. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Update Check Failed</source>
         <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Nie można teraz sprawdzić aktualizacji. Spróbuj ponownie później.</translation>
     </message>

@@ -174,22 +174,22 @@ Vse pravice pridržane.</translation>
         <translation>Preverjenega namestitvenega programa ni bilo mogoče zagnati. Poskusite ga prenesti znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>Download failed</source>
         <translation>Prenos ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="480"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Prenos posodobitve ni uspel. Poskusite znova pozneje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="487"/>
         <source>Verification failed</source>
         <translation>Preverjanje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="488"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Prenesene posodobitve ni bilo mogoče preveriti. Namestitveni program se ni zagnal.</translation>
     </message>
@@ -1856,32 +1856,32 @@ Preverite te količine v zalogi.</translation>
         <translation>%1 je večja, kot jo Quorvane prebere (%2 MB), zato je obnovitev ne bi mogla vrniti. Nič ni bilo zapisano.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="218"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="223"/>
         <source>Checking the backup…</source>
         <translation>Preverjanje varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="321"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="326"/>
         <source>Reading the data files…</source>
         <translation>Branje podatkovnih datotek…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="368"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="372"/>
         <source>Writing the backup file…</source>
         <translation>Zapisovanje datoteke varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="416"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="420"/>
         <source>Creating the safety backup…</source>
         <translation>Ustvarjanje zaščitne varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="442"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="446"/>
         <source>Restoring the data files…</source>
         <translation>Obnavljanje podatkovnih datotek…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="491"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="495"/>
         <source>Replacing the data files…</source>
         <translation>Zamenjava podatkovnih datotek…</translation>
     </message>
@@ -2370,21 +2370,21 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Izdelal: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="114"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Lot: %1</source>
         <translation>
 Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="116"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="112"/>
         <source>
 Note: %1</source>
         <translation>
@@ -2685,58 +2685,58 @@ Opomba: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
         <source>Select inventory lots</source>
         <translation>Izberite šarže iz zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Nekatere sestavine te proizvodne serije se vodijo po šaržah. Proizvodna serija vzame, kar je navedeno spodaj: šarže, ki jim rok poteče prve (Sprejmi FEFO), ali tiste, prejete prve (Sprejmi FIFO). Količino lahko spremenite. Nič se ne odloži, dokler proizvodna serija ni knjižena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
         <source>Expires</source>
         <translation>Poteče</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FEFO</source>
         <translation>Sprejmi FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Accept FIFO</source>
         <translation>Sprejmi FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
         <source>No expiry date</source>
         <translation>Brez roka uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
         <source>Lot selection</source>
         <translation>Izbira šarže</translation>
     </message>
@@ -2938,322 +2938,322 @@ Vlaga (ocena): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="224"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
         <source>About Batches</source>
         <translation>O proizvodnih serijah</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg je več od največje proizvodne serije, %2 kg; serija ostane %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>»%1« lahko pomeni %2 kg ali %3 kg, zato proizvodna serija ostane pri %4 kg. Vpišite velikost brez ločila tisočic.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
         <source>Optional</source>
         <translation>Neobvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="227"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Lot ID</source>
         <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="245"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
         <source>Batch ingredients</source>
         <translation>Sestavine proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
         <source>Cost breakdown</source>
         <translation>Razčlenitev stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Totals</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="270"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
         <source>Fresh eggs
 —</source>
         <translation>Sveža jajca
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
         <source>Hydration
 —</source>
         <translation>Hidracija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Shelf life information</source>
         <translation>Podatki o obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="288"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Finished bait
 —</source>
         <translation>Končana vaba
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
         <source>Drying time
 —</source>
         <translation>Čas sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Total cost
 —</source>
         <translation>Skupni stroški
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="748"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Proizvodni list (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="341"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
         <source>Cost share</source>
         <translation>Delež stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
         <source>Batch history</source>
         <translation>Zgodovina proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="377"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši izbrano proizvodno serijo …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
         <source> Export CSV</source>
         <translation> Izvozi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="386"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
         <source> Export Excel</source>
         <translation> Izvozi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="772"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="430"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
         <source>What to check before this batch</source>
         <translation>Kaj preveriti pred to proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="432"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="438"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>All time</source>
         <translation>Ves čas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Today</source>
         <translation>Danes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 7 days</source>
         <translation>Zadnjih 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="440"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
         <source>Finished bait: -</source>
         <translation>Končana vaba: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
         <source>Switched back to live recipe</source>
         <translation>Preklopljeno nazaj na aktualni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="619"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Ta recept je bil izračunan z zastarelimi podatki o zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Te cene zaloge so se spremenile, odkar je bil recept izračunan:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="697"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="83"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="85"/>
         <source>Shelf life: %1</source>
         <translation>Obstojnost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="122"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="137"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="138"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="237"/>
         <source>No costs recorded</source>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="250"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="251"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="260"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="261"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Accept and Commit</source>
         <translation>Sprejmi in potrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3262,17 +3262,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
@@ -3329,51 +3329,51 @@ Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3382,12 +3382,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -4375,52 +4375,52 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="22"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="23"/>
         <source>Shared profile:</source>
         <translation>Skupni profil:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="30"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="31"/>
         <source>Shared reference profile</source>
         <translation>Skupni referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Compare without shared profile</source>
         <translation>Primerjaj brez skupnega profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
         <source>Use Recipe A profile</source>
         <translation>Uporabi profil recepta A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="51"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
         <source>Use Recipe B profile</source>
         <translation>Uporabi profil recepta B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="52"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="53"/>
         <source>Choose another profile</source>
         <translation>Izberi drug profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="96"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="97"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="125"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="126"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Ni skupnega profila – samo neposredna primerjava.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="131"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="132"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · različica %2 · ciljev: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="136"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="137"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Izbranega profila »%1« ni v nalagalniku.</translation>
     </message>
@@ -4428,18 +4428,18 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>ContextHelpButton</name>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="74"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="101"/>
         <source>Help</source>
         <translation>Pomoč</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="141"/>
         <source>This action is unavailable.</source>
         <translation>To dejanje ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
+        <location filename="../src/ui/common/ContextHelpButton.cpp" line="156"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -4720,18 +4720,18 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Analiziraj nadomestitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>Apply to recipe</source>
         <translation>Uporabi v receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="262"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Uporaba recepta iz laboratorija ni speljana v proizvodnjo. Spremembo najprej kopirajte v Moje recepte ali jo uporabite iz zavihka Recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="272"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Recept se je spremenil, medtem ko je bila analiza odprta. Nič ni bilo uporabljeno.</translation>
     </message>
@@ -5248,118 +5248,123 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane ni mogel ustvariti izbrane mape.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="35"/>
         <source>The archive path could not be opened.</source>
         <translation>Poti do arhiva ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="37"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Manifest varnostne kopije vsebuje podvojene poti datotek.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="39"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Manifest varnostne kopije vsebuje podvojena imena datotek.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Manifest varnostne kopije vsebuje neveljavne preslikave datotek.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
         <translation>Varnostna kopija vsebuje šifrirane (z geslom zaščitene) datoteke, ki jih QVN ne bere. Varnostno kopijo znova zapakirajte brez gesla. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
         <translation>Varnostna kopija je stisnjena z metodo, ki je QVN ne bere: %1. Znova jo zapakirajte kot običajno datoteko ZIP (Deflate). Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
         <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
         <translation>Varnostna kopija je razdeljen arhiv, eden od več delov. QVN bere varnostno kopijo kot eno datoteko ZIP: združite dele ali varnostno kopijo naredite znova. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="52"/>
         <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
         <translation>Datoteke varnostne kopije so v mapi „%1“ namesto na vrhu arhiva, poleg pa so druge datoteke. Zapakirajte same datoteke kopije, ne njihove mape. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Datoteka varnostne kopije je poškodovana ali nepopolna; morda je bila med kopiranjem prekinjena. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Varnostna kopija vsebuje povezavo ali drug vnos, ki ni navadna datoteka. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="62"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Datoteke v varnostni kopiji ni mogoče prebrati kot podatkovne datoteke, ki bi morala biti. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="82"/>
         <source>Could not complete the operation.</source>
         <translation>Operacije ni bilo mogoče dokončati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ta datoteka ni veljavna varnostna kopija QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="92"/>
         <source>Operation failed: %1</source>
         <translation>Operacija ni uspela: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datoteka: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="122"/>
         <source>included</source>
         <translation>vključeno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
-        <source>missing</source>
-        <translation>manjka</translation>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
+        <source>not in this backup (none yet)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
         <source>empty</source>
         <translation>prazno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="136"/>
         <source>Check completed with errors.</source>
         <translation>Preverjanje je končano z napakami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="137"/>
         <source>Check completed with warnings.</source>
         <translation>Preverjanje je končano z opozorili.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="138"/>
         <source>Check completed with no detected problems.</source>
         <translation>Preverjanje je končano brez zaznanih težav.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="140"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Napake: %1, opozorila: %2. Podrobnosti so navedene spodaj.</translation>
     </message>
@@ -6784,7 +6789,7 @@ Datoteka: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
         <source>Goal Profile</source>
         <translation>Ciljni profil</translation>
     </message>
@@ -10995,49 +11000,49 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Proračun:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="63"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="237"/>
         <source>Guided Recipe Builder</source>
         <translation>Vodeni graditelj receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="83"/>
         <source>Guided Builder help</source>
         <translation>Pomoč za vodeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
         <source>Back</source>
         <translation>Nazaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
         <source>Next</source>
         <translation>Naprej</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
         <source>Create New Lab Recipe</source>
         <translation>Ustvari nov laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Ustvari nov laboratorijski recept iz trenutnih izbir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
         <source>Create Lab Recipe</source>
         <translation>Ustvari laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Ustvari prazen laboratorijski recept brez vodenih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -13391,43 +13396,43 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
 <context>
     <name>HookbaitPerformanceSummaryWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="117"/>
         <source>Hookbait Performance</source>
         <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Buoyancy tendency</source>
         <translation>Težnja k plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="55"/>
         <source>Model limits</source>
         <translation>Omejitve modela</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="83"/>
         <source>No calibrated target overlay is shown.</source>
         <translation>Umerjen ciljni prikaz ni prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="88"/>
         <source>Physics Confidence: %1</source>
         <translation>Fizikalna zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Kako močno napoved vabe za trnek podpirajo izrecni ali ocenjeni fizikalni metapodatki sestavin. To ni kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
         <source>Target compatibility: %1</source>
         <translation>Združljivost s ciljem: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="97"/>
         <source>Target source: %1</source>
         <translation>Vir cilja: %1</translation>
     </message>
@@ -13787,7 +13792,7 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
         <translation>Kvalitativna ocena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
@@ -13798,94 +13803,94 @@ Manjka: sestavine brez uporabnih izrecnih ali sprejetih izpeljanih fizikalnih me
 Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gostoti ali oboje. Ne predstavljajo jamstva izmerjene sile plovnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
         <translation>Kako močno napoved vabe za trnek podpirajo izrecni ali ocenjeni fizikalni metapodatki sestavin. To ni kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="223"/>
         <source>Hookbait Setup</source>
         <translation>Nastavitev vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Physics evidence</source>
         <translation>Fizikalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="79"/>
         <source>Prediction limitations</source>
         <translation>Omejitve napovedi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="111"/>
         <source>Physics Confidence: %1</source>
         <translation>Fizikalna zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="125"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
         <translation>Izrecno %1% · ocenjeno %2% · manjka %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="133"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="220"/>
         <source>Evidence unavailable</source>
         <translation>Dokazi niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>Type: %1</source>
         <translation>Vrsta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence: %1</source>
         <translation>Fizikalna zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
         <translation>Fizikalna zanesljivost odraža, kako dobro napoved podpirajo razpoložljivi fizikalni metapodatki sestavin, ne kakovosti recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
         <translation>Izrecni dokazi %1 odstotkov (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="207"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
         <translation>Ocenjeni dokazi %1 odstotkov (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="210"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
         <translation>Manjkajoči dokazi %1 odstotkov (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
         <translation>Sestavine z izrecnimi metapodatki o faktorju plovnosti ali gostoti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gostoti ali oboje. Ne predstavljajo jamstva izmerjene sile plovnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
         <translation>Sestavine, katerih fizikalna podpora je izpeljana iz sprejetih razvrstitev, oznak ali pravil natančnih žetonov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
+        <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
         <translation>Sestavine brez uporabnih izrecnih ali sprejetih izpeljanih fizikalnih metapodatkov.</translation>
     </message>
@@ -14661,8 +14666,8 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Uvoženi targetSnapshot je napačno oblikovan; vrednosti niso bile nadomeščene z nič.</translation>
+        <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15024,8 +15029,8 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
-        <source>Amino scoring: %1</source>
-        <translation>Ocenjevanje aminokislin: %1</translation>
+        <source>Amino acids: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15070,7 +15075,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Metapodatki o vlogi v katalogu</translation>
     </message>
@@ -15105,32 +15110,67 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <translation>Strukturna sestavina; izključena iz skupne prehrane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <source>Colour or look only; excluded from bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <source>Used in traces; too little to count in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <source>Counted in bulk nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Podatkovni list dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Podatkovni list proizvajalca</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Ocena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Kemijski podatki kataloga</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <source>Estimated from similar ingredients of its kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <source>not counted in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <source>counted as free amino acids (an attraction signal), not as protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <source>counted as protein in the recipe&apos;s amino acid profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
         <source>No product-specific description available.</source>
         <translation>Opis, specifičen za izdelek, ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15141,72 +15181,72 @@ Referenčni opis:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Aminokislinski profil / kakovost beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Od kod izvira ta aminokislinski profil. Obstoječe ravni dokazov so ohranjene (katalog, ocena iz literature, uporabniški vnos in sorodni viri).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Zanesljivost te ocene aminokislinskega profila – ne zanesljivost podatkov recepta in ne ocena kakovosti sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Uporaben profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Vir</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Vrsta profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Osnova</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Točen izdelek</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Referenca</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="145"/>
         <source>Liquid Composition</source>
         <translation>Sestava tekočine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="227"/>
         <source>Preservation</source>
         <translation>Konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="239"/>
         <source>Nutrition Handling</source>
         <translation>Obravnava prehrane</translation>
     </message>
@@ -15566,49 +15606,49 @@ Referenčni opis:
 <context>
     <name>IngredientPickerFilterBar</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="90"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="236"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
         <source>Search ingredients</source>
         <translation>Iskanje sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="91"/>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="92"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="238"/>
         <source>Search ingredients by name or keyword</source>
         <translation>Iščite sestavine po imenu ali ključni besedi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Primary category</source>
         <translation>Glavna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="96"/>
         <source>Filter ingredients by primary ingredient category</source>
         <translation>Filtriraj sestavine po glavni kategoriji sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="99"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj po sekundarnem razredu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Ingredient view</source>
         <translation>Pogled sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="103"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="104"/>
         <source>Filter ingredients by collection or usage</source>
         <translation>Filtriraj sestavine po zbirki ali uporabi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="150"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="151"/>
         <source>All Secondary</source>
         <translation>Vse sekundarne</translation>
     </message>
@@ -18182,670 +18222,670 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="71"/>
         <source>Why these results?</source>
         <translation>Zakaj ti rezultati?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="145"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
         <source>Select Recipe</source>
         <translation>Izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
         <source>Select the recipe to analyze</source>
         <translation>Izberite recept za analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cilj konzerviranja za obstojnost – ločen od ciljnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="206"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Pokaži referenčni profil, s katerim se primerja ta recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Odpri informacije o Vpogledih</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoč: profili optimizacije, profili konzerviranja, predogled in ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Izberite recept in po želji ciljni profil in/ali profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Ciljni profil pove QVN, za kaj naj bo ta različica recepta optimizirana. Ne spremeni analize kakovosti recepta. Izberite Brez, če ne želite posebnega cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Ciljni profil je ločen od ciljnih profilov vabe za trnek (obvezni in želeni cilji vrednotenja vabe za trnek pri wafterju/pop-upu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konzerviranja je ločen od ciljnega profila in dodaja podporo obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konzerviranja je ločena plast obstojnosti (3, 6 ali 12+ mesecev). Deluje lahko sam ali skupaj z optimizacijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Podpora konzerviranja ne zniža prikazanega indeksa kakovosti recepta ali ocene učinkovitosti. Podrobnosti o obstojnosti in konzerviranju so prikazane v desnem stolpcu predogleda in na kartici Ocenjena obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kartice združujejo vašo mešanico s podatki iz kataloga – funkcionalne vloge, topnost, trdota, signali obstojnosti in drugo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Uporabi optimizacijo vedno odpre predogled v dveh stolpcih, preden se karkoli zapiše v recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Ocenjena obstojnost (boiliji) odraža modelirano vodno aktivnost ter vlažilce/konzervanse iz kataloga – podpira primerjavo receptur, ne pa regulativnih trditev o obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
         <source>How to use</source>
         <translation>Kako uporabljati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Choose a recipe.</source>
         <translation>• Izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ciljni profil nastavite na Brez, če želite le podporo konzerviranja ali brez sprememb mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Profil konzerviranja nastavite, ko želite cilje za PG, sorbat in sol za obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najprej preglejte indeks kakovosti recepta (boili) ali učinkovitost (pop-up/wafter); druge kartice odprite po potrebi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknite Uporabi optimizacijo na kartici Indeks kakovosti recepta, da zaženete načrtovalnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• V predogledu: levi stolpec = cilj optimizacije in sprememba ocene; desni stolpec = cilj konzerviranja, osnova tekočin in načrtovani dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Uporabi je vedno prikazano, kadar so spremembe. Omogočeno je le, ko so vse potrebne sestavine iz kataloga v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Če sestavine manjkajo, uporabite Dodaj manjkajoče sestavine in nato znova zaženite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>What the cards mean</source>
         <translation>Kaj pomenijo kartice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indeks kakovosti recepta / učinkovitost: glavna ocena; vstop v Uporabi optimizacijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Sestava / struktura: vezava (kohezija matrice pri mešanju/kuhanju – ne trdota končane vabe), topnost (topni potencial / potencial sproščanja), prebavljivost, obremenitev z olji (funkcionalni lipidni pritisk – ni isto kot prehranski delež maščob v končani vabi), trdota, izločanje (uhajanje iz matrice – povezano s topnostjo, a ne enako).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNK recepta: sestava po funkcionalnih vlogah (delež veziva ni številčna ocena vezave); prispevek sestavin poudari glavne prispevke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="594"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Ocenjena obstojnost (boiliji): razpon in oznaka tveganja; izboljša se, ko je konzerviranje uporabljeno v dejanskem receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil obnašanja in ribolovna učinkovitost: učinkovitost glede na vrsto vabe; pri boilijih je prikazana tudi privlačnost za krapa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Neobvezne kartice (opozorila, konflikti, sinergije, ravnovesje mešanice, dejavniki stroškov, predlogi optimizacije) se prikažejo, ko jih podatki podpirajo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
         <source>Interpretation tips</source>
         <translation>Nasveti za razlago</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Nizka topnost pogosto upočasni sproščanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zelo močna vezava lahko povzroči, da vaba na dnu počasi razpada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Visoka obremenitev z olji spremeni obnašanje v hladni vodi in izločanje; to je signal kompromisa v recepturi, ne samodejna napaka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Obstojnost: dolgi razponi zahtevajo vlažilce ali konzervanse v katalogu (npr. propilenglikol, kalijev sorbat, sol) – vezava samih mok tega ne nadomesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG lahko nadomesti dodatno vodo in prispevek tekočih jajc; funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Upoštevajte opozorila glede valjanja, obstojnosti ali tveganj recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="618"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Ciljni profil in konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Ciljni profil usmerja, čemu QVN med optimizacijo daje prednost (Brez = brez posebnega cilja).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Ciljni profil je stalen cilj optimizacije – ne kontrolni seznam za potrdilo uspešno/neuspešno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="622"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Ciljni profil ne uporablja obveznih zahtev zadrževanja cilja vabe za trnek; te spadajo samo k ciljnim profilom vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="625"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Samo konzerviranje: sprememba ocene v predogledu ostane 0; podpora obstojnosti se uporabi brez znižanja indeksa kakovosti recepta / učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="627"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Ciljni profil + konzerviranje: levi stolpec prikazuje samo izboljšanje učinkovitosti; konzerviranje je prikazano ločeno na desni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="629"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Prekliči pusti recept nespremenjen. Po Uporabi se Recepti in odvisni pogledi osvežijo iz posodobljene različice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="115"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="115"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="116"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="116"/>
         <source>Data Confidence</source>
         <translation>Zanesljivost podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="426"/>
         <source>Full breakdown details</source>
         <translation>Podrobnosti celotne razčlenitve</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="616"/>
         <source>Recipe Character details</source>
         <translation>Podrobnosti značaja recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="628"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="546"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Prikaži podrobnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Ocenjena obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Prispevek sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Opozorila</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Sistem privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcije sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Prehranski profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Vpogledi v obnašanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Strukturna analiza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="73"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="77"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="386"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="119"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Pokritost kataloga in kakovost dokazov za celoten recept. Ni ribolovni uspeh in ni isto kot zanesljivost meritve ali zanesljivost ocene aminokislin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="133"/>
         <source>View details</source>
         <translation>Prikaži podrobnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="140"/>
         <source>Apply Optimization</source>
         <translation>Uporabi optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="158"/>
         <source>Behaviour Profile</source>
         <translation>Profil obnašanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Release Speed</source>
         <translation>Hitrost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Leakage Profile</source>
         <translation>Profil izločanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Durability</source>
         <translation>Trpežnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Cold Water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="174"/>
         <source>Summer Stability</source>
         <translation>Poletna stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="178"/>
         <source>Attraction Release</source>
         <translation>Sproščanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>1 hour</source>
         <translation>1 ura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="182"/>
         <source>3 hours</source>
         <translation>3 ure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="213"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizika vabe (simulacija namakanja)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="216"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Čas v vodi (predogled). Prilagodite za ogled plovnosti, gostote in ravnovesja. Kakovost recepta in druge ocene vpogledov ostanejo nespremenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="233"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
         <source>Lift: %1</source>
         <translation>Vzgon: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="262"/>
         <source>Density: %1</source>
         <translation>Gostota: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="265"/>
         <source>Balance: %1</source>
         <translation>Ravnovesje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Končana vaba (samo za branje)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>View shelf-life details...</source>
         <translation>Prikaži podrobnosti obstojnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="274"/>
         <source>Cost Drivers</source>
         <translation>Dejavniki stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="278"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="286"/>
         <source>Detected Bait Profile</source>
         <translation>Zaznani profil vabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="293"/>
         <source>What limits this recipe?</source>
         <translation>Kaj omejuje ta recept?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="312"/>
         <source>Why this score?</source>
         <translation>Zakaj ta ocena?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="318"/>
         <source>Composition</source>
         <translation>Sestava</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="321"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Razloži vezavo, topnost, prebavljivost ter maščobe in olja z obstoječimi analiznimi evidencami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="326"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Napovedana vezava / kohezija recepture: sposobnost recepta, da med mešanjem in kuhanjem tvori in ohrani povezano matrico. Vključuje veziva, strukturno suho podporo in sveža jajca. To ni trdota končane vabe in ni celovitost matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="337"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Topni potencial / potencial sproščanja. Višje vrednosti pomenijo večji potencial sproščanja. Želena raven je odvisna od cilja vabe – ni univerzalnega optimuma za vsak boili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="346"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <source>Digestibility Index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="354"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave in ne ocena kakovosti /100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="362"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="372"/>
         <source>Fishing Performance</source>
         <translation>Ribolovna učinkovitost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="380"/>
         <source>Carp Attraction Score</source>
         <translation>Ocena privlačnosti za krapa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Attraction Strength</source>
         <translation>Moč privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Leakage Speed</source>
         <translation>Hitrost izločanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Session Longevity</source>
         <translation>Trajanje med seanso</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Cold Water Suitability</source>
         <translation>Primernost za hladno vodo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="411"/>
         <source>Nutritional Signal</source>
         <translation>Prehranski signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="423"/>
         <source>Recipe DNA</source>
         <translation>DNK recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="426"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNK recepta prikazuje silhueto družin sestave mešanice. Delež veziva je sestava po funkcionalnih vlogah – ni isto kot številčna ocena vezave. DNK recepta je ločena od značaja recepta (interpretirana identiteta).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="429"/>
         <source>No functional group data available.</source>
         <translation>Podatki o funkcionalnih skupinah niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
         <source>Conflicts</source>
         <translation>Konflikti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="450"/>
         <source>View interaction details...</source>
         <translation>Prikaži podrobnosti interakcij ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="456"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="459"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Razloži trdoto, izločanje in strukturo z obstoječimi analiznimi evidencami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="463"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Oceni potencial recepta za izdelavo čvrste vabe na podlagi strukturnih lastnosti in lastnosti strjevanja pri segrevanju. Končna trdota je odvisna tudi od predelave, sušenja in pogojev shranjevanja, ki niso v celoti modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="472"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="490"/>
         <source>Matrix openness</source>
         <translation>Odprtost matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="498"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="508"/>
         <source>Stability</source>
         <translation>Stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="520"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Razlaga odprtosti matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <source>View nutritional details...</source>
         <translation>Prikaži prehranske podrobnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="532"/>
         <source>View structural details...</source>
         <translation>Prikaži strukturne podrobnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="535"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcionalna struktura mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
         <source>Mix Balance</source>
         <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
         <source>Formulation Balance</source>
         <translation>Ravnovesje recepture</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="549"/>
         <source>Functional Systems</source>
         <translation>Funkcionalni sistemi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="565"/>
         <source>View full analysis</source>
         <translation>Prikaži celotno analizo</translation>
     </message>
@@ -19778,12 +19818,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="48"/>
         <source>Recipe A and B comparison bar: %1</source>
         <translation>Vrstica primerjave receptov A in B: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="136"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -19842,229 +19882,290 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="480"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>line %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="610"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="513"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="522"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="517"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
         <source>Could not open the CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="245"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="246"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="320"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Vrstic zaloge ni bilo mogoče najti. Datoteka CSV se bere kot QVN-ov lastni izvoz (vrstica glave z „Sestavina“ in „Količina“, v poljubnem vrstnem redu, ločena z vejicami ali podpičji) ali kot vrstice indeksov (indeks kataloga, količina, enota, strošek na enoto, minimum, opombe).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
         <source>Price per kg</source>
         <translation>Cena na kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
         <source>Website</source>
         <translation>Spletna stran</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="267"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
         <source>column %1 “%2”</source>
         <translation>stolpec %1 „%2“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="276"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Low stock items</source>
         <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Total value</source>
         <translation>Skupna vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="319"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Stolpca s količino ni bilo mogoče najti: vrstica glave potrebuje stolpec z imenom „%1“ ali „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <source>row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>vrstica %1: %2 (%3: formula „%4“ brez shranjene vrednosti)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="530"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="531"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="547"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>vrstica %1: %2 (%3: »%4«)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
         <source>quantity</source>
         <translation>količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>cost</source>
         <translation>strošek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="725"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <source>(none)</source>
+        <translation type="unfinished">(brez)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <source>minimum %1 %2 → %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <source>supplier %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <source>website %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <source>note %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <source>no longer example stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <source>Items counted by their lots, quantity kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Združevanje doda in posodobi postavke; vse druge postavke ostanejo, kot so.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="699"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
         <source>New items: %1</source>
         <translation>Nove postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="671"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
         <source>%1 per %2</source>
         <translation>%1 na %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nova: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="687"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
         <source>cost %1 → %2</source>
         <translation>strošek %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
-        <source>minimum, supplier, website or notes change</source>
-        <translation>spremenijo se minimum, dobavitelj, spletna stran ali opombe</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="691"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="700"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
         <source>Updated items: %1</source>
         <translation>Posodobljene postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
         <source>Unchanged items: %1</source>
         <translation>Nespremenjene postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="704"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Količine se nastavijo na količine iz datoteke; ne prištejejo se zalogi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="712"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… in še %n (glejte podrobnosti)</numerusform>
@@ -20074,12 +20175,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="717"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
         <source>Not read: %1.</source>
         <translation>Ni prebrano: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="727"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zamenjava po shranjeni kopiji zaloge odstrani tudi postavke, ki jih datoteka ne navaja (%n).</numerusform>
@@ -20089,19 +20190,29 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zamenjava ne bi odstranila ničesar: datoteka navaja vsako postavko.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="740"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
         <source>A replace removes:
 %1</source>
         <translation>Zamenjava odstrani:
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <source>The file lists every item as the inventory holds it; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… in še %n</numerusform>
@@ -20111,7 +20222,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20126,22 +20237,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
-        <source>%n inventory entries had an unknown ingredientId and were skipped:
-%1</source>
-        <translation>
-            <numerusform>Vnosi zaloge z neznanim ingredientId, ki so bili preskočeni (%n):
-%1</numerusform>
-            <numerusform>Vnosi zaloge z neznanim ingredientId, ki so bili preskočeni (%n):
-%1</numerusform>
-            <numerusform>Vnosi zaloge z neznanim ingredientId, ki so bili preskočeni (%n):
-%1</numerusform>
-            <numerusform>Vnosi zaloge z neznanim ingredientId, ki so bili preskočeni (%n):
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20166,7 +20262,18 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <source>%n totals row(s) were skipped; they name no ingredient:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20181,7 +20288,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="882"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20196,7 +20303,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20504,82 +20611,82 @@ Vseeno shraniti ta strošek na %7?</translation>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Manage lots — %1</source>
         <translation>Upravljanje šarž — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="238"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Remaining</source>
         <translation>Preostanek</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Expiry</source>
         <translation>Rok uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Za to sestavino ni zabeleženih šarž. Ustvarite šaržo ali prenesite trenutno zalogo v začetno šaržo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Prenesi trenutno zalogo v začetno šaržo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Ena šarža prevzame vso trenutno zalogo; nato proizvodne serije jemljejo iz šarž.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="397"/>
         <source>Set the stock without lots to zero</source>
         <translation>Nastavi zalogo brez šarž na nič</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Zaloga, ki ni v nobeni šarži, se nastavi na nič; štejejo le šarže, ki jih prejmete.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="151"/>
         <source>In stock: %1 %2</source>
         <translation>Na zalogi: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>V šaržah: %1 %2 (na voljo %3) v šaržah: %n</numerusform>
@@ -20589,114 +20696,121 @@ Vseeno shraniti ta strošek na %7?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Zunaj šarž: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="167"/>
         <source>Lot ID: %1</source>
         <translation>ID šarže: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
+        <source>Archive lot %1 of %2?
+The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Opening lot</source>
         <translation>Začetna šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Create lot</source>
         <translation>Ustvari šaržo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Edit lot</source>
         <translation>Uredi šaržo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Archive lot</source>
         <translation>Arhiviraj šaržo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
         <source>Adjust…</source>
         <translation>Prilagodi …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FIFO</source>
         <translation>Predlagaj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="99"/>
         <source>Suggest FEFO</source>
         <translation>Predlagaj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="104"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="176"/>
         <source>No expiry recorded</source>
         <translation>Rok uporabe ni zabeležen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="304"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="330"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="339"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="340"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Sprememba količine (negativna zmanjša zalogo):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagoditve:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="366"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Ustvarim eno začetno šaržo s količino %1 %2?
 Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="382"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Nastavim na nič %1 %2 sestavine %3, ki niso v nobeni šarži?
 Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba se zabeleži v zgodovini transakcij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="411"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="412"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Predlog FIFO (ni uporabljen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="413"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Predlog FEFO (ni uporabljen):
@@ -20875,275 +20989,275 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
         <translation>Uvozi zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Value</source>
         <translation>Vrednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="687"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="788"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ime sestavine, povezano s katalogom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Quantity currently in stock.</source>
         <translation>Količina, ki je trenutno na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Cena na izbrano enoto (gram ali kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Vrednost zaloge glede na trenutno količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Najmanjša količina – pod to ravnjo velja zaloga za nizko.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Spletna stran dobavitelja, odpre se s klikom. Preverjanja cen je ne berejo: stran izdelka povežite v Cenovnih vpogledih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stanje preverjanja cene strani izdelka, povezane v Cenovnih vpogledih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>About My Inventory</source>
         <translation>O Moji zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="269"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="275"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
         <source>Notes for selected ingredient…</source>
         <translation>Opombe za izbrano sestavino …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="311"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Search…</source>
         <translation>Iskanje …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
         <source>Primary category</source>
         <translation>Glavna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj po sekundarnem razredu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Odstrani vzorčno zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Upravljaj šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Transaction History</source>
         <translation>Zgodovina transakcij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Import</source>
         <translation>Uvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Items:</source>
         <translation>Postavke:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Low stock:</source>
         <translation>Nizka zaloga:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Total value:</source>
         <translation>Skupna vrednost:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Preklaplja med ceno na osnovno enoto (g ali ml) in na 1000 enot (kg ali L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Šarže, njihov rok uporabe in gibanja zaloge izbrane sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Vsaka zabeležena sprememba zaloge, najnovejše najprej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalogo po glavni kategoriji sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="516"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
         <source>Open supplier website</source>
         <translation>Odpri spletno stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Odstrani izbrane postavke zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="650"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
         <source>Select an inventory row to remove.</source>
         <translation>Izberite vrstico zaloge, ki jo želite odstraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="713"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sestavina, ki se spremlja po šaržah</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="715"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
         <source>Manual correction</source>
         <translation>Ročni popravek</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="81"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="89"/>
         <source>Remove from Inventory</source>
         <translation>Odstrani iz zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="83"/>
         <source>Remove %1 from Inventory?</source>
         <translation>Odstranim %1 iz zaloge?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="91"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Odstranijo se samo vrstice zaloge. Sestavine v katalogu se ne izbrišejo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="88"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Zadnjo odstranitev lahko razveljavite s Ctrl+Z, dokler je ta zavihek odprt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="94"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="776"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprej izberite sestavino v zalogi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="86"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Odstranim iz zaloge izbrane sestavine (%n)?</numerusform>
@@ -21153,7 +21267,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="102"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>Odstranjene postavke: %n</numerusform>
@@ -21163,7 +21277,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="112"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Odstranim iz zaloge postavke vzorčne zaloge (%n)?</numerusform>
@@ -21173,12 +21287,12 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="113"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Odstrani se le vzorčna zaloga, dodana ob prvem zagonu. Vaša zaloga, recepti in sestavine kataloga ostanejo, kot so.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>Odstranjene postavke vzorčne zaloge: %n</numerusform>
@@ -21188,27 +21302,27 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepti, proizvodnja proizvodnih serij in izračuni stroškov temeljijo na teh podatkih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Natančna zaloga zagotavlja pravilne stroške in preprečuje težave v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Managing stock</source>
         <translation>Upravljanje zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -21217,12 +21331,12 @@ Enote so določene za vsako sestavino (g ali ml).
 Potrditve proizvodnih serij samodejno odštejejo porabljene količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Costs &amp; valuation</source>
         <translation>Stroški in vrednotenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -21231,55 +21345,55 @@ Enote preklopite z gumbom Cena.
 Skupna vrednost zaloge se posodobi samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Low stock warnings</source>
         <translation>Opozorila o nizki zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Nastavite najmanjšo raven zaloge za prejemanje opozoril.
 Vrstice so označene, ko je zaloga nizka ali prazna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dobavitelji in nabava</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Za vsako sestavino shranite ime in spletno stran dobavitelja.
 Kliknite spletno stran, da takoj odprete stran dobavitelja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Shranite podatke o dobavitelju, datume serij, podatke o shranjevanju
 ali katere koli pomembne opombe o sestavini.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Lots and history</source>
         <translation>Šarže in zgodovina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Upravljaj šarže spremlja šarže, roke uporabe in gibanja zaloge za vsako sestavino.
 Zgodovina transakcij navaja vsako zabeleženo spremembo zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Productivity shortcuts</source>
         <translation>Bližnjice za produktivnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -21321,9 +21435,9 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="227"/>
         <source>Inventory Import Failed</source>
         <translation>Uvoz zaloge ni uspel</translation>
     </message>
@@ -21339,8 +21453,9 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>Inventory import review</source>
         <translation>Pregled uvoza zaloge</translation>
     </message>
@@ -21362,24 +21477,24 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Delovni zvezek Excel (*.xlsx);;CSV: izvoz QVN, tabela s stolpcem Sestavina ali vrstice indeksov (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Zaloga, kakršna je bila pred uvozom, je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="219"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaloga je uvožena iz CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaloga je uvožena · uporabljene referenčne dodelitve: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="247"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaloga je uvožena iz Excela · postavke: %n</numerusform>
@@ -21639,105 +21754,105 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Inventory Transaction History</source>
         <translation>Zgodovina transakcij zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Revizijska sled samo za branje. Skupna stanja in stanja šarž se obnovijo samo s povrnitvijo / izbrisom proizvodne serije izvirne transakcije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>All types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>Lot ID</source>
         <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Source</source>
         <translation>Vir</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
         <source>From (any)</source>
         <translation>Od (katero koli)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Timestamp (UTC)</source>
         <translation>Časovni žig (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Lots</source>
         <translation>Šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Previous</source>
         <translation>Prejšnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Value</source>
         <translation>Vrednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Premikov zaloge še ni zabeleženih. Tu se prikažejo proizvodne serije, spremembe šarž surovin, popravki in uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
         <source>No transactions match these filters.</source>
         <translation>Nobena transakcija ne ustreza tem filtrom.</translation>
     </message>
@@ -21745,62 +21860,72 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="77"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Tega artikla ni več v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="85"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Vrednost mora biti število; ostane prejšnja vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="247"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Strošek ne more biti pod nič; ostane prejšnja vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="257"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Najmanjša količina ne more biti pod nič; ostane prejšnja vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="411"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <source>Remove example stock</source>
+        <translation type="unfinished">Odstrani vzorčno zalogo</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
         <source>Ingredient identity is missing.</source>
         <translation>Identiteta sestavine manjka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="415"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za povezave do cen dobaviteljev je potreben stalen ID sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="418"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sestavine ni v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <source>Apply Price</source>
+        <translation type="unfinished">Uporabi ceno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
         <source>There is no inventory to export.</source>
         <translation>Ni zaloge za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="484"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
         <source>Could not write the Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
         <source>Could not open Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="534"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopije zaloge ni bilo mogoče shraniti kot %1, zato ni bilo nič zamenjano.</translation>
     </message>
@@ -22302,98 +22427,98 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Prebrskajte vse sestavine, ki so na voljo v QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Ustvarjajte in urejajte Moje recepte ali eksperimentirajte v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Poglobljen pogled v recept: analiza, značaj, referenčni profili in nasveti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
         <translation>Primerjava</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Primerjajte dva recepta ali različici drugega ob drugem. QVN ne razglasi splošnega zmagovalca.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripravite, prilagodite in preglejte proizvodne serije, preden se zabeležijo kot proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Preglejte potrjeno zgodovino proizvodnje in zamrznjene podrobnosti proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
         <translation>Nastavitve</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
         <translation>Še ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta del programa Quorvane ni vključen v to različico.</translation>
     </message>
@@ -22418,7 +22543,7 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
@@ -22438,12 +22563,12 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="604"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings saved</source>
         <translation>Nastavitve so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Nastavitve niso bile shranjene.
@@ -22451,8 +22576,8 @@ Pot:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="361"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
@@ -22504,9 +22629,9 @@ Pot:
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="169"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
         <source>Restore Backup</source>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
@@ -22516,28 +22641,28 @@ Pot:
         <translation>Varnostna kopija QVN (*.zip);;Vse datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Restore Failed</source>
         <translation>Obnovitev ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="147"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Izbrane varnostne kopije ni bilo mogoče preveriti, zato ni bila obnovljena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podatki QVN niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Izberite veljavno varnostno kopijo QVN (.zip), ustvarjeno z Ustvari varnostno kopijo, ali izvozite paket za podporo, če potrebujete pomoč.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22548,108 +22673,108 @@ Ustvarjeno: %3
 Datoteke za obnovitev: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Obnovim to varnostno kopijo in zamenjam trenutne podatke Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaloga, nastavitve in povezane lokalne podatkovne datoteke bodo morda zamenjani. Neshranjene spremembe v pomnilniku se lahko izgubijo. Po uspešni obnovitvi bo treba program znova naložiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprej bo ustvarjena varnostna kopija vaših trenutnih podatkov. Te obnovitve ni mogoče razveljaviti, razen z obnovitvijo te varnostne kopije (ali druge varnostne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Obnovitev ni uspela – podatki so zaščiteni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Obnovitev ni uspela med uveljavljanjem obnovljenih datotek. Quorvane je poskusil povrniti spremenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="211"/>
         <source>Rolled back files: %1</source>
         <translation>Povrnjene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="213"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Pred obnovitvijo je bila ustvarjena varnostna kopija vaših podatkov:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Samodejna povrnitev ni bila dokončana. Datoteke za obnovitev ostajajo v:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Če se kaj zdi narobe, znova zaženite Quorvane in obnovite zgoraj prikazano varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>The backup could not be restored.</source>
         <translation>Varnostne kopije ni bilo mogoče obnoviti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podatki Quorvane niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Safety backup:</source>
         <translation>Varnostna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Znova izberite datoteko varnostne kopije, preverite, da je ne uporablja drug program, in ponovno poskusite Obnovi varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="247"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="252"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="258"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="257"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="267"/>
         <source>Export Support Package</source>
         <translation>Izvozi paket za podporo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="261"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="266"/>
         <source>Could not create support package.</source>
         <translation>Paketa za podporo ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="294"/>
         <source>Save Data Health Report</source>
         <translation>Shrani poročilo o stanju podatkov</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="297"/>
         <source>Save Failed</source>
         <translation>Shranjevanje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="293"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
         <source>Could not write the data health report.</source>
         <translation>Poročila o stanju podatkov ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="339"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="344"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -22660,32 +22785,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shranite drugam.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="364"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>Save Copy Elsewhere</source>
         <translation>Shrani kopijo drugam</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <source>Copies Saved</source>
         <translation>Kopije so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Kopija vsake neshranjene datoteke je bila shranjena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="374"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="384"/>
         <source>Copies Not Saved</source>
         <translation>Kopije niso shranjene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="396"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -22700,24 +22825,24 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="626"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="627"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="75"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
@@ -22833,8 +22958,8 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         <translation>Zapri program</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Poročilo o stanju podatkov</translation>
     </message>
@@ -22844,22 +22969,22 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         <translation>Preklicevanje…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="206"/>
         <source>Copy Report</source>
         <translation>Kopiraj poročilo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="208"/>
         <source>Save Report</source>
         <translation>Shrani poročilo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="222"/>
         <source>Quorvane Folder</source>
         <translation>Mapa Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="223"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -22868,27 +22993,27 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
         <translation>Po vsakem zagonu Quorvane vpraša svoj strežnik za posodobitve, ali obstaja novejša različica; nič se ne prenese, če tega ne izberete sami. Stikalo je tudi na zavihku nastavitev.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="232"/>
         <source>Automatically check for updates</source>
         <translation>Samodejno preveri posodobitve</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="249"/>
         <source>Save Copy in Export Folder</source>
         <translation>Shrani kopijo v mapo za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="252"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Shrani kopijo drugam …</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="254"/>
         <source>Quit Without Saving</source>
         <translation>Končaj brez shranjevanja</translation>
     </message>
@@ -22903,28 +23028,28 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         <translation>Trajno odstranim to sestavino?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="47"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="25"/>
+        <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="49"/>
         <source>All Categories</source>
         <translation>Vse kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="159"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
         <source>All Ingredients</source>
         <translation>Vse sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="160"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
         <source>My Ingredients</source>
         <translation>Moje sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="161"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
         <source>Favourites</source>
         <translation>Priljubljene</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="162"/>
+        <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="163"/>
         <source>Recent</source>
         <translation>Nedavne</translation>
     </message>
@@ -23134,7 +23259,7 @@ Logotip znova izberite v Urejevalniku oznak.</translation>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23149,29 +23274,29 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>Import Failed</source>
         <translation>Uvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
         <source>The selected file could not be imported.</source>
         <translation>Izbrane datoteke ni bilo mogoče uvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Existing data was not changed.</source>
         <translation>Obstoječi podatki niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Preverite, ali je datoteka v podprti obliki, in poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
         <source>Managed file:
 %1</source>
         <translation>Upravljana datoteka:
@@ -25844,88 +25969,88 @@ Vir cilja: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="394"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>Metric status</source>
         <translation>Stanje meritve</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="391"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>No status available</source>
         <translation>Stanje ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="398"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>unavailable</source>
         <translation>ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="405"/>
         <source>%1 percent</source>
         <translation>%1 odstotkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="406"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="407"/>
         <source>%1 out of 100</source>
         <translation>%1 od 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="411"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, ocena %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="412"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="413"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stanje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="417"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="418"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Trenutna vrednost je v pasu zanesljivosti %2. Vizualna lestvica vsebuje pasove nizka, omejena, zmerna, visoka in zelo visoka. Zanesljivost opisuje zanesljivost podatkov, ne kakovosti recepta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="424"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="425"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. Oznaka je v območju privlačnosti %2. Lestvica vključuje šibko, zmerno, močno, zelo močno in izjemno. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="429"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="430"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Trenutna vrednost je v območju ocene recepta %2. Vizualna lestvica vsebuje pasove kritično, šibko, sprejemljivo, dobro in odlično. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="438"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="439"/>
         <source>Target range %1 to %2</source>
         <translation>Ciljno območje %1 do %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="442"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
         <source>Target point %1</source>
         <translation>Ciljna točka %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="443"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="444"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Trenutna vrednost %2. Položaj %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="449"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="450"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Trenutna vrednost %2. Stanje %3. Oznaka prikazuje velikost na skupni večbarvni lestvici profila, ne ocene kakovosti uspešno/neuspešno. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="453"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="454"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Trenutna vrednost %2. Stanje %3. %4</translation>
     </message>
@@ -25941,44 +26066,33 @@ Vir cilja: %6
 <context>
     <name>MoistureModel</name>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Supplier data sheet</source>
         <translation>Podatkovni list dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
-        <source>Manufacturer data sheet</source>
-        <translation>Podatkovni list proizvajalca</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
-        <source>Class estimate</source>
-        <translation>Ocena razreda</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="142"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="152"/>
         <source>Fallback 70/30</source>
         <translation>Nadomestno 70/30</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="144"/>
         <source>Flavour fallback</source>
         <translation>Nadomestna vrednost za aromo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="146"/>
         <source>Oil</source>
         <translation>Olje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="148"/>
         <source>Humectant / solvent</source>
         <translation>Vlažilec / topilo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
+        <location filename="../src/analysis/water/LiquidComposition.cpp" line="150"/>
         <source>Water</source>
         <translation>Voda</translation>
     </message>
@@ -26125,27 +26239,27 @@ Vir cilja: %6
 <context>
     <name>OptimizationPreviewDialog</name>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="87"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="88"/>
         <source>Optimization preview</source>
         <translation>Predogled optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="141"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="151"/>
         <source>Apply</source>
         <translation>Uporabi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="163"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj manjkajoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="167"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
@@ -26679,12 +26793,12 @@ Vir cilja: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="62"/>
         <source>Recipes recovered</source>
         <translation>Recepti so obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26697,12 +26811,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipes not recovered</source>
         <translation>Recepti niso obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26715,7 +26829,7 @@ Poškodovana datoteka je bila premaknjena v:
 Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="69"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26728,19 +26842,19 @@ Poškodovana datoteka je bila premaknjena v:
 Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="72"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Samodejno shranjena datoteka receptov je poškodovana in je ni bilo mogoče umakniti.
 Samodejno shranjevanje Mojih receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="79"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorij receptov je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26753,12 +26867,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorij receptov ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26771,7 +26885,7 @@ Poškodovana datoteka je bila premaknjena v:
 Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="86"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26784,19 +26898,19 @@ Poškodovana datoteka je bila premaknjena v:
 Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Samodejno shranjena datoteka Laboratorija receptov je poškodovana in je ni bilo mogoče umakniti.
 Samodejno shranjevanje Laboratorija receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Inventory recovered</source>
         <translation>Zaloga je obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -26809,12 +26923,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Inventory not recovered</source>
         <translation>Zaloga ni obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26827,7 +26941,7 @@ Premaknjena je bila v:
 Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="103"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -26840,19 +26954,19 @@ Premaknjena je bila v:
 Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka zaloge je poškodovana in je ni bilo mogoče umakniti.
 Zaloga se v tej seji ne shranjuje, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Inventory lots recovered</source>
         <translation>Šarže zaloge so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -26865,12 +26979,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Inventory lots not recovered</source>
         <translation>Šarže zaloge niso obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26883,7 +26997,7 @@ Premaknjena je bila v:
 Šarže in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="120"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -26896,19 +27010,19 @@ Premaknjena je bila v:
 Šarže in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka šarž zaloge je poškodovana in je ni bilo mogoče umakniti.
 Šarže se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>Supplier prices recovered</source>
         <translation>Cene dobaviteljev so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -26921,12 +27035,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>Supplier prices not recovered</source>
         <translation>Cene dobaviteljev niso obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26939,7 +27053,7 @@ Premaknjena je bila v:
 Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="137"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -26952,19 +27066,19 @@ Premaknjena je bila v:
 Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in je ni bilo mogoče umakniti.
 Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>Recipes layout recovered</source>
         <translation>Postavitev receptov obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -26977,12 +27091,12 @@ Poškodovana datoteka je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>Recipes layout reset</source>
         <translation>Postavitev receptov ponastavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26995,7 +27109,7 @@ Premaknjena je v:
 Plošče receptov se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="154"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27008,50 +27122,50 @@ Premaknjena je v:
 Plošče receptov se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Datoteka postavitve delovnega prostora Recepti je poškodovana in je ni bilo mogoče umakniti. Plošče se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="269"/>
         <source>The folder %1 could not be created.</source>
         <translation>Mape %1 ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: ničesar od tega ni mogoče kopirati; ostalo je nespremenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="293"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Teh datotek ni bilo mogoče kopirati v %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="439"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ni bil prepisan. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="574"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka nastavitev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="614"/>
         <source>The platform settings store could not be written.</source>
         <translation>V sistemsko shrambo nastavitev ni bilo mogoče pisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="671"/>
         <source>Inventory rows not matched</source>
         <translation>Vrstice zaloge brez ujemanja</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="672"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27076,112 +27190,144 @@ Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnov
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
         <source>Batch commit completed</source>
         <translation>Knjiženje proizvodne serije dokončano</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="37"/>
         <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
         <translation>Quorvane se je ustavil med shranjevanjem proizvodne serije %1. Knjiženje je bilo dokončano iz njegovega dnevnika: zaloga, šarže, zgodovina proizvodnih serij in dnevnik proizvodnje vsebujejo serijo %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
+        <source>Change completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
+        <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>Restore completed</source>
         <translation>Obnovitev dokončana</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="54"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
         <translation>Quorvane se je ustavil med obnavljanjem varnostne kopije »%1«. Obnovitev je bila dokončana iz njenega dnevnika: vsaka obnovljena datoteka zdaj vsebuje podatke varnostne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
         <source>Inventory change completed</source>
         <translation>Sprememba zaloge dokončana</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Zadnja sprememba zaloge je bila prekinjena, preden sta bila shranjena stanje in njegova zgodovina. Dokončana je iz svojega dnevnika: stanje in zgodovina se ujemata.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="64"/>
         <source>Batch commit undone</source>
         <translation>Knjiženje proizvodne serije razveljavljeno</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
         <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
 %2</source>
         <translation>Quorvane se je ustavil med shranjevanjem proizvodne serije %1, dnevnika te spremembe pa ni bilo mogoče prebrati. Podatkovne datoteke so bile vrnjene v stanje pred knjiženjem: serija %1 ni zabeležena in njena zaloga ni bila odšteta. Znova jo knjižite, če ste jo izdelali. Dnevnik je shranjen kot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
+        <source>Change undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
+        <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
         <source>Restore undone</source>
         <translation>Obnovitev razveljavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
         <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
 %2</source>
         <translation>Quorvane se je ustavil med obnavljanjem varnostne kopije »%1«, dnevnika te obnovitve pa ni bilo mogoče prebrati. Podatkovne datoteke so bile vrnjene v stanje pred obnovitvijo; varnostno kopijo obnovite znova, če jo še želite. Dnevnik je shranjen kot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="91"/>
         <source>Inventory change not completed</source>
         <translation>Sprememba zaloge ni dokončana</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="86"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dnevnika zadnje spremembe zaloge ni bilo mogoče prebrati, zato te spremembe ni v zalogi. Dnevnik je shranjen kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="92"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Zadnja sprememba zaloge je bila prekinjena in je zdaj ni bilo mogoče dokončati: %1
 Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="124"/>
         <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
         <translation>Podatkovna datoteka, ki bi jo serija spremenila, je poškodovana in je ostala, kakršna je, zato serije ni bilo mogoče shraniti v celoti. Popravite ali odstranite datoteko in nato znova zaženite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>There are no settings to save.</source>
         <translation>Ni nastavitev za shranjevanje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
+        <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
+        <source>%1 could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka šarž zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="890"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1017"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
@@ -27418,171 +27564,171 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Package</source>
         <translation>Pakiranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Supplier Price</source>
         <translation>Cena dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Normalized Price</source>
         <translation>Normalizirana cena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Inventory Cost</source>
         <translation>Cena v zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Difference</source>
         <translation>Razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="36"/>
         <source>Last Checked</source>
         <translation>Zadnje preverjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>All</source>
         <translation>Vse</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Needs attention</source>
         <translation>Potrebna je pozornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Price changed</source>
         <translation>Cena se je spremenila</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="54"/>
         <source>Never checked</source>
         <translation>Nikoli preverjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Check failed / Needs review</source>
         <translation>Preverjanje ni uspelo / potreben pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Evidence required</source>
         <translation>Potrebni so dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Currency mismatch</source>
         <translation>Neujemanje valute</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="47"/>
         <source>Not linked</source>
         <translation>Ni povezano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>All linked</source>
         <translation>Vse povezane</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Selected</source>
         <translation>Izbrano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Nadzorna plošča cenovnih vpogledov</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="114"/>
         <source>Search ingredient or supplier…</source>
         <translation>Iskanje sestavine ali dobavitelja …</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="122"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Odpri podrobnosti o ceni dobavitelja za izbrano sestavino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="138"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Preveri cene dobaviteljev za povezane sestavine (eno za drugo).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Open Price Intelligence</source>
         <translation>Odpri cenovne vpoglede</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Review Changes</source>
         <translation>Preglej spremembe</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Prikaži cene dobaviteljev, ki se razlikujejo od trenutnih cen v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="387"/>
         <source>Update All Prices</source>
         <translation>Posodobi vse cene</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="209"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Nobena sestavina se ne ujema s trenutnim filtrom ali iskanjem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="276"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>V zalogi še ni sestavin. Dodajte sestavine v Mojo zalogo, da tukaj spremljate njihove cene pri dobaviteljih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="337"/>
         <source>No linked supplier prices to update.</source>
         <translation>Ni povezanih cen dobaviteljev za posodobitev.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="340"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -27612,12 +27758,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="353"/>
         <source>Updating prices…</source>
         <translation>Posodabljanje cen …</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="376"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Posodabljanje cen … %1 / %2 — %3</translation>
     </message>
@@ -27625,222 +27771,222 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="94"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="176"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN preveri povezano stran izdelka pri dobavitelju in prikaže vsako združljivo ceno, ki jo lahko prepozna. Pred uporabo v zalogi preglejte velikost pakiranja in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="182"/>
         <source>Suppliers</source>
         <translation>Dobavitelji</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Package</source>
         <translation>Pakiranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Price</source>
         <translation>Cena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Unit price</source>
         <translation>Cena na enoto</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Last checked</source>
         <translation>Zadnje preverjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Preferred</source>
         <translation>Prednostni</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="507"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="514"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="524"/>
         <source>Add Supplier</source>
         <translation>Dodaj dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove Supplier</source>
         <translation>Odstrani dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="208"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Set as Preferred</source>
         <translation>Nastavi kot prednostnega</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="218"/>
         <source>Ingredient:</source>
         <translation>Sestavina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Supplier:</source>
         <translation>Dobavitelj:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Spletna stran dobavitelja, za vašo informacijo. Preverjanja cen berejo URL izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="226"/>
         <source>Supplier Website:</source>
         <translation>Spletna stran dobavitelja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>Product URL</source>
         <translation>URL izdelka</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Naslov strani samega izdelka, na kateri je navedena njegova cena. »Preveri ceno« ga prebere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="231"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="521"/>
         <source>Product URL:</source>
         <translation>URL izdelka:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="235"/>
         <source>Product:</source>
         <translation>Izdelek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="238"/>
         <source>Current QVN cost:</source>
         <translation>Trenutna cena v QVN:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="241"/>
         <source>Package price:</source>
         <translation>Cena pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
         <source>Package size:</source>
         <translation>Velikost pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="260"/>
         <source>Package / Variant:</source>
         <translation>Pakiranje / različica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="270"/>
         <source>Normalized price:</source>
         <translation>Normalizirana cena:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="274"/>
         <source>Difference:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="277"/>
         <source>Last checked:</source>
         <translation>Zadnje preverjanje:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="285"/>
         <source>Price history</source>
         <translation>Zgodovina cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="292"/>
         <source>Check Price</source>
         <translation>Preveri ceno</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="295"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="675"/>
         <source>Apply Price</source>
         <translation>Uporabi ceno</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="299"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Supplier name:</source>
         <translation>Ime dobavitelja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="539"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="568"/>
         <source>Select a supplier link first.</source>
         <translation>Najprej izberite povezavo do dobavitelja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="542"/>
         <source>Remove the selected supplier link?</source>
         <translation>Odstranim izbrano povezavo do dobavitelja?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="583"/>
         <source>Select currency…</source>
         <translation>Izberite valuto …</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="660"/>
         <source>Price conversion</source>
         <translation>Pretvorba cene</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
         <source>Checking price…</source>
         <translation>Preverjanje cene …</translation>
     </message>
@@ -28359,12 +28505,17 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Opaženo v proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
+        <source>Outcome notes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
         <source>Process observations are available.</source>
         <translation>Opažanja postopka so na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
+        <location filename="../src/production/ProductionFeedback.cpp" line="114"/>
         <source>No production observations recorded.</source>
         <translation>Ni zabeleženih opažanj proizvodnje.</translation>
     </message>
@@ -29013,102 +29164,102 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Opombe o izidu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
+        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <source>%1: %2 %3</source>
+        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
         <source>Ingredients used</source>
         <translation>Uporabljene sestavine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
         <source>Total cost</source>
         <translation>Skupni stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
         <source>Cost / finished kg</source>
         <translation>Stroški / končni kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29179,219 +29330,219 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="170"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="104"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <source>About Production Log</source>
         <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="112"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>This Year</source>
         <translation>To leto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>Clear</source>
         <translation>Počisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Open batch details</source>
         <translation>Odpri podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Export label</source>
         <translation>Izvozi oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Export as PDF…</source>
         <translation>Izvozi kot PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Export as PNG…</source>
         <translation>Izvozi kot PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
         <source>Label Editor</source>
         <translation>Urejevalnik oznak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Edit observations</source>
         <translation>Uredi opažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze o proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznjene dokaze o funkcionalnih sistemih</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>Production Intelligence</source>
         <translation>Proizvodni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (all)</source>
         <translation>Izvozi CSV (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvozi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (all)</source>
         <translation>Izvozi Excel (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvozi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Lot Certificate</source>
         <translation>Izvozi potrdilo šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>View Label</source>
         <translation>Prikaži oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
         <source>No rows to export.</source>
         <translation>Ni vrstic za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
         <source>Export Production Log CSV</source>
         <translation>Izvozi dnevnik proizvodnje v CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
         <source>Export Production Log Excel</source>
         <translation>Izvozi dnevnik proizvodnje v Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Select a production run first.</source>
         <translation>Najprej izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
         <source>Save Lot Certificate</source>
         <translation>Shrani potrdilo šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
         <source>Could not write the PDF file.</source>
         <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navaja vsako proizvodno serijo, ki jo potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in šarža.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Iščite, filtrirajte, izvažajte, odprite zamrznjeni posnetek ali natisnite oznake, ne da bi zapustili ta zavihek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>What gets recorded</source>
         <translation>Kaj se zabeleži</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29410,24 +29561,24 @@ Together these fields support audits and recall lookups.</source>
 Skupaj ta polja podpirajo revizije in iskanje ob odpoklicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Finding production runs</source>
         <translation>Iskanje proizvodnih zagonov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Iskalno polje uporabite za ime recepta, izvajalca, ID proizvodne serije ali različico.
 Spustni seznami za recept, izvajalca in šaržo zožijo tabelo na ujemajoče se vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29444,12 +29595,12 @@ Combine date filters with text search for precise slices.</source>
 Za natančne izseke združite datumske filtre z iskanjem po besedilu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Opening batch details</source>
         <translation>Odpiranje podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29460,12 +29611,12 @@ v zavihku Proizvodne serije (zgodovina proizvodnih serij).
 To uporabite, ko potrebujete celotno potrjeno mešanico, opombe in kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake in potrdila</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29474,60 +29625,60 @@ Izvozi oznako shrani PDF ali PNG; urejevalnik oznak pred izvozom prilagodi blago
 Izvozi potrdilo šarže ustvari uradni dokument šarže, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sledljivost in odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Zagoni ostanejo povezani z izvajalci in odobrenimi različicami receptov,
 tako da lahko dokažete, kdo je kaj izdelal, kdaj in iz katere recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Filtered vs full export</source>
         <translation>Filtriran ali celoten izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV in Excel lahko izvozita samo filtrirane vrstice ali celoten dnevnik.
 Filtrirani izvozi se ujemajo s tem, kar vidite v tabeli – idealno za poročila deležnikom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz CSV in Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi preglednic vključujejo iste stolpce kot na zaslonu za računovodstvo,
 mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih kopij programa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Iskanje recepta / izvajalca / ID proizvodne serije / različice …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
         <source>All feedback</source>
         <translation>Vse povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
         <source>All</source>
         <translation>Vse</translation>
     </message>
@@ -31386,82 +31537,82 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Locks this version to prevent further editing.</source>
         <translation>Zaklene to različico in prepreči nadaljnje urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Unlocks the recipe to allow editing.</source>
         <translation>Odklene recept in omogoči urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Creates a new immutable version of this recipe.</source>
         <translation>Ustvari novo nespremenljivo različico tega recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
         <translation>Prilagodi ravnovesje tekočin glede na suhe sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Defines the number of eggs used per kilogram.</source>
         <translation>Določa število jajc na kilogram.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Adds additional water to adjust hydration.</source>
         <translation>Doda dodatno vodo za prilagoditev hidracije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
         <translation>Prikazuje razmerje prilagoditve glede na osnovni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Switches between cost per gram and per kilogram.</source>
         <translation>Preklaplja med ceno na gram in na kilogram.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Defines the minimum stock level warning threshold.</source>
         <translation>Določa prag opozorila za najmanjšo raven zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Exports a production-ready sheet for this recipe.</source>
         <translation>Izvozi proizvodni list za ta recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Indicates ingredients contributing most to total cost.</source>
         <translation>Označuje sestavine, ki največ prispevajo k skupnim stroškom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>Protein level of the dry mix.</source>
         <translation>Raven beljakovin v suhi mešanici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
         <translation>Razmerje med tekočino in suho snovjo, ki vpliva na konsistenco testa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="30"/>
         <source>This version is approved for production use.</source>
         <translation>Ta različica je odobrena za proizvodno uporabo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
+        <location filename="../src/ui/common/ActionAvailability.cpp" line="31"/>
         <source>Displays buoyancy behavior based on liquid load.
 
 Popup:
@@ -32069,18 +32220,18 @@ Vseeno nadaljujem?</translation>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="157"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="172"/>
         <source>Confirm</source>
         <translation>Potrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="165"/>
         <source>This action cannot be undone.</source>
         <translation>Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="174"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
@@ -33912,8 +34063,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
-        <source>Some ingredients lack character metadata.</source>
-        <translation>Nekaterim sestavinam manjkajo metapodatki o značaju.</translation>
+        <source>Some ingredients have no character data in the catalog.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -34034,7 +34185,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Primerjava značaja receptov</translation>
     </message>
@@ -34943,59 +35094,59 @@ Tekoča obremenitev: %2 %
         <translation>Stanje: %1  |  Zanesljivost: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="149"/>
         <source>Dismiss</source>
         <translation>Zavrni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="176"/>
         <source>Restore recommendation</source>
         <translation>Obnovi priporočilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="289"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Vsa priporočila Trenerja receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="300"/>
         <source>Status: %1</source>
         <translation>Stanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <source>Confidence: %1</source>
         <translation>Zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Zakaj zdaj? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="309"/>
         <location filename="../src/workbench/insights/advice/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Konflikt dokazov: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Evidence: %1</source>
         <translation>Dokazi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="317"/>
         <source>Blocking: %1</source>
         <translation>Ovire: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="336"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -35693,7 +35844,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Zakaj se ta recepta razlikujeta?</translation>
     </message>
@@ -35765,7 +35916,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="257"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Primerjava receptov</translation>
     </message>
@@ -35879,37 +36030,37 @@ Tekoča obremenitev: %2 %
         <translation>Datoteke ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="113"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Dejanska primerjava sprememb sestavin in sestave med receptoma.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="114"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="115"/>
         <source>Score context</source>
         <translation>Kontekst ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Compare two recipes side by side.</source>
         <translation>Primerjajte dva recepta drugega ob drugem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Takoj prepoznajte razlike v sestavinah, stroških in hidraciji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="260"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Track formulation changes between versions.</source>
         <translation>Spremljajte spremembe recepture med različicami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
         <source>How comparison works</source>
         <translation>Kako deluje primerjava</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="262"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -35918,12 +36069,12 @@ Sestavine se samodejno poravnajo po imenu.
 Manjkajoče sestavine so označene kot dodane ali odstranjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="264"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
         <source>Understanding differences</source>
         <translation>Razumevanje razlik</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="265"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="266"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -35932,36 +36083,36 @@ Rdeče vrednosti označujejo zmanjšanja.
 Prikažete lahko absolutne spremembe ali spremembe v odstotkih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtriranje in preglednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="267"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="268"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Skrijte enake sestavine, da se osredotočite na spremembe.
 Razvrstite stolpce, da hitro najdete večje razlike.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Version comparison</source>
         <translation>Primerjava različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="270"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Izberite določene različice recepta, da spremljate njegov razvoj.
 To pomaga preveriti prilagoditve recepture pred proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="271"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Skupne vrednosti in vpliv na recepturo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="273"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -35980,12 +36131,12 @@ These metrics reveal functional and economic changes.</source>
 Te meritve razkrivajo funkcionalne in ekonomske spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Change summary</source>
         <translation>Povzetek sprememb</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="274"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="275"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -35996,12 +36147,12 @@ Te meritve razkrivajo funkcionalne in ekonomske spremembe.</translation>
 • splošni premik recepture</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Export &amp; reporting</source>
         <translation>Izvoz in poročanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="276"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="277"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -36790,7 +36941,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="184"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Priporočeno dejanje je na voljo, vendar ni bilo uporabljeno.</translation>
     </message>
@@ -36826,7 +36977,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
         <source>No recommended adjustments</source>
         <translation>Ni priporočenih prilagoditev</translation>
     </message>
@@ -36870,7 +37021,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
@@ -36899,7 +37050,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
         <source>Analysis confidence limited</source>
         <translation>Zanesljivost analize je omejena</translation>
     </message>
@@ -36910,14 +37061,14 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
         <source>Protein (finished bait)</source>
         <translation>Beljakovine (končana vaba)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Amino coverage</source>
         <translation>Pokritost z aminokislinami</translation>
     </message>
@@ -36925,7 +37076,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
@@ -37011,83 +37162,83 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="215"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
         <source>Critical</source>
         <translation>Kritično</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="217"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
         <source>Warning</source>
         <translation>Opozorilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Ustrezni cilj / razpon: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="266"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
         <source>Current value: %1</source>
         <translation>Trenutna vrednost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="275"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
         <source>Main drivers: %1</source>
         <translation>Glavni vzroki: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="278"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
         <source>Recommendation status: %1</source>
         <translation>Stanje priporočila: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
         <source>Possible corrective action: %1</source>
         <translation>Možen popravek: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="289"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
         <source>Critical Points</source>
         <translation>Kritične točke</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="291"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>V trenutnem receptu so zaznane pomembne težave. Preglejte jih pred proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
         <source>No recipe selected</source>
         <translation>Noben recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
         <source>Suggested Improvements</source>
         <translation>Predlagane izboljšave</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Svetovalne spremembe, ustvarjene iz obstoječe analize. Predlogi se ne uporabijo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
         <source>Preview exact improvement before applying</source>
         <translation>Pred uporabo si oglejte natančno izboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="66"/>
         <source>Why this critical point?</source>
         <translation>Zakaj ta kritična točka?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="76"/>
         <source>Why this suggestion?</source>
         <translation>Zakaj ta predlog?</translation>
     </message>
@@ -37109,7 +37260,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="228"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
         <source>Preferred: %1 or higher</source>
         <translation>Želeno: %1 ali več</translation>
     </message>
@@ -37139,28 +37290,28 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Za ta recept trenutno ni nobenega večjega diagnostičnega opozorila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="46"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="55"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="47"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="56"/>
         <source>Recipe Diagnosis</source>
         <translation>Diagnoza recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="63"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosisPanel.cpp" line="64"/>
         <source>Compact overview of key recipe metrics for the selected recipe.</source>
         <translation>Strnjen pregled ključnih kazalnikov izbranega recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="359"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
         <source>Limiting</source>
         <translation>Omejuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
         <source>Confidence limited</source>
         <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="369"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 beljakovin · končana vaba</translation>
     </message>
@@ -37567,8 +37718,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
-        <source>Missing required field: formatVersion.</source>
-        <translation>Manjka obvezno polje: formatVersion.</translation>
+        <source>The file does not say which recipe format it uses (its format version is missing).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -40920,8 +41071,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
-        <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation>Način vira jajc je Sveža jajca, vendar je eggsPerKg nič.</translation>
+        <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -40945,8 +41096,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
-        <source>eggsPerKg is invalid.</source>
-        <translation>eggsPerKg ni veljaven.</translation>
+        <source>Eggs per kilogram is not a valid number.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41317,8 +41468,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
-        <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
-        <translation>Signal nasičenosti z oljem je videti visok (oilScore 0,75 ali več). Informativno; ocena nespremenjena.</translation>
+        <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -42243,181 +42394,181 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Version History — %1</source>
         <translation>Zgodovina različic — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Show unchanged ingredients</source>
         <translation>Prikaži nespremenjene sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Ingredient changes</source>
         <translation>Spremembe sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Recipe-level changes</source>
         <translation>Spremembe na ravni recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Change</source>
         <translation>Sprememba</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old g</source>
         <translation>Staro g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New g</source>
         <translation>Novo g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Delta</source>
         <translation>Razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Old</source>
         <translation>Staro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No ingredient changes.</source>
         <translation>Ni sprememb sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
         <source>No recipe-level changes.</source>
         <translation>Ni sprememb na ravni recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Inspect</source>
         <translation>Preglej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare to Current</source>
         <translation>Primerjaj s trenutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
         <source>Compare Two…</source>
         <translation>Primerjaj dve …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Urejljiva kopija trenutne različice postane nova trenutna različica; dosedanja ostane, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Current</source>
         <translation>Trenutna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Historical</source>
         <translation>Zgodovinska</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
         <source>No version selected.</source>
         <translation>Nobena različica ni izbrana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Locked</source>
         <translation>Zaklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
         <source>Unlocked</source>
         <translation>Odklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 je prva različica: ni starejše različice za primerjavo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>Changes since v%1</source>
         <translation>Spremembe od v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
         <source>No differences</source>
         <translation>Ni razlik</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -43033,53 +43184,53 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Izberite recept za pregled izboljšav.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
         <source>Liquid ingredients</source>
         <translation>Tekoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
         <source>Eggs</source>
         <translation>Jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
         <source>Wet dough</source>
         <translation>Mokro testo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
         <source>Finished bait</source>
         <translation>Končana vaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="185"/>
         <source>Yield</source>
         <translation>Izkoristek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
         <source>Rolling hydration</source>
         <translation>Hidracija za valjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="187"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
         <source>Rolling dough</source>
         <translation>Valjanje testa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="191"/>
         <source>Coverage</source>
         <translation>Pokritost</translation>
     </message>
@@ -43133,20 +43284,20 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Vsebina podatkov o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="233"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="296"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Preostala vlaga (ocena, sušeno na zraku)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
         <source>Nutrition (dry mix):</source>
         <translation>Prehrana (suha mešanica):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="299"/>
         <source>Total cost</source>
         <translation>Skupni stroški</translation>
     </message>
@@ -43230,23 +43381,33 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="216"/>
-        <source>Optimizer backend is disabled for rebuild.</source>
-        <translation>Zaledje optimizatorja je onemogočeno zaradi prenove.</translation>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <source>Apply Optimization</source>
+        <translation type="unfinished">Uporabi optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <source>Reference Profile</source>
+        <translation type="unfinished">Referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <source>The optimizer is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
         <source>Apply Improvement</source>
         <translation>Uporabi izboljšavo</translation>
     </message>
@@ -43267,19 +43428,19 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Usage %</source>
         <translation>Uporaba %</translation>
     </message>
@@ -43297,6 +43458,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
         <source>New Recipe</source>
         <translation>Nov recept</translation>
     </message>
@@ -43312,7 +43474,7 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
         <source>Name:</source>
         <translation>Ime:</translation>
     </message>
@@ -43342,86 +43504,88 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Laboratorijski recept s tem imenom že obstaja. Vnesite drugo ime ali spremenite vrsto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept je ustvarjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>Recipe created</source>
         <translation>Recept je ustvarjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
         <source>Rename Recipe</source>
         <translation>Preimenuj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="207"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Recept je preimenovan</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
         <source>Save as My Recipe</source>
         <translation>Shrani kot Moj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najprej izberite laboratorijski recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Saved as My Recipe.</source>
         <translation>Shranjeno kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Vse sestavine so na voljo v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Nekaterih sestavin še ni v vaši zalogi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>…and %1 more.</source>
         <translation>… in še %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>»%1« ni količina; prejšnja vrednost je ohranjena. Vnesite število, na primer %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>»%1« ni bilo sprejeto: ni število.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>»%1« je pod ničlo; prejšnja vrednost je ohranjena. Količina je 0 ali več.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>»%1« ni bilo sprejeto: količina ne more biti pod ničlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="144"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Največja dovoljena vrednost tukaj je %1%, da skupaj ostane 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="313"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
@@ -43481,22 +43645,22 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Opozorilo o združljivosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Recept z imenom „%1“ že obstaja; uvoženi se imenuje „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz je končan z opozorili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nerazrešene uvožene sestavine</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -43521,7 +43685,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
         <source>Recipe imported</source>
         <translation>Recept je uvožen</translation>
     </message>
@@ -43533,7 +43697,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Povzetek sprememb:
@@ -43586,16 +43750,16 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <source>Lab Recipes</source>
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
@@ -43625,58 +43789,58 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
         <source>No lab recipes</source>
         <translation>Ni laboratorijskih receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Current • Production</source>
         <translation>Trenutna • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
         <source>Historical • Production</source>
         <translation>Zgodovinska • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
         <source>Historical • Draft</source>
         <translation>Zgodovinska • Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft • Modified</source>
         <translation>Trenutna • Osnutek • Spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="69"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Draft</source>
         <translation>Trenutna • Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Osnutek • Spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>✏ Draft</source>
         <translation>✏ Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -43749,17 +43913,17 @@ v%2 • %3</translation>
         <translation>Preglejte predlagane prilagoditve recepta. Za uporabo sprememb potrebujete odklenjeno ali novo različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="236"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profil sušenja na zraku). Končna masa in izkoristek uporabljata isti model kot zgornje vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="240"/>
         <source>Moisture model</source>
         <translation>Model vlage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="242"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Ocena vlage ni na voljo (npr. ni suhe mešanice). Vrstica končane vabe prikazuje maso mokrega testa, dokler ni na voljo ocena sušenja.</translation>
     </message>
@@ -43777,50 +43941,50 @@ v%2 • %3</translation>
         <translation>Za odprtje podrobne diagnostike izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="212"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Končana vaba prikazuje maso mokrega testa; ocena sušenja ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
         <source>Batch cost</source>
         <translation>Stroški proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="223"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="225"/>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="280"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="227"/>
         <source>incomplete</source>
         <translation>nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Zanesljivost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="179"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
         <source>No lab recipe selected</source>
         <translation>Noben laboratorijski recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
@@ -43883,42 +44047,42 @@ v%2 • %3</translation>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="224"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izrecno %1 · Ocenjeno %2 · Manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Obnašanje vabe za trnek je kvalitativna napoved na podlagi razpoložljivih fizikalnih metapodatkov sestavin. Teža trnka, premer vabe in dejanske razmere v vodi niso modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="266"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker manjkajo podatki o receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>PDF-ja ni mogoče izvoziti, ker mora biti velikost proizvodne serije večja od nič.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker izbrani recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvozi proizvodni list v PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="281"/>
         <source>Please select a recipe first.</source>
         <translation>Najprej izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="302"/>
         <source>Could not save PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče shraniti.</translation>
     </message>
@@ -43983,7 +44147,7 @@ v%2 • %3</translation>
         <translation>Analiza preračuna suhe vrstice na 1 kg. Uskladite jih na 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -43992,7 +44156,7 @@ Maščobe: %2 %
 Vlaknine: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -44001,7 +44165,7 @@ Maščobe: %2
 Vlaknine: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Osnova suhe mešanice – ne končana vaba)</translation>
     </message>
@@ -44074,48 +44238,48 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Odklene to za proizvodnjo odobreno različico za urejanje; potrdite z vnosom UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvozi proizvodni list, pripravljen za tisk, v PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="307"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
         <translation>Beljakovine, maščobe in vlaknine samo za suhe sestavine, deljeno z maso suhe mešanice. To ni prehrana končane vabe in ne obremenitev z maščobami in olji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
         <translation>Osnova suhe mešanice: makrohranila suhih sestavin glede na maso suhe mešanice. Ločeno od prehrane končane vabe in obremenitve z maščobami in olji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Recepti so delovni prostor za sestavljanje receptur vab s suhimi, tekočimi in aromatičnimi vrsticami na kilogram mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Moji recepti uporabljajo vašo zalogo za recepte, pripravljene za proizvodnjo, stroške, razpoložljivost, prilagajanje proizvodnih serij in proizvodne izvoze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Laboratorij receptov je delovni prostor samo za zasnovo, kjer lahko zamisli preizkusite s celotnim katalogom sestavin, preden jih shranite kot Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Moji recepti in Laboratorij receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44124,12 +44288,12 @@ Laboratorij receptov je za preizkušanje zamisli s sestavinami iz kataloga, ki j
 Laboratorijski recepti se shranjujejo ločeno in jih je mogoče analizirati kot vsak recept, vendar jih je treba pred proizvodnjo shraniti kot Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
         <source>Building recipes</source>
         <translation>Sestavljanje receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44140,12 +44304,12 @@ Opombe uporabite za svojo strategijo, rezultate proizvodnih serij ali dokumentac
 Sestavine, dodane v Laboratoriju receptov, se začnejo z 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Pametno upravljanje različic in varnost proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44154,12 +44318,12 @@ Za proizvodnjo odobrene različice so zaklenjene; različico odklenite le, ko jo
 Laboratorij receptov nima zaklepanja za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Hidracija in obnašanje testa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44168,12 +44332,12 @@ Običajna delovna območja: boiliji 55–65 %, wafterji približno 52–60 %, po
 Jajca in dodatna voda spremenijo fazo testa, ne da bi spremenili suhe deleže.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>Batch scaling</source>
         <translation>Prilagajanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44182,12 +44346,12 @@ Faktor prilagoditve posodobi mokro maso, izkoristek in stroške.
 Laboratorijski recepti se ne uporabljajo za proizvodnjo, dokler niso shranjeni kot Moji recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Inventory awareness</source>
         <translation>Upoštevanje zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44196,12 +44360,12 @@ Opozorila se prikažejo, ko so podatki o zalogi zastareli ali se vrstice ne ujem
 Laboratorij receptov lahko manjkajoče sestavine iz kataloga doda v zalogo s količino nič.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Učinkovitost recepta in diagnostika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44212,12 +44376,12 @@ Grafi ravnovesja mešanice so le strukturni namigi.
 Prehrana suhe mešanice je na kilogram suhe mešanice; vrstice mokrega testa, končane vabe in vlage sledijo prilagojeni proizvodni seriji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>In-tab vs Insights</source>
         <translation>V zavihku in v Vpogledih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -44226,12 +44390,12 @@ Vpogledi dodajo razčlenitev indeksa kakovosti recepta, obstojnost boilijev, ome
 Območja obstojnosti so ocene, ne potrdilo o varnosti hrane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
         <source>Production &amp; export</source>
         <translation>Proizvodnja in izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -44303,7 +44467,7 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Version Locked</source>
         <translation>Različica je zaklenjena</translation>
     </message>
@@ -44315,14 +44479,16 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Delete Recipe</source>
         <translation>Izbriši recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="216"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Izbrišem recept »%1«?</translation>
     </message>
@@ -44332,39 +44498,40 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <translation>S tem odstranite edino različico in izbrišete recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
         <source>Recipe deleted</source>
         <translation>Recept je izbrisan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Delete Version</source>
         <translation>Izbriši različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Izbrišem različico v%1 iz »%2«?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Odstranjena bo samo ta različica. Druge različice recepta ostanejo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
         <source>Version deleted</source>
         <translation>Različica je izbrisana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe Locked</source>
         <translation>Recept je zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -44373,53 +44540,55 @@ Unlock it first to allow deletion.</source>
 Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>S tem iz Mojih receptov / Laboratorija receptov odstranite recept in vse njegove različice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="297"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Zgodovina različic je na voljo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Vgrajenih predstavitvenih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
         <source>Restored from version %1</source>
         <translation>Obnovljeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
         <source>Restored as v%1</source>
         <translation>Obnovljeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="366"/>
         <source>Created from version %1</source>
         <translation>Ustvarjeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="378"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
@@ -44602,126 +44771,126 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Iskanje v zalogi …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Ingredients to add</source>
         <translation>Sestavine za dodajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Design in Recipe Lab</source>
         <translation>Zasnuj v Laboratoriju receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj v zalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Doda ujemajoče se sestavine iz kataloga v zalogo z 0 g in jo odpre za vnos količin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>Recipe lines</source>
         <translation>Vrstice recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Percent</source>
         <translation>Odstotki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sestavin v gramih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sestavin v odstotkih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>Current Base Mix total</source>
         <translation>Trenutna skupna osnovna mešanica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Urejljiva kopija te različice postane trenutna različica; ta ostane zaklenjena, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
         <source>Contribution:</source>
         <translation>Prispevek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sestavine v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Kako popolni in zanesljivi so razpoložljivi podatki o sestavinah in receptu. To ni kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>Data Confidence</source>
         <translation>Zanesljivost podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
         <source>Recipe editor</source>
         <translation>Urejevalnik receptov</translation>
     </message>
@@ -44951,6 +45120,11 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 
 Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogledi in lastnimi ribolovnimi izkušnjami.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <source>Create Lab Recipe</source>
+        <translation type="unfinished">Ustvari laboratorijski recept</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
@@ -45082,60 +45256,60 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
 <context>
     <name>ReferenceAssignmentImportReviewDialog</name>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="29"/>
         <source>Imported Reference Assignments</source>
         <translation>Uvožene dodelitve referenc</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="63"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="111"/>
         <source>Accept</source>
         <translation>Sprejmi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>User Ingredient</source>
         <translation>Uporabnikova sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Original Website</source>
         <translation>Izvirna spletna stran</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Detected reference</source>
         <translation>Zaznana referenca</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Resolved catalog</source>
         <translation>Razrešeno v katalogu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="40"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Accept safe matches</source>
         <translation>Sprejmi varna ujemanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Change Reference</source>
         <translation>Spremeni referenco</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="55"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="137"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Izbrana so varna ujemanja, vključno z ujemanji ne glede na velike črke (%1). Dvoumne in neznane vrstice so ostale neoznačene.</translation>
     </message>
@@ -46742,9 +46916,9 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="19"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="55"/>
         <source>Target comparison</source>
         <translation>Primerjava ciljev</translation>
     </message>
@@ -46754,7 +46928,9 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="136"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="140"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Update check</source>
         <translation>Preverjanje posodobitev</translation>
     </message>
@@ -46769,27 +46945,37 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <translation>Podatki o posodobitvi niso podpisani s ključem za podpisovanje programa Quorvane, zato niso bili uporabljeni. Ponujena ni bila nobena posodobitev in nič ni bilo preneseno.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
+        <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Prejeti so bili neveljavni podatki o posodobitvi. Prenos se ni začel.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="158"/>
         <source>Update server unavailable</source>
         <translation>Strežnik za posodobitve ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="159"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>Strežnika za posodobitve trenutno ni mogoče doseči. Poskusite znova pozneje.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Update Check Failed</source>
         <translation>Preverjanje posodobitev ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Posodobitev trenutno ni mogoče preveriti. Poskusite znova pozneje.</translation>
     </message>
