@@ -5241,7 +5241,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung enthält eine Datei, deren Name aus dem Datenordner hinausweist oder eine gesperrte Datei benennt: %1. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
@@ -5333,7 +5333,7 @@ Datei: %2</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
         <source>not in this backup (none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht in dieser Sicherung (noch nicht vorhanden)</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
@@ -14659,7 +14659,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
         <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zielwerte des importierten Profils konnten nicht gelesen werden; sie blieben, wie sie waren, und wurden nicht auf null gesetzt.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15022,7 +15022,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminosäuren: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15104,17 +15104,17 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für Farbe oder Aussehen; von den Gesamtnährwerten ausgenommen</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>In Spuren verwendet; zu wenig, um in den Gesamtnährwerten zu zählen</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Counted in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Gesamtnährwerten gezählt</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
@@ -15139,22 +15139,22 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Estimated from similar ingredients of its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzt aus ähnlichen Zutaten derselben Art</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht im Aminosäureprofil des Rezepts gezählt</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
-        <translation type="unfinished"></translation>
+        <translation>als freie Aminosäuren gezählt (ein Locksignal), nicht als Protein</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>als Protein im Aminosäureprofil des Rezepts gezählt</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
@@ -19994,7 +19994,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
@@ -20004,7 +20004,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
@@ -20030,9 +20030,11 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Lagereintrag nannte eine Zutat, die nicht im Katalog ist, und wurde übersprungen:
+%1</numerusform>
+            <numerusform>%n Lagereinträge nannten eine Zutat, die nicht im Katalog ist, und wurden übersprungen:
+%1</numerusform>
         </translation>
     </message>
     <message>
@@ -20058,47 +20060,47 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
         <source>(none)</source>
-        <translation type="unfinished">(keines)</translation>
+        <translation>(keines)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 in der Datei, %3 %4 behalten: Der Artikel wird nach seinen Losen gezählt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
         <source>minimum %1 %2 → %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestbestand %1 %2 → %3 %4</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
         <source>supplier %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieferant %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
         <source>website %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Website %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
         <source>note %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
         <source>no longer example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Beispielbestand mehr</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
         <source>Items counted by their lots, quantity kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Losen gezählte Artikel, Menge behalten: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
@@ -20186,12 +20188,12 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei führt jeden Artikel so auf, wie ihn der Bestand enthält; es wurde nichts geändert.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei führt jeden Artikel so auf, wie ihn der Bestand enthält, und Artikel mit Losverfolgung behalten die Menge, die ihre Lose zählen; es wurde nichts geändert.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
@@ -20233,9 +20235,11 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Summenzeile wurde übersprungen; sie nennt keine Zutat:
+%1</numerusform>
+            <numerusform>%n Summenzeilen wurden übersprungen; sie nennen keine Zutat:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20661,7 +20665,8 @@ Diese Kosten pro %7 trotzdem speichern?</translation>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
         <source>Archive lot %1 of %2?
 The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %1 von %2 archivieren?
+Die %3 %4, die es noch enthält, verlassen den Bestand. Die Änderung wird im Buchungsverlauf festgehalten.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
@@ -21822,7 +21827,7 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
         <source>Remove example stock</source>
-        <translation type="unfinished">Beispielbestand entfernen</translation>
+        <translation>Beispielbestand entfernen</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
@@ -21842,7 +21847,7 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
         <source>Apply Price</source>
-        <translation type="unfinished">Preis übernehmen</translation>
+        <translation>Preis übernehmen</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
@@ -27116,12 +27121,12 @@ Sie bleiben, wie sie sind, ohne Zutat. Prüfen Sie den Namen in der Datei oder s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
         <source>Change completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung abgeschlossen</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
         <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane wurde beendet, während „%1“ gespeichert wurde. Die Änderung wurde aus ihrem Journal abgeschlossen: Jede Datei, die sie ändert, enthält sie.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
@@ -27158,13 +27163,14 @@ Sie bleiben, wie sie sind, ohne Zutat. Prüfen Sie den Namen in der Datei oder s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Change undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung rückgängig gemacht</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
         <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane wurde beendet, während „%1“ gespeichert wurde, und das Journal dieser Änderung konnte nicht gelesen werden. Die Datendateien wurden auf den Stand vor der Änderung zurückgesetzt; führen Sie sie erneut aus, wenn Sie sie noch möchten. Das Journal wurde aufbewahrt als:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
@@ -27218,12 +27224,12 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
         <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
@@ -28405,7 +28411,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
         <source>Outcome notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen zum Ergebnis: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
@@ -29060,7 +29066,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
         <source>%1: %2 %3</source>
-        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
@@ -33946,7 +33952,7 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients have no character data in the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Zutaten haben im Katalog keine Charakterdaten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -37595,7 +37601,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>The file does not say which recipe format it uses (its format version is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt nicht an, welches Rezeptformat sie verwendet (ihre Formatversion fehlt).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -40940,7 +40946,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eiquelle ist Frische Eier, aber Eier pro Kilogramm steht auf null.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -40965,7 +40971,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>Eggs per kilogram is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert für Eier pro Kilogramm ist keine gültige Zahl.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41337,7 +41343,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
         <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ölsättigungssignal scheint hoch (0,75 oder mehr auf seiner Skala von 0 bis 1). Informativ; Bewertung unverändert.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -43256,17 +43262,17 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished">Optimierung anwenden</translation>
+        <translation>Optimierung anwenden</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
         <source>Reference Profile</source>
-        <translation type="unfinished">Referenzprofil</translation>
+        <translation>Referenzprofil</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
         <source>The optimizer is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Optimierer ist in dieser Programmversion nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
@@ -44979,7 +44985,7 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
         <source>Create Lab Recipe</source>
-        <translation type="unfinished">Laborrezept erstellen</translation>
+        <translation>Laborrezept erstellen</translation>
     </message>
 </context>
 <context>
@@ -46803,12 +46809,12 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
         <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Updateinformationen des Servers sind abgelaufen und wurden deshalb nicht verwendet. Es wurde kein Update angeboten und nichts heruntergeladen.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
         <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Updateinformationen des Servers sind älter als Updateinformationen, die dieser Computer bereits erhalten hat, und wurden deshalb nicht verwendet. Es wurde kein Update angeboten und nichts heruntergeladen.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="156"/>

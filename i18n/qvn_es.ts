@@ -5241,7 +5241,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad contiene un archivo cuyo nombre apunta fuera de la carpeta de datos o designa un archivo bloqueado: %1. No se restauró nada.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
@@ -5333,7 +5333,7 @@ Archivo: %2</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
         <source>not in this backup (none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en esta copia (aún no existía)</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
@@ -14659,7 +14659,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
         <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los valores objetivo del perfil importado; se dejaron como estaban, sin ponerlos a cero.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15022,7 +15022,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoácidos: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15104,17 +15104,17 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo color o aspecto; excluido de la nutrición global</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa en trazas; demasiado poco para contar en la nutrición global</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Counted in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cuenta en la nutrición global</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
@@ -15139,22 +15139,22 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Estimated from similar ingredients of its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimado a partir de ingredientes similares de su tipo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>no se cuenta en el perfil de aminoácidos de la receta</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
-        <translation type="unfinished"></translation>
+        <translation>se cuenta como aminoácidos libres (una señal de atracción), no como proteína</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>se cuenta como proteína en el perfil de aminoácidos de la receta</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
@@ -19994,7 +19994,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
@@ -20004,7 +20004,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
@@ -20030,9 +20030,11 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada de inventario nombraba un ingrediente que no está en el catálogo y se omitió:
+%1</numerusform>
+            <numerusform>%n entradas de inventario nombraban un ingrediente que no está en el catálogo y se omitieron:
+%1</numerusform>
         </translation>
     </message>
     <message>
@@ -20058,47 +20060,47 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
         <source>(none)</source>
-        <translation type="unfinished">(ninguno)</translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en el archivo, %3 %4 conservados: el artículo se cuenta por sus lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
         <source>minimum %1 %2 → %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>mínimo %1 %2 → %3 %4</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
         <source>supplier %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>proveedor %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
         <source>website %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sitio web %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
         <source>note %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nota %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
         <source>no longer example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no son existencias de ejemplo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
         <source>Items counted by their lots, quantity kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículos contados por sus lotes, cantidad conservada: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
@@ -20186,12 +20188,12 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo recoge cada artículo tal como lo tiene el inventario; no se cambió nada.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo recoge cada artículo tal como lo tiene el inventario, y los artículos con seguimiento por lotes conservan la cantidad que cuentan sus lotes; no se cambió nada.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
@@ -20233,9 +20235,11 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n fila de totales; no nombra ningún ingrediente:
+%1</numerusform>
+            <numerusform>Se omitieron %n filas de totales; no nombran ningún ingrediente:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20661,7 +20665,8 @@ Save this cost per %7 anyway?</source>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
         <source>Archive lot %1 of %2?
 The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Archivar el lote %1 de %2?
+Los %3 %4 que aún contiene salen de las existencias. El cambio queda registrado en el historial de movimientos.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
@@ -21822,7 +21827,7 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
         <source>Remove example stock</source>
-        <translation type="unfinished">Quitar existencias de ejemplo</translation>
+        <translation>Quitar existencias de ejemplo</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
@@ -21842,7 +21847,7 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
         <source>Apply Price</source>
-        <translation type="unfinished">Aplicar precio</translation>
+        <translation>Aplicar precio</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
@@ -27116,12 +27121,12 @@ Se conservan tal como están, sin ingrediente. Compruebe el nombre en el archivo
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
         <source>Change completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio completado</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
         <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se detuvo mientras se guardaba «%1». El cambio se completó a partir de su diario: cada archivo que modifica lo contiene.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
@@ -27158,13 +27163,14 @@ Se conservan tal como están, sin ingrediente. Compruebe el nombre en el archivo
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Change undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio deshecho</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
         <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se detuvo mientras se guardaba «%1» y no se pudo leer el diario de ese cambio. Los archivos de datos se devolvieron a su estado anterior al cambio; vuelva a hacerlo si aún lo quiere. El diario se guardó como:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
@@ -27218,12 +27224,12 @@ Se conserva y se completará en el próximo inicio.</translation>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
         <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
@@ -28405,7 +28411,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
         <source>Outcome notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas del resultado: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
@@ -29060,7 +29066,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
         <source>%1: %2 %3</source>
-        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
@@ -33946,7 +33952,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients have no character data in the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos ingredientes no tienen datos de carácter en el catálogo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -37595,7 +37601,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>The file does not say which recipe format it uses (its format version is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no indica qué formato de receta usa (falta su versión de formato).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -40940,7 +40946,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>El origen del huevo es huevos frescos, pero el número de huevos por kilogramo es cero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -40965,7 +40971,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>Eggs per kilogram is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de huevos por kilogramo no es un número válido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41337,7 +41343,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
         <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La señal de saturación de aceite parece alta (0,75 o más en su escala de 0 a 1). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -43256,17 +43262,17 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished">Aplicar optimización</translation>
+        <translation>Aplicar optimización</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
         <source>Reference Profile</source>
-        <translation type="unfinished">Perfil de referencia</translation>
+        <translation>Perfil de referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
         <source>The optimizer is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>El optimizador no está disponible en esta versión.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
@@ -44979,7 +44985,7 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
         <source>Create Lab Recipe</source>
-        <translation type="unfinished">Crear receta de laboratorio</translation>
+        <translation>Crear receta de laboratorio</translation>
     </message>
 </context>
 <context>
@@ -46803,12 +46809,12 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
         <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de actualización del servidor ha caducado, por lo que no se ha usado. No se ofreció ninguna actualización ni se descargó nada.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
         <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de actualización del servidor es más antigua que la que este equipo ya ha recibido, por lo que no se ha usado. No se ofreció ninguna actualización ni se descargó nada.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="156"/>

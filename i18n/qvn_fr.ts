@@ -5241,7 +5241,7 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde contient un fichier dont le nom pointe hors du dossier de données ou désigne un fichier bloqué : %1. Rien n’a été restauré.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
@@ -5333,7 +5333,7 @@ Fichier : %2</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
         <source>not in this backup (none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>absent de cette sauvegarde (pas encore créé)</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
@@ -14659,7 +14659,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
         <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs cibles du profil importé n&apos;ont pas pu être lues ; elles ont été laissées telles quelles, sans être mises à zéro.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15022,7 +15022,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acides aminés : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15104,17 +15104,17 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur ou aspect uniquement ; exclu de la nutrition globale</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé à l&apos;état de traces ; trop peu pour compter dans la nutrition globale</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Counted in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Compté dans la nutrition globale</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
@@ -15139,22 +15139,22 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Estimated from similar ingredients of its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimé d&apos;après des ingrédients similaires de son type</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>non compté dans le profil d&apos;acides aminés de la recette</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
-        <translation type="unfinished"></translation>
+        <translation>compté comme acides aminés libres (un signal d&apos;attraction), pas comme protéines</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>compté comme protéines dans le profil d&apos;acides aminés de la recette</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
@@ -19994,7 +19994,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
@@ -20004,7 +20004,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
@@ -20030,9 +20030,11 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée de stock désignait un ingrédient absent du catalogue et a été ignorée :
+%1</numerusform>
+            <numerusform>%n entrées de stock désignaient un ingrédient absent du catalogue et ont été ignorées :
+%1</numerusform>
         </translation>
     </message>
     <message>
@@ -20058,47 +20060,47 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
         <source>(none)</source>
-        <translation type="unfinished">(aucun)</translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 dans le fichier, %3 %4 conservés : l’article est compté par ses lots</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
         <source>minimum %1 %2 → %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
         <source>supplier %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fournisseur %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
         <source>website %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>site web %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
         <source>note %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>note %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
         <source>no longer example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est plus du stock d’exemple</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
         <source>Items counted by their lots, quantity kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles comptés par leurs lots, quantité conservée : %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
@@ -20186,12 +20188,12 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier liste chaque article tel que le stock le contient ; rien n’a été modifié.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier liste chaque article tel que le stock le contient, et les articles suivis par lot conservent la quantité que comptent leurs lots ; rien n’a été modifié.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
@@ -20233,9 +20235,11 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne de total ignorée ; elle ne désigne aucun ingrédient :
+%1</numerusform>
+            <numerusform>%n lignes de total ignorées ; elles ne désignent aucun ingrédient :
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20661,7 +20665,8 @@ Enregistrer quand même ce coût par %7 ?</translation>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
         <source>Archive lot %1 of %2?
 The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver le lot %1 de %2 ?
+Les %3 %4 qu&apos;il contient encore sortent du stock. La modification est enregistrée dans l&apos;historique des mouvements.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
@@ -21822,7 +21827,7 @@ Ctrl+Z → annuler le dernier retrait</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
         <source>Remove example stock</source>
-        <translation type="unfinished">Retirer le stock d&apos;exemple</translation>
+        <translation>Retirer le stock d&apos;exemple</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
@@ -21842,7 +21847,7 @@ Ctrl+Z → annuler le dernier retrait</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
         <source>Apply Price</source>
-        <translation type="unfinished">Appliquer le prix</translation>
+        <translation>Appliquer le prix</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
@@ -27116,12 +27121,12 @@ Elles sont conservées telles quelles, sans ingrédient. Vérifiez le nom dans l
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
         <source>Change completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification terminée</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
         <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane s&apos;est arrêté pendant l&apos;enregistrement de « %1 ». La modification a été terminée à partir de son journal : chaque fichier qu&apos;elle modifie la contient.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
@@ -27158,13 +27163,14 @@ Elles sont conservées telles quelles, sans ingrédient. Vérifiez le nom dans l
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Change undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification annulée</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
         <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane s&apos;est arrêté pendant l&apos;enregistrement de « %1 », et le journal de cette modification n&apos;a pas pu être lu. Les fichiers de données ont été remis dans leur état d&apos;avant la modification ; refaites-la si vous la voulez toujours. Le journal a été conservé sous :
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
@@ -27218,12 +27224,12 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
         <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer « %1 » : %2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
@@ -28405,7 +28411,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
         <source>Outcome notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes sur le résultat : %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
@@ -29060,7 +29066,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
         <source>%1: %2 %3</source>
-        <translation type="unfinished">%1 ; %2 %3 {1:?}</translation>
+        <translation>%1 : %2 %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
@@ -33946,7 +33952,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients have no character data in the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains ingrédients n&apos;ont pas de données de caractère dans le catalogue.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -37595,7 +37601,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>The file does not say which recipe format it uses (its format version is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;indique pas quel format de recette il utilise (sa version de format manque).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -40940,7 +40946,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source d&apos;œuf est Œufs frais, mais le nombre d&apos;œufs par kilogramme vaut zéro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -40965,7 +40971,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>Eggs per kilogram is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;œufs par kilogramme n&apos;est pas une valeur valide.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41337,7 +41343,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
         <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le signal de saturation en huile semble élevé (0,75 ou plus sur son échelle de 0 à 1). Indicatif ; score inchangé.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -43256,17 +43262,17 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished">Appliquer l&apos;optimisation</translation>
+        <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
         <source>Reference Profile</source>
-        <translation type="unfinished">Profil de référence</translation>
+        <translation>Profil de référence</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
         <source>The optimizer is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;optimiseur n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
@@ -44979,7 +44985,7 @@ Utilisez le Créateur guidé comme point de départ, puis affinez la recette ave
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
         <source>Create Lab Recipe</source>
-        <translation type="unfinished">Créer la recette de laboratoire</translation>
+        <translation>Créer une recette de laboratoire</translation>
     </message>
 </context>
 <context>
@@ -46803,12 +46809,12 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
         <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de mise à jour du serveur ont expiré ; elles n&apos;ont donc pas été utilisées. Aucune mise à jour n&apos;a été proposée et rien n&apos;a été téléchargé.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
         <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de mise à jour du serveur sont plus anciennes que celles que cet ordinateur a déjà reçues ; elles n&apos;ont donc pas été utilisées. Aucune mise à jour n&apos;a été proposée et rien n&apos;a été téléchargé.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="156"/>

@@ -5245,7 +5245,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija sadrži datoteku čiji naziv upućuje izvan mape s podacima ili imenuje blokiranu datoteku: %1. Ništa nije vraćeno.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
@@ -5337,7 +5337,7 @@ Datoteka: %2</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
         <source>not in this backup (none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>nije u ovoj sigurnosnoj kopiji (još ne postoji)</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
@@ -14663,7 +14663,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
         <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljne vrijednosti uvezenog profila nije bilo moguće pročitati; ostavljene su kakve su bile, a ne postavljene na nulu.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15026,7 +15026,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiseline: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15108,17 +15108,17 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo boja ili izgled; isključeno iz ukupne prehrane</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi se u tragovima; premalo da bi se računalo u ukupnoj prehrani</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Counted in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Računa se u ukupnoj prehrani</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
@@ -15143,22 +15143,22 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Estimated from similar ingredients of its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeno prema sličnim sastojcima iste vrste</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ne računa se u aminokiselinskom profilu recepta</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
-        <translation type="unfinished"></translation>
+        <translation>računa se kao slobodne aminokiseline (signal privlačnosti), a ne kao protein</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>računa se kao protein u aminokiselinskom profilu recepta</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
@@ -20000,7 +20000,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
@@ -20010,7 +20010,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>redak %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
@@ -20036,10 +20036,13 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stavka zalihe navodi sastojak kojeg nema u katalogu pa je preskočena:
+%1</numerusform>
+            <numerusform>%n stavke zalihe navode sastojak kojeg nema u katalogu pa su preskočene:
+%1</numerusform>
+            <numerusform>%n stavki zalihe navodi sastojak kojeg nema u katalogu pa su preskočene:
+%1</numerusform>
         </translation>
     </message>
     <message>
@@ -20065,47 +20068,47 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
         <source>(none)</source>
-        <translation type="unfinished">(nema)</translation>
+        <translation>(nema)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 u datoteci, zadržano %3 %4: stavka se broji po svojim šaržama</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
         <source>minimum %1 %2 → %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
         <source>supplier %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dobavljač %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
         <source>website %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>web-stranica %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
         <source>note %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bilješka %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
         <source>no longer example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>više nije primjer zalihe</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
         <source>Items counted by their lots, quantity kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavke brojane po šaržama, količina zadržana: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
@@ -20195,12 +20198,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka navodi svaku stavku onako kako je sadrži zaliha; ništa nije promijenjeno.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka navodi svaku stavku onako kako je sadrži zaliha, a stavke praćene po šaržama zadržavaju količinu koju broje njihove šarže; ništa nije promijenjeno.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
@@ -20249,10 +20252,13 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n redak zbroja je preskočen; ne navodi nijedan sastojak:
+%1</numerusform>
+            <numerusform>%n retka zbroja su preskočena; ne navode nijedan sastojak:
+%1</numerusform>
+            <numerusform>%n redaka zbroja je preskočeno; ne navode nijedan sastojak:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20685,7 +20691,8 @@ Ipak spremiti ovaj trošak po %7?</translation>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
         <source>Archive lot %1 of %2?
 The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhivirati šaržu %1 sastojka %2?
+Količina %3 %4 koja je još u njoj izlazi iz zalihe. Promjena se bilježi u povijesti transakcija.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
@@ -21852,7 +21859,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
         <source>Remove example stock</source>
-        <translation type="unfinished">Ukloni primjer zalihe</translation>
+        <translation>Ukloni primjer zalihe</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
@@ -21872,7 +21879,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
         <source>Apply Price</source>
-        <translation type="unfinished">Primijeni cijenu</translation>
+        <translation>Primijeni cijenu</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
@@ -27159,12 +27166,12 @@ Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
         <source>Change completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena dovršena</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
         <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se zaustavio dok se spremala promjena „%1”. Dovršena je iz svojeg dnevnika: svaka datoteka koju mijenja sadrži je.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
@@ -27201,13 +27208,14 @@ Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Change undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena poništena</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
         <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se zaustavio dok se spremala promjena „%1”, a dnevnik te promjene nije se mogao pročitati. Podatkovne datoteke vraćene su u stanje prije nje; ponovite je ako je još želite. Dnevnik je sačuvan kao:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
@@ -27261,12 +27269,12 @@ It is kept and completed at the next start.</source>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
         <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije bilo moguće spremiti „%1”: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
@@ -28456,7 +28464,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
         <source>Outcome notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke o ishodu: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
@@ -29113,7 +29121,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
         <source>%1: %2 %3</source>
-        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
@@ -34005,7 +34013,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients have no character data in the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki sastojci nemaju podatke o karakteru u katalogu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -37657,7 +37665,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>The file does not say which recipe format it uses (its format version is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka ne navodi koji format recepta koristi (nedostaje joj verzija formata).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -41006,7 +41014,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor jaja je Svježa jaja, ali broj jaja po kilogramu je nula.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -41031,7 +41039,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>Eggs per kilogram is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj jaja po kilogramu nije valjan broj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41403,7 +41411,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
         <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal zasićenosti uljem čini se visokim (0,75 ili više na njegovoj ljestvici od 0 do 1). Informativno; ocjena nepromijenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -43322,17 +43330,17 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished">Primijeni optimizaciju</translation>
+        <translation>Primijeni optimizaciju</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
         <source>Reference Profile</source>
-        <translation type="unfinished">Referentni profil</translation>
+        <translation>Referentni profil</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
         <source>The optimizer is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizator nije dostupan u ovoj verziji.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
@@ -45051,7 +45059,7 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
         <source>Create Lab Recipe</source>
-        <translation type="unfinished">Izradi laboratorijski recept</translation>
+        <translation>Izradi laboratorijski recept</translation>
     </message>
 </context>
 <context>
@@ -46875,12 +46883,12 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
         <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o ažuriranju s poslužitelja su istekli pa nisu korišteni. Nije ponuđeno nikakvo ažuriranje i ništa nije preuzeto.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
         <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o ažuriranju s poslužitelja stariji su od podataka o ažuriranju koje je ovo računalo već primilo pa nisu korišteni. Nije ponuđeno nikakvo ažuriranje i ništa nije preuzeto.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="156"/>

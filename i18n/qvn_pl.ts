@@ -5245,7 +5245,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The backup holds a file whose name points outside the data folder or names a blocked file: %1. Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa zawiera plik, którego nazwa wskazuje poza folder danych lub jest nazwą zablokowanego pliku: %1. Niczego nie przywrócono.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="33"/>
@@ -5337,7 +5337,7 @@ Plik: %2</translation>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="126"/>
         <source>not in this backup (none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak w tej kopii (jeszcze nie istniał)</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="128"/>
@@ -14663,7 +14663,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
         <source>The imported profile&apos;s target values could not be read; they were left as they were, not set to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać wartości docelowych zaimportowanego profilu; pozostawiono je bez zmian, nie wyzerowano ich.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
@@ -15026,7 +15026,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokwasy: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
@@ -15108,17 +15108,17 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko kolor lub wygląd; wyłączony z wartości odżywczej masy</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Używany w śladowych ilościach; za mało, by liczyć się w wartości odżywczej masy</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Counted in bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczony w wartości odżywczej masy</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
@@ -15143,22 +15143,22 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Estimated from similar ingredients of its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszacowano na podstawie podobnych składników tego rodzaju</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>nie liczony w profilu aminokwasowym receptury</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
-        <translation type="unfinished"></translation>
+        <translation>liczony jako wolne aminokwasy (sygnał przywabiania), nie jako białko</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
-        <translation type="unfinished"></translation>
+        <translation>liczony jako białko w profilu aminokwasowym receptury</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
@@ -20000,7 +20000,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
@@ -20010,7 +20010,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
@@ -20036,10 +20036,13 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n pozycję magazynu ze składnikiem spoza katalogu:
+%1</numerusform>
+            <numerusform>Pominięto %n pozycje magazynu ze składnikiem spoza katalogu:
+%1</numerusform>
+            <numerusform>Pominięto %n pozycji magazynu ze składnikiem spoza katalogu:
+%1</numerusform>
         </translation>
     </message>
     <message>
@@ -20065,47 +20068,47 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
         <source>(none)</source>
-        <translation type="unfinished">(brak)</translation>
+        <translation>(brak)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 w pliku, zachowano %3 %4: pozycja jest liczona według swoich partii dostaw</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
         <source>minimum %1 %2 → %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
         <source>supplier %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dostawca %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
         <source>website %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>strona internetowa %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
         <source>note %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>notatka %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
         <source>no longer example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>już nie przykładowy stan</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
         <source>Items counted by their lots, quantity kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje liczone według partii dostaw, zachowana ilość: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
@@ -20195,12 +20198,12 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wymienia każdą pozycję tak, jak jest w magazynie; niczego nie zmieniono.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wymienia każdą pozycję tak, jak jest w magazynie, a pozycje śledzone w partiach dostaw zachowują ilość liczoną przez ich partie dostaw; niczego nie zmieniono.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
@@ -20249,10 +20252,13 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n wiersz sumy; nie wskazuje żadnego składnika:
+%1</numerusform>
+            <numerusform>Pominięto %n wiersze sumy; nie wskazują żadnego składnika:
+%1</numerusform>
+            <numerusform>Pominięto %n wierszy sumy; nie wskazują żadnego składnika:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20685,7 +20691,8 @@ Zapisać mimo to ten koszt za %7?</translation>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="316"/>
         <source>Archive lot %1 of %2?
 The %3 %4 it still holds leave the stock. The change is recorded in the transaction history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarchiwizować partię dostawy %1 składnika %2?
+Pozostałe w niej %3 %4 zostaną zdjęte ze stanu. Zmiana zostanie zapisana w historii transakcji.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
@@ -21852,7 +21859,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
         <source>Remove example stock</source>
-        <translation type="unfinished">Usuń przykładowy stan</translation>
+        <translation>Usuń przykładowy stan</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
@@ -21872,7 +21879,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
         <source>Apply Price</source>
-        <translation type="unfinished">Zastosuj cenę</translation>
+        <translation>Zastosuj cenę</translation>
     </message>
     <message>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
@@ -27159,12 +27166,12 @@ Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć 
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="42"/>
         <source>Change completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończono zmianę</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="43"/>
         <source>Quorvane stopped while “%1” was being saved. It was completed from its journal: every file it changes holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane zatrzymał się podczas zapisywania zmiany „%1”. Dokończono ją z jej dziennika: zawiera ją każdy plik, który zmienia.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
@@ -27201,13 +27208,14 @@ Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć 
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Change undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnięto zmianę</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="72"/>
         <source>Quorvane stopped while “%1” was being saved, and the journal of that change could not be read. The data files were put back as they were before it; do it again if you still want it. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane zatrzymał się podczas zapisywania zmiany „%1”, a dziennika tej zmiany nie udało się odczytać. Pliki danych przywrócono do stanu sprzed niej; wykonaj ją ponownie, jeśli nadal jej chcesz. Dziennik zachowano jako:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="77"/>
@@ -27261,12 +27269,12 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
         <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać zmiany „%1”: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
@@ -28456,7 +28464,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="100"/>
         <source>Outcome notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi o wyniku: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="105"/>
@@ -29113,7 +29121,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
         <source>%1: %2 %3</source>
-        <translation type="unfinished">%1; %2 %3 {1:?}</translation>
+        <translation>%1: %2 %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
@@ -34005,7 +34013,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients have no character data in the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre składniki nie mają w katalogu danych o charakterze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
@@ -37657,7 +37665,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="334"/>
         <source>The file does not say which recipe format it uses (its format version is missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie podaje, jakiego formatu receptury używa (brak wersji formatu).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
@@ -41006,7 +41014,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source is Fresh eggs, but eggs per kilogram is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło jajek to „Świeże jajka”, ale liczba jajek na kilogram wynosi zero.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
@@ -41031,7 +41039,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>Eggs per kilogram is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba jajek na kilogram nie jest prawidłową liczbą.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
@@ -41403,7 +41411,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
         <source>Oil saturation signal appears high (0.75 or more on its 0 to 1 scale). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał nasycenia olejem wydaje się wysoki (0,75 lub więcej w skali od 0 do 1). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
@@ -43322,17 +43330,17 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
         <source>Apply Optimization</source>
-        <translation type="unfinished">Zastosuj optymalizację</translation>
+        <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
         <source>Reference Profile</source>
-        <translation type="unfinished">Profil referencyjny</translation>
+        <translation>Profil referencyjny</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
         <source>The optimizer is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizator nie jest dostępny w tej wersji.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
@@ -45051,7 +45059,7 @@ Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
         <source>Create Lab Recipe</source>
-        <translation type="unfinished">Utwórz recepturę laboratoryjną</translation>
+        <translation>Utwórz recepturę laboratoryjną</translation>
     </message>
 </context>
 <context>
@@ -46875,12 +46883,12 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="145"/>
         <source>The update information from the server has expired, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o aktualizacji z serwera wygasły, dlatego nie zostały użyte. Nie zaproponowano żadnej aktualizacji i niczego nie pobrano.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="149"/>
         <source>The update information from the server is older than update information this computer has already received, so it was not used. No update was offered and nothing was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o aktualizacji z serwera są starsze niż informacje o aktualizacji, które ten komputer już otrzymał, dlatego nie zostały użyte. Nie zaproponowano żadnej aktualizacji i niczego nie pobrano.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
