@@ -817,8 +817,8 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="388"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="430"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation>Vergleichsvorschau GEN 3.1 — nicht in Bewertungen genutzt</translation>
+        <source>Experimental amino comparison preview — not used in scores</source>
+        <translation>Vorschau des experimentellen Aminosäurevergleichs — nicht in Bewertungen genutzt</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="391"/>
@@ -7823,7 +7823,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
         <source>Balanced commercial</source>
-        <translation>Ausgewogen kommerziell</translation>
+        <translation>Ausgewogen wie Fertigboilies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
@@ -9694,7 +9694,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation>Ausgewogener kommerzieller Futterboilie</translation>
+        <translation>Ausgewogener Futterboilie nach Art der Fertigboilies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
@@ -14673,8 +14673,8 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>Der importierte Fingerabdruck weicht vom Bibliotheksprofil ab; der Stand wurde nicht stillschweigend aktualisiert.</translation>
+        <source>The imported recipe&apos;s copied targets differ from the library profile; they were kept as imported, not refreshed.</source>
+        <translation>Die kopierten Ziele des importierten Rezepts weichen vom Bibliotheksprofil ab; sie wurden wie importiert behalten, nicht aktualisiert.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
@@ -18916,8 +18916,8 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Öffnet eine schreibgeschützte Vorschau des Vergleichs Relatives Aminogleichgewicht GEN 3.1. Nicht in Bewertungen genutzt.</translation>
+        <source>Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores.</source>
+        <translation>Öffnet eine schreibgeschützte Vorschau des experimentellen Vergleichs Relatives Aminogleichgewicht. Nicht in Bewertungen genutzt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="257"/>
@@ -30094,8 +30094,8 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
-        <source>Frozen fingerprint</source>
-        <translation>Eingefrorener Fingerabdruck</translation>
+        <source>Check code of the frozen recipe</source>
+        <translation>Prüfcode des eingefrorenen Rezepts</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
@@ -42111,7 +42111,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation>Modern Marine</translation>
+        <translation>Moderner Fischmix</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
@@ -42151,7 +42151,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Ausgewogen kommerziell</translation>
+        <translation>Ausgewogen wie Fertigboilies</translation>
     </message>
 </context>
 <context>
@@ -46564,8 +46564,8 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
-        <source>Stored fingerprint already matches the library profile</source>
-        <translation>Der gespeicherte Fingerabdruck stimmt bereits mit dem Bibliotheksprofil überein</translation>
+        <source>The copied targets already match the library profile</source>
+        <translation>Die kopierten Ziele stimmen bereits mit dem Bibliotheksprofil überein</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
@@ -46690,13 +46690,13 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Stored fingerprint</source>
-        <translation>Gespeicherter Fingerabdruck</translation>
+        <source>Check code of the copied targets</source>
+        <translation>Prüfcode der kopierten Ziele</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>Current fingerprint</source>
-        <translation>Aktueller Fingerabdruck</translation>
+        <source>Check code of the library profile</source>
+        <translation>Prüfcode des Bibliotheksprofils</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>

@@ -817,8 +817,8 @@ Todos los derechos reservados.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="388"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="430"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation>Vista previa de comparación GEN 3.1 — no se usa en las puntuaciones</translation>
+        <source>Experimental amino comparison preview — not used in scores</source>
+        <translation>Vista previa de la comparación experimental de aminoácidos — no se usa en las puntuaciones</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="391"/>
@@ -14673,8 +14673,8 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>La huella importada difiere del perfil de la biblioteca; el estado no se actualizó en silencio.</translation>
+        <source>The imported recipe&apos;s copied targets differ from the library profile; they were kept as imported, not refreshed.</source>
+        <translation>Los objetivos copiados de la receta importada difieren del perfil de la biblioteca; se conservaron tal como se importaron, sin actualizarlos.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
@@ -18916,8 +18916,8 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Abra una vista previa de solo lectura de la comparación del equilibrio relativo de aminoácidos GEN 3.1. No se usa en las puntuaciones.</translation>
+        <source>Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores.</source>
+        <translation>Abra una vista previa de solo lectura de la comparación experimental del equilibrio relativo de aminoácidos. No se usa en las puntuaciones.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="257"/>
@@ -30094,8 +30094,8 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
-        <source>Frozen fingerprint</source>
-        <translation>Huella congelada</translation>
+        <source>Check code of the frozen recipe</source>
+        <translation>Código de control de la receta congelada</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
@@ -46564,8 +46564,8 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
-        <source>Stored fingerprint already matches the library profile</source>
-        <translation>La huella guardada ya coincide con el perfil de la biblioteca</translation>
+        <source>The copied targets already match the library profile</source>
+        <translation>Los objetivos copiados ya coinciden con el perfil de la biblioteca</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
@@ -46690,13 +46690,13 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Stored fingerprint</source>
-        <translation>Huella guardada</translation>
+        <source>Check code of the copied targets</source>
+        <translation>Código de control de los objetivos copiados</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>Current fingerprint</source>
-        <translation>Huella actual</translation>
+        <source>Check code of the library profile</source>
+        <translation>Código de control del perfil de la biblioteca</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>

@@ -817,8 +817,8 @@ Tous droits réservés.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="388"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="430"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation>Aperçu de comparaison GEN 3.1 — non utilisé dans les scores</translation>
+        <source>Experimental amino comparison preview — not used in scores</source>
+        <translation>Aperçu de la comparaison expérimentale des acides aminés — non utilisé dans les scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="391"/>
@@ -14673,8 +14673,8 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>L&apos;empreinte importée diffère du profil de la bibliothèque ; l&apos;état n&apos;a pas été actualisé en silence.</translation>
+        <source>The imported recipe&apos;s copied targets differ from the library profile; they were kept as imported, not refreshed.</source>
+        <translation>Les cibles copiées de la recette importée diffèrent du profil de la bibliothèque ; elles ont été conservées telles qu&apos;importées, sans actualisation.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
@@ -18916,8 +18916,8 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Ouvrir un aperçu en lecture seule de la comparaison d&apos;équilibre relatif des acides aminés GEN 3.1. Non utilisé dans les scores.</translation>
+        <source>Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores.</source>
+        <translation>Ouvrir un aperçu en lecture seule de la comparaison expérimentale d&apos;équilibre relatif des acides aminés. Non utilisé dans les scores.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="257"/>
@@ -30094,8 +30094,8 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
-        <source>Frozen fingerprint</source>
-        <translation>Empreinte figée</translation>
+        <source>Check code of the frozen recipe</source>
+        <translation>Code de contrôle de la recette figée</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
@@ -46564,8 +46564,8 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
-        <source>Stored fingerprint already matches the library profile</source>
-        <translation>L&apos;empreinte enregistrée correspond déjà au profil de la bibliothèque</translation>
+        <source>The copied targets already match the library profile</source>
+        <translation>Les cibles copiées correspondent déjà au profil de la bibliothèque</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
@@ -46690,13 +46690,13 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Stored fingerprint</source>
-        <translation>Empreinte enregistrée</translation>
+        <source>Check code of the copied targets</source>
+        <translation>Code de contrôle des cibles copiées</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>Current fingerprint</source>
-        <translation>Empreinte actuelle</translation>
+        <source>Check code of the library profile</source>
+        <translation>Code de contrôle du profil de la bibliothèque</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>

@@ -817,8 +817,8 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="388"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="430"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation>Pregled usporedbe GEN 3.1 — ne koristi se u ocjenama</translation>
+        <source>Experimental amino comparison preview — not used in scores</source>
+        <translation>Pregled eksperimentalne usporedbe aminokiselina — ne koristi se u ocjenama</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="391"/>
@@ -14677,8 +14677,8 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>Uvezeni otisak razlikuje se od profila u knjižnici; snimka nije tiho osvježena.</translation>
+        <source>The imported recipe&apos;s copied targets differ from the library profile; they were kept as imported, not refreshed.</source>
+        <translation>Kopirani ciljevi uvezenog recepta razlikuju se od profila u knjižnici; zadržani su kako su uvezeni, nisu osvježeni.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
@@ -18921,8 +18921,8 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Otvorite pregled usporedbe relativne ravnoteže aminokiselina GEN 3.1 samo za čitanje. Ne koristi se u ocjenama.</translation>
+        <source>Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores.</source>
+        <translation>Otvorite pregled eksperimentalne usporedbe relativne ravnoteže aminokiselina samo za čitanje. Ne koristi se u ocjenama.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="257"/>
@@ -30149,8 +30149,8 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
-        <source>Frozen fingerprint</source>
-        <translation>Zamrznuti otisak</translation>
+        <source>Check code of the frozen recipe</source>
+        <translation>Kontrolni kod zamrznutog recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
@@ -46638,8 +46638,8 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
-        <source>Stored fingerprint already matches the library profile</source>
-        <translation>Pohranjeni otisak već odgovara profilu u knjižnici</translation>
+        <source>The copied targets already match the library profile</source>
+        <translation>Kopirani ciljevi već odgovaraju profilu u knjižnici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
@@ -46764,13 +46764,13 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Stored fingerprint</source>
-        <translation>Spremljeni otisak</translation>
+        <source>Check code of the copied targets</source>
+        <translation>Kontrolni kod kopiranih ciljeva</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>Current fingerprint</source>
-        <translation>Trenutni otisak</translation>
+        <source>Check code of the library profile</source>
+        <translation>Kontrolni kod profila u knjižnici</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>

@@ -817,8 +817,8 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="388"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="430"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation>Anteprima del confronto GEN 3.1 — non usata nei punteggi</translation>
+        <source>Experimental amino comparison preview — not used in scores</source>
+        <translation>Anteprima del confronto sperimentale degli amminoacidi — non usata nei punteggi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="391"/>
@@ -14673,8 +14673,8 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>L&apos;impronta importata è diversa dal profilo della libreria; l&apos;istantanea non è stata aggiornata in silenzio.</translation>
+        <source>The imported recipe&apos;s copied targets differ from the library profile; they were kept as imported, not refreshed.</source>
+        <translation>Gli obiettivi copiati della ricetta importata sono diversi dal profilo della libreria; sono stati mantenuti come importati, senza aggiornarli.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
@@ -18916,8 +18916,8 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Apri un&apos;anteprima in sola lettura del confronto GEN 3.1 dell&apos;equilibrio amminoacidico relativo. Non è usato nei punteggi.</translation>
+        <source>Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores.</source>
+        <translation>Apri un&apos;anteprima in sola lettura del confronto sperimentale dell&apos;equilibrio amminoacidico relativo. Non è usato nei punteggi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="257"/>
@@ -30094,8 +30094,8 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
-        <source>Frozen fingerprint</source>
-        <translation>Impronta congelata</translation>
+        <source>Check code of the frozen recipe</source>
+        <translation>Codice di controllo della ricetta congelata</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
@@ -46564,8 +46564,8 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
-        <source>Stored fingerprint already matches the library profile</source>
-        <translation>L&apos;impronta memorizzata corrisponde già al profilo della libreria</translation>
+        <source>The copied targets already match the library profile</source>
+        <translation>Gli obiettivi copiati corrispondono già al profilo della libreria</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
@@ -46690,13 +46690,13 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Stored fingerprint</source>
-        <translation>Impronta memorizzata</translation>
+        <source>Check code of the copied targets</source>
+        <translation>Codice di controllo degli obiettivi copiati</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>Current fingerprint</source>
-        <translation>Impronta attuale</translation>
+        <source>Check code of the library profile</source>
+        <translation>Codice di controllo del profilo della libreria</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>

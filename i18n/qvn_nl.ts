@@ -817,8 +817,8 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="388"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="430"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation>Voorbeeld GEN 3.1-vergelijking — niet gebruikt in scores</translation>
+        <source>Experimental amino comparison preview — not used in scores</source>
+        <translation>Voorbeeld van de experimentele aminovergelijking — niet gebruikt in scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="391"/>
@@ -7823,7 +7823,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
         <source>Balanced commercial</source>
-        <translation>Gebalanceerd commercieel</translation>
+        <translation>Gebalanceerd, zoals kant-en-klare boilies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
@@ -9694,7 +9694,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation>Gebalanceerde commerciële voerboilie</translation>
+        <translation>Gebalanceerde voerboilie zoals kant-en-klare boilies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
@@ -14673,8 +14673,8 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>De geïmporteerde vingerafdruk verschilt van het bibliotheekprofiel; de momentopname is niet stilzwijgend vernieuwd.</translation>
+        <source>The imported recipe&apos;s copied targets differ from the library profile; they were kept as imported, not refreshed.</source>
+        <translation>De gekopieerde doelen van het geïmporteerde recept verschillen van het bibliotheekprofiel; ze zijn behouden zoals geïmporteerd, niet vernieuwd.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
@@ -18916,8 +18916,8 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Een alleen-lezen voorbeeld van de GEN 3.1-vergelijking van de relatieve aminobalans openen. Wordt niet in scores gebruikt.</translation>
+        <source>Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores.</source>
+        <translation>Een alleen-lezen voorbeeld van de experimentele vergelijking van de relatieve aminobalans openen. Wordt niet in scores gebruikt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="257"/>
@@ -30094,8 +30094,8 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
-        <source>Frozen fingerprint</source>
-        <translation>Bevroren vingerafdruk</translation>
+        <source>Check code of the frozen recipe</source>
+        <translation>Controlecode van het bevroren recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
@@ -42111,7 +42111,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation>Modern marien</translation>
+        <translation>Moderne vismix</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
@@ -42151,7 +42151,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Gebalanceerd commercieel</translation>
+        <translation>Gebalanceerd, zoals kant-en-klare boilies</translation>
     </message>
 </context>
 <context>
@@ -46564,8 +46564,8 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
-        <source>Stored fingerprint already matches the library profile</source>
-        <translation>De opgeslagen vingerafdruk komt al overeen met het bibliotheekprofiel</translation>
+        <source>The copied targets already match the library profile</source>
+        <translation>De gekopieerde doelen komen al overeen met het bibliotheekprofiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
@@ -46690,13 +46690,13 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Stored fingerprint</source>
-        <translation>Opgeslagen vingerafdruk</translation>
+        <source>Check code of the copied targets</source>
+        <translation>Controlecode van de gekopieerde doelen</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>Current fingerprint</source>
-        <translation>Huidige vingerafdruk</translation>
+        <source>Check code of the library profile</source>
+        <translation>Controlecode van het bibliotheekprofiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>

@@ -817,8 +817,8 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="388"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="430"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation>Podgląd porównania GEN 3.1 — nieużywany we wskaźnikach</translation>
+        <source>Experimental amino comparison preview — not used in scores</source>
+        <translation>Podgląd eksperymentalnego porównania aminokwasów — nieużywany we wskaźnikach</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="391"/>
@@ -14677,8 +14677,8 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>Zaimportowany odcisk różni się od profilu w bibliotece; migawka nie została po cichu odświeżona.</translation>
+        <source>The imported recipe&apos;s copied targets differ from the library profile; they were kept as imported, not refreshed.</source>
+        <translation>Skopiowane cele zaimportowanej receptury różnią się od profilu w bibliotece; zachowano je w postaci zaimportowanej, bez odświeżania.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
@@ -18921,8 +18921,8 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Otwórz podgląd porównania Względnego bilansu aminokwasów GEN 3.1 tylko do odczytu. Nie jest używany w wynikach.</translation>
+        <source>Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores.</source>
+        <translation>Otwórz podgląd eksperymentalnego porównania Względnego bilansu aminokwasów tylko do odczytu. Nie jest używany w wynikach.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="257"/>
@@ -30149,8 +30149,8 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
-        <source>Frozen fingerprint</source>
-        <translation>Zamrożony odcisk</translation>
+        <source>Check code of the frozen recipe</source>
+        <translation>Kod kontrolny zamrożonej receptury</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
@@ -46638,8 +46638,8 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
-        <source>Stored fingerprint already matches the library profile</source>
-        <translation>Zapisany odcisk już odpowiada profilowi w bibliotece</translation>
+        <source>The copied targets already match the library profile</source>
+        <translation>Skopiowane cele już odpowiadają profilowi w bibliotece</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
@@ -46764,13 +46764,13 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Stored fingerprint</source>
-        <translation>Zapisany odcisk</translation>
+        <source>Check code of the copied targets</source>
+        <translation>Kod kontrolny skopiowanych celów</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>Current fingerprint</source>
-        <translation>Bieżący odcisk</translation>
+        <source>Check code of the library profile</source>
+        <translation>Kod kontrolny profilu w bibliotece</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>

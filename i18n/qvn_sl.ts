@@ -817,8 +817,8 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="388"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="430"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation>Predogled primerjave GEN 3.1 – ne uporablja se v ocenah</translation>
+        <source>Experimental amino comparison preview — not used in scores</source>
+        <translation>Predogled eksperimentalne primerjave aminokislin – ne uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="391"/>
@@ -14681,8 +14681,8 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>Uvoženi prstni odtis se razlikuje od profila v knjižnici; posnetek ni bil tiho osvežen.</translation>
+        <source>The imported recipe&apos;s copied targets differ from the library profile; they were kept as imported, not refreshed.</source>
+        <translation>Kopirani cilji uvoženega recepta se razlikujejo od profila v knjižnici; ohranjeni so, kot so bili uvoženi, niso bili osveženi.</translation>
     </message>
     <message>
         <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
@@ -18926,8 +18926,8 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="251"/>
-        <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Odpri predogled primerjave relativnega ravnovesja aminokislin GEN 3.1 samo za branje. Ne uporablja se v ocenah.</translation>
+        <source>Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores.</source>
+        <translation>Odpri predogled eksperimentalne primerjave relativnega ravnovesja aminokislin samo za branje. Ne uporablja se v ocenah.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="257"/>
@@ -30204,8 +30204,8 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
-        <source>Frozen fingerprint</source>
-        <translation>Zamrznjen prstni odtis</translation>
+        <source>Check code of the frozen recipe</source>
+        <translation>Kontrolna koda zamrznjenega recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
@@ -46712,8 +46712,8 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
-        <source>Stored fingerprint already matches the library profile</source>
-        <translation>Shranjen prstni odtis se že ujema s profilom v knjižnici</translation>
+        <source>The copied targets already match the library profile</source>
+        <translation>Kopirani cilji se že ujemajo s profilom v knjižnici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
@@ -46838,13 +46838,13 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Stored fingerprint</source>
-        <translation>Shranjen prstni odtis</translation>
+        <source>Check code of the copied targets</source>
+        <translation>Kontrolna koda kopiranih ciljev</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>Current fingerprint</source>
-        <translation>Trenutni prstni odtis</translation>
+        <source>Check code of the library profile</source>
+        <translation>Kontrolna koda profila v knjižnici</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>

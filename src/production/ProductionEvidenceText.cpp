@@ -56,9 +56,8 @@ QString productionEvidenceText(const ProductionRecord &record)
     lines << item(Text::tr("Production record ID"), identity.productionRecordId);
     lines << item(Text::tr("Recipe"), identity.recipeName);
     lines << item(Text::tr("Recipe version"), QString::number(identity.recipeVersion));
-    lines << item(Text::tr("Frozen fingerprint"), identity.compositionFingerprint.isEmpty()
-                                                        ? Text::tr("(unavailable)")
-                                                        : identity.compositionFingerprint);
+    lines << item(Text::tr("Check code of the frozen recipe"),
+                  identity.compositionFingerprint.isEmpty() ? Text::tr("(unavailable)") : identity.compositionFingerprint);
     lines << QString() << Text::tr("Frozen recipe evidence (read-only)");
     lines << QStringLiteral("- %1: %2 kg").arg(Text::tr("Batch size"), QString::number(record.frozen.batchKg, 'f', 3));
     lines << item(Text::tr("Items"), QString::number(record.frozen.items.size()));

@@ -31,8 +31,8 @@ QStringList importedReferenceNotes(const ReferenceProfileSelection &selection, c
         notes.append(ImportedNotesText::tr("Imported recipe references a missing profile; copied historical targets were "
                               "preserved."));
     if (preview.fingerprintMismatch && preview.hasUsableSnapshot)
-        notes.append(ImportedNotesText::tr("Imported fingerprint differs from the library profile; snapshot was not silently "
-                              "refreshed."));
+        notes.append(ImportedNotesText::tr("The imported recipe's copied targets differ from the library profile; they "
+                              "were kept as imported, not refreshed."));
     if (profile && profile->archived)
         notes.append(ImportedNotesText::tr("Imported recipe references an archived profile."));
     for (const QString &code : preview.issues)

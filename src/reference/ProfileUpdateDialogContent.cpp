@@ -55,8 +55,8 @@ QString profileUpdateSummaryText(ProfileUpdateDialogMode mode, const ReferencePr
     text += field(Text::tr("Canonical ID"), profile.profileId);
     if (reassign)
         text += field(Text::tr("Previous profile ID"), selection.profileId);
-    text += field(Text::tr("Stored fingerprint"), diff.oldFingerprint);
-    text += field(Text::tr("Current fingerprint"), diff.newFingerprint);
+    text += field(Text::tr("Check code of the copied targets"), diff.oldFingerprint);
+    text += field(Text::tr("Check code of the library profile"), diff.newFingerprint);
     text += Text::tr("Changed targets").toHtmlEscaped() + QStringLiteral(": %1 · ").arg(diff.changedCount)
             + Text::tr("Unchanged targets").toHtmlEscaped() + QStringLiteral(": %1<br/>").arg(diff.unchangedCount);
     const QString note = reassign

@@ -42,7 +42,7 @@ struct EligibilityEntry
 constexpr EligibilityEntry kAcknowledge[] = {
     {"Eligible", QT_TRANSLATE_NOOP("ReferenceProfileUpdate", "Profile update can be acknowledged")},
     {"SameFingerprint",
-     QT_TRANSLATE_NOOP("ReferenceProfileUpdate", "Stored fingerprint already matches the library profile")},
+     QT_TRANSLATE_NOOP("ReferenceProfileUpdate", "The copied targets already match the library profile")},
     {"ProfileIdMismatch",
      QT_TRANSLATE_NOOP("ReferenceProfileUpdate", "Canonical profile ID mismatch \u2014 use reassignment instead")},
     {"MissingProfile", QT_TRANSLATE_NOOP("ReferenceProfileUpdate", "Source profile is unavailable")},

@@ -330,7 +330,7 @@ void TestObservationEditing::evidenceText()
     record.frozen.batchKg = 2.5;
     const QString legacy = productionEvidenceText(record);
     QVERIFY(legacy.startsWith("Record identity\n- Batch ID: B1\n- Production record ID: B1\n- Recipe: Alpha\n"
-                              "- Recipe version: 2\n- Frozen fingerprint: "));
+                              "- Recipe version: 2\n- Check code of the frozen recipe: "));
     QVERIFY(legacy.contains("\n\nFrozen recipe evidence (read-only)\n- Batch size: 2.500 kg\n- Items: 0\n"));
     QVERIFY(legacy.endsWith("\n\nProcess observations\nNo process observations recorded (valid legacy absence)."));
     QVERIFY(!legacy.contains("Missing evidence summary"));

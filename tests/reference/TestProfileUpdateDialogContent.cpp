@@ -112,7 +112,7 @@ void TestProfileUpdateDialogContent::summary_data()
         << int(ProfileUpdateDialogMode::Acknowledge) << "Tiger <nut> & co"
         << QStringList{"<b>Acknowledge and refresh copied target snapshot</b>", "Owner: Tiger &lt;nut&gt; &amp; co<br/>",
                        "Profile name: Mine &lt;b&gt;<br/>", "Canonical ID: user.mine<br/>",
-                       "Stored fingerprint: aaa<br/>", "Current fingerprint: bbb<br/>",
+                       "Check code of the copied targets: aaa<br/>", "Check code of the library profile: bbb<br/>",
                        "Changed targets: 2 · Unchanged targets: 3<br/>",
                        "<i>Future analysis for this active selection will use the refreshed snapshot."}
         << QStringList{"Previous profile ID", "<nut>"};

@@ -385,7 +385,7 @@ void AminoGen31ComparisonDialog::setComparison(const Recipe &recipe, const Amino
 
 void AminoGen31ComparisonDialog::refreshContent()
 {
-    const QString preview = tr("GEN 3.1 comparison preview — not used in scores");
+    const QString preview = tr("Experimental amino comparison preview — not used in scores");
     const QString name = m_recipeName.trimmed();
     // The recipe name is user text: the subtitle is a plain-text label.
     m_subtitle->setText(name.isEmpty() ? preview : preview + QLatin1Char('\n') + tr("Recipe: %1").arg(name));
@@ -427,7 +427,7 @@ void AminoGen31ComparisonDialog::retranslateUi()
     setWindowTitle(title);
     setAccessibleName(title);
     m_title->setText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()));
-    m_subtitle->setText(tr("GEN 3.1 comparison preview — not used in scores"));
+    m_subtitle->setText(tr("Experimental amino comparison preview — not used in scores"));
     m_note->setText(QStringLiteral("<i>%1</i>")
                         .arg(tr("Experimental — not used by scores, Advisor, Coach, or optimizer").toHtmlEscaped()));
     m_disclaimer->setText(tr("This is a relative formulation-balance comparison using an internal reference pattern. "

@@ -248,7 +248,7 @@ void InsightsTab::buildFullWidthCards(QWidget *section)
     m_grid.aminoComparisonButton->setCursor(Qt::PointingHandCursor);
     m_grid.aminoComparisonButton->setAccessibleName(tr("Show experimental Relative Amino Balance comparison"));
     m_grid.aminoComparisonButton->setToolTip(
-        tr("Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores."));
+        tr("Open a read-only preview of the experimental Relative Amino Balance comparison. Not used in scores."));
     m_grid.aminoComparisonButton->setEnabled(false);
     amino.bodyLayout->addWidget(m_grid.aminoComparisonButton, 0, Qt::AlignLeft);
     connectAminoComparison();

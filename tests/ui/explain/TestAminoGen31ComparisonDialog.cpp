@@ -106,7 +106,7 @@ private slots:
 
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Relative Amino Balance — experimental comparison"));
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("aminoGen31Subtitle"))->text(),
-                 QStringLiteral("GEN 3.1 comparison preview — not used in scores\nRecipe: Spring Krill"));
+                 QStringLiteral("Experimental amino comparison preview — not used in scores\nRecipe: Spring Krill"));
         QCOMPARE(bodyOf(dialog, "aminoGen31ProductionSection"),
                  QStringLiteral("Authoritative — used by scores\n1. Lysine\n2. Methionine + Cystine\n\n"
                                 "Estimate quality: Medium\nAmino coverage: 83%\n\n"
@@ -229,10 +229,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("subtitle");
-        QTest::addRow("empty") << "" << "GEN 3.1 comparison preview — not used in scores";
-        QTest::addRow("blanks") << "   " << "GEN 3.1 comparison preview — not used in scores";
+        QTest::addRow("empty") << "" << "Experimental amino comparison preview — not used in scores";
+        QTest::addRow("blanks") << "   " << "Experimental amino comparison preview — not used in scores";
         QTest::addRow("markup in the name")
-            << "<b>Mine</b>" << "GEN 3.1 comparison preview — not used in scores\nRecipe: <b>Mine</b>";
+            << "<b>Mine</b>" << "Experimental amino comparison preview — not used in scores\nRecipe: <b>Mine</b>";
     }
     void blankNameAndMarkupStayPlain()
     {

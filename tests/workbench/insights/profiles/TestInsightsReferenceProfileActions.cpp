@@ -189,7 +189,7 @@ void TestInsightsReferenceProfileActions::acknowledgeUpdate_data()
     using K = InsightsReferenceActionKind;
     QTest::newRow("library changed") << "popup" << "stale" << K::ConfirmAcknowledge << "";
     QTest::newRow("already current") << "popup" << "current" << K::AcknowledgeBlocked
-                                     << "Stored fingerprint already matches the library profile";
+                                     << "The copied targets already match the library profile";
     QTest::newRow("no selection") << "" << "" << K::Nothing << "";
 }
 
