@@ -42660,7 +42660,7 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="116"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
-        <translation>Sperren und freigeben Sie diese Rezeptversion erst, wenn die Rezeptur endgültig ist.</translation>
+        <translation>Sperren Sie diese Rezeptversion und geben Sie sie erst frei, wenn die Rezeptur endgültig ist.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="117"/>

@@ -35,7 +35,9 @@ FORMS = {"de": ["%n Zeile", "%n Zeilen"], "pl": ["%n wiersz", "%n wiersze", "%n 
          "it": ["%n riga", "%n righe"], "hr": ["%n redak", "%n retka", "%n redaka"]}
 # Messages the shipped glossary (i18n/glossary.json) has a term for, in the words it wants.
 GLOSSARY_MESSAGES = {
-    "de": [("Enable tooltips", "Kurzinfos einschalten"), ("Leakage", "Auslaugung")],
+    "de": [("Enable tooltips", "Kurzinfos einschalten"), ("Leakage", "Auslaugung"),
+           ("Lock and approve this recipe version only when the formulation is final.",
+            "Sperren Sie diese Rezeptversion und geben Sie sie erst frei, wenn die Rezeptur endgültig ist.")],
     "pl": [("Enable tooltips", "Włącz podpowiedzi"), ("Leakage", "Wyciekanie"),
            (" Batch &amp; Lot ", " Identyfikacja partii "), ("Lot not found.", "Nie znaleziono partii dostawy."),
            ("Batch saved.", "Zapisano partię produkcyjną."), ("LOT: %1", "LOT: %1")],
@@ -128,6 +130,10 @@ CASES = [
      replaced(6, message("Create lot", "Izradi seriju")), "glossary term 'supplier lot' wants"),
     ("a production batch called a lot in Croatian", "hr",
      replaced(7, message("Batch saved.", "Šarža je spremljena.")), "glossary term 'production batch' avoids"),
+    ("a separable verb left whole in a German imperative", "de",
+     replaced(8, message("Lock and approve this recipe version only when the formulation is final.",
+                          "Sperren und freigeben Sie diese Rezeptversion erst, wenn die Rezeptur endgültig ist.")),
+     "glossary term 'German imperative of a separable verb' avoids 'freigeben Sie'"),
     ("a fibre label in the plural in Italian", "it", replaced(6, message("Fiber:", "Fibre:")),
      "glossary term 'fibre as a label' wants"),
     ("a style named with a draft word", "de", replaced(0, message(
