@@ -396,7 +396,7 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Functional tags</source>
-        <translation>Funktionsmerkmale</translation>
+        <translation>Funktionale Schlagwörter</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
@@ -4118,7 +4118,7 @@ Klicken Sie mit der rechten Maustaste auf eine Zutat und wählen Sie Zu Meine Zu
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
-        <translation>Beispielbestand zeigen</translation>
+        <translation>Beispielbestand</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
@@ -13790,7 +13790,7 @@ Estimated: Ingredients whose physics support is inferred from accepted classific
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
 Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
         <translation>Explizit: Zutaten mit expliziten Metadaten zu Auftriebsfaktor oder Dichte.
-Geschätzt: Zutaten, deren physikalische Stützung aus übernommenen Einstufungen, Merkmalen oder exakten Wortregeln abgeleitet ist.
+Geschätzt: Zutaten, deren physikalische Stützung aus übernommenen Einstufungen, Schlagwörtern oder exakten Wortregeln abgeleitet ist.
 Fehlend: Zutaten ohne brauchbare explizite oder übernommene abgeleitete physikalische Metadaten.
 Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten oder beides enthalten. Sie sind keine Garantie einer gemessenen Auftriebskraft.</translation>
     </message>
@@ -13879,7 +13879,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
-        <translation>Zutaten, deren physikalische Stützung aus übernommenen Einstufungen, Merkmalen oder exakten Wortregeln abgeleitet ist.</translation>
+        <translation>Zutaten, deren physikalische Stützung aus übernommenen Einstufungen, Schlagwörtern oder exakten Wortregeln abgeleitet ist.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
@@ -15577,12 +15577,12 @@ Referenzbeschreibung:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
         <source>Showcase example stock</source>
-        <translation>Beispielbestand zeigen</translation>
+        <translation>Beispielbestand</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation>Beim ersten Start wird jede Zutat der Beispielrezepte eingelagert, damit sie ausprobiert werden können. Setzen Sie in Mein Lager Ihre eigene Menge, Kosten oder Lieferanten oder entfernen Sie die Zeile.</translation>
+        <translation>Beim ersten Start wird jede Zutat der Vorzeigerezepte eingelagert, damit sie ausprobiert werden können. Setzen Sie in Mein Lager Ihre eigene Menge, Kosten oder Lieferanten oder entfernen Sie die Zeile.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
@@ -16829,17 +16829,17 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="87"/>
         <source>Any selected tag</source>
-        <translation>Irgendein gewähltes Merkmal</translation>
+        <translation>Beliebiges gewähltes Schlagwort</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="88"/>
         <source>All selected tags</source>
-        <translation>Alle gewählten Merkmale</translation>
+        <translation>Alle gewählten Schlagwörter</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="98"/>
         <source>Clear Tags</source>
-        <translation>Merkmale löschen</translation>
+        <translation>Schlagwörter zurücksetzen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
@@ -16849,29 +16849,29 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
         <source>Filter by ingredient tags</source>
-        <translation>Nach Zutatenmerkmalen filtern</translation>
+        <translation>Nach Schlagwörtern der Zutaten filtern</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="110"/>
         <source>Tags (%1)</source>
-        <translation>Merkmale (%1)</translation>
+        <translation>Schlagwörter (%1)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match any selected tag</source>
-        <translation>Mit irgendeinem gewählten Merkmal</translation>
+        <translation>Mit einem der gewählten Schlagwörter</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match all selected tags</source>
-        <translation>Mit allen gewählten Merkmalen</translation>
+        <translation>Mit allen gewählten Schlagwörtern</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
         <source>%n tag(s) active</source>
         <translation>
-            <numerusform>%n Merkmal aktiv</numerusform>
-            <numerusform>%n Merkmale aktiv</numerusform>
+            <numerusform>%n Schlagwort aktiv</numerusform>
+            <numerusform>%n Schlagwörter aktiv</numerusform>
         </translation>
     </message>
 </context>
@@ -21516,14 +21516,14 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Beispielbestand: beim ersten Start angelegt, damit die Showcase-Rezepte ausprobiert werden können. Es ist kein Bestand, den Sie eingegeben haben; eine eigene Menge oder ein Los macht ihn zu Ihrem.</translation>
+        <translation>Beispielbestand: beim ersten Start angelegt, damit die Vorzeigerezepte ausprobiert werden können. Es ist kein Bestand, den Sie eingegeben haben; eine eigene Menge oder ein Los macht ihn zu Ihrem.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
-            <numerusform>%n Artikel ist Beispielbestand, angelegt, damit die Showcase-Rezepte ausprobiert werden können. Chargen greifen darauf zu wie auf Ihren eigenen Bestand.</numerusform>
-            <numerusform>%n Artikel sind Beispielbestand, angelegt, damit die Showcase-Rezepte ausprobiert werden können. Chargen greifen darauf zu wie auf Ihren eigenen Bestand.</numerusform>
+            <numerusform>%n Artikel ist Beispielbestand, angelegt, damit die Vorzeigerezepte ausprobiert werden können. Chargen greifen darauf zu wie auf Ihren eigenen Bestand.</numerusform>
+            <numerusform>%n Artikel sind Beispielbestand, angelegt, damit die Vorzeigerezepte ausprobiert werden können. Chargen greifen darauf zu wie auf Ihren eigenen Bestand.</numerusform>
         </translation>
     </message>
     <message>
@@ -24179,7 +24179,7 @@ Pfad:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
-        <translation>Pflanzenprotein mit Bindermerkmalen gibt zweitrangigen Zusammenhalt und begrenzte Hitzefestigung.</translation>
+        <translation>Pflanzenprotein mit Binder-Schlagwörtern gibt zweitrangigen Zusammenhalt und begrenzte Hitzefestigung.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="59"/>
@@ -42456,7 +42456,7 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="197"/>
         <source>Built-in showcase preset</source>
-        <translation>Integrierte Beispielvorlage</translation>
+        <translation>Eingebautes Vorzeigerezept</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="198"/>
@@ -44425,7 +44425,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Eingebaute Beispielrezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
+        <translation>Eingebaute Vorzeigerezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
@@ -47422,12 +47422,12 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
-        <translation>Eingebaute Beispielrezepte zeigen</translation>
+        <translation>Eingebaute Vorzeigerezepte zeigen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation>Wenn ausgeschaltet, werden eingebaute Beispielrezepte in der Liste ausgeblendet. Ihre eigenen Rezepte sind nicht betroffen.</translation>
+        <translation>Wenn ausgeschaltet, werden eingebaute Vorzeigerezepte in der Liste ausgeblendet. Ihre eigenen Rezepte sind nicht betroffen.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>

@@ -15582,7 +15582,7 @@ Descripción de referencia:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation>En el primer inicio se añaden existencias de cada ingrediente de las recetas de ejemplo para poder probarlas. Indique su propia cantidad, coste o proveedor en Mi inventario, o quite la fila.</translation>
+        <translation>En el primer inicio se añaden existencias de cada ingrediente de las recetas de muestra para poder probarlas. Indique su propia cantidad, coste o proveedor en Mi inventario, o quite la fila.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
@@ -44425,7 +44425,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Las recetas de ejemplo integradas no se pueden restaurar como copias editables.</translation>
+        <translation>Las recetas de muestra integradas no se pueden restaurar como copias editables.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
@@ -47422,12 +47422,12 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
-        <translation>Mostrar las recetas de ejemplo integradas</translation>
+        <translation>Mostrar las recetas de muestra integradas</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation>Si se desactiva, las recetas de ejemplo integradas se ocultan de la lista. Sus propias recetas no se ven afectadas.</translation>
+        <translation>Si se desactiva, las recetas de muestra integradas se ocultan de la lista. Sus propias recetas no se ven afectadas.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>

@@ -15582,7 +15582,7 @@ Description de référence :
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation>Au premier démarrage, chaque ingrédient des recettes d&apos;exemple est mis en stock pour pouvoir les essayer. Indiquez votre propre quantité, coût ou fournisseur dans Mon stock, ou retirez la ligne.</translation>
+        <translation>Au premier démarrage, chaque ingrédient des recettes vitrines est mis en stock pour pouvoir les essayer. Indiquez votre propre quantité, coût ou fournisseur dans Mon stock, ou retirez la ligne.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
@@ -42456,7 +42456,7 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="197"/>
         <source>Built-in showcase preset</source>
-        <translation>Recette de démonstration intégrée</translation>
+        <translation>Recette vitrine intégrée</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="198"/>
@@ -44425,7 +44425,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Les recettes d&apos;exemple intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
+        <translation>Les recettes vitrines intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
@@ -47422,12 +47422,12 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
-        <translation>Afficher les recettes d&apos;exemple intégrées</translation>
+        <translation>Afficher les recettes vitrines intégrées</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation>Si désactivé, les recettes d&apos;exemple intégrées sont masquées dans la liste. Vos propres recettes ne sont pas concernées.</translation>
+        <translation>Si désactivé, les recettes vitrines intégrées sont masquées dans la liste. Vos propres recettes ne sont pas concernées.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>

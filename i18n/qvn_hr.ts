@@ -4122,7 +4122,7 @@ Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
-        <translation>Ogledna zaliha za primjer</translation>
+        <translation>Ogledna zaliha</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
@@ -15581,7 +15581,7 @@ Referentni opis:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
         <source>Showcase example stock</source>
-        <translation>Ogledna zaliha za primjer</translation>
+        <translation>Ogledna zaliha</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
@@ -21547,15 +21547,15 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Primjer zalihe: dodan pri prvom pokretanju da se mogu isprobati pokazni recepti. To nije zaliha koju ste unijeli; vlastita količina ili šarža čini je vašom.</translation>
+        <translation>Primjer zalihe: dodan pri prvom pokretanju da se mogu isprobati ogledni recepti. To nije zaliha koju ste unijeli; vlastita količina ili šarža čini je vašom.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
-            <numerusform>%n stavka je primjer zalihe, dodana za isprobavanje pokaznih recepata. Proizvodne serije troše je kao vašu zalihu.</numerusform>
-            <numerusform>%n stavke su primjer zalihe, dodane za isprobavanje pokaznih recepata. Proizvodne serije troše ih kao vašu zalihu.</numerusform>
-            <numerusform>%n stavki je primjer zalihe, dodanih za isprobavanje pokaznih recepata. Proizvodne serije troše ih kao vašu zalihu.</numerusform>
+            <numerusform>%n stavka je primjer zalihe, dodana za isprobavanje oglednih recepata. Proizvodne serije troše je kao vašu zalihu.</numerusform>
+            <numerusform>%n stavke su primjer zalihe, dodane za isprobavanje oglednih recepata. Proizvodne serije troše ih kao vašu zalihu.</numerusform>
+            <numerusform>%n stavki je primjer zalihe, dodanih za isprobavanje oglednih recepata. Proizvodne serije troše ih kao vašu zalihu.</numerusform>
         </translation>
     </message>
     <message>
@@ -47501,7 +47501,7 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation>Kada je isključeno, ugrađeni primjeri recepata skriveni su s popisa. Vaši vlastiti recepti nisu pogođeni.</translation>
+        <translation>Kada je isključeno, ugrađeni ogledni recepti skriveni su s popisa. Vaši vlastiti recepti nisu pogođeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>

@@ -4118,7 +4118,7 @@ Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</transl
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
-        <translation>Scorte di esempio dimostrative</translation>
+        <translation>Scorte di esempio</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
@@ -15577,12 +15577,12 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
         <source>Showcase example stock</source>
-        <translation>Scorte di esempio dimostrative</translation>
+        <translation>Scorte di esempio</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation>Al primo avvio viene messo in scorta ogni ingrediente delle ricette dimostrative, così si possono provare. Imposta quantità, costo o fornitore nel Mio magazzino, oppure rimuovi la riga.</translation>
+        <translation>Al primo avvio viene messo in scorta ogni ingrediente delle ricette vetrina, così si possono provare. Imposta quantità, costo o fornitore nel Mio magazzino, oppure rimuovi la riga.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
@@ -21516,14 +21516,14 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Scorte di esempio: aggiunte al primo avvio per poter provare le ricette dimostrative. Non sono scorte che hai inserito; una quantità tua o un lotto le rende tue.</translation>
+        <translation>Scorte di esempio: aggiunte al primo avvio per poter provare le ricette vetrina. Non sono scorte che hai inserito; una quantità tua o un lotto le rende tue.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
-            <numerusform>%n articolo è scorta di esempio, aggiunta per provare le ricette dimostrative. I lotti di produzione la usano come le tue scorte.</numerusform>
-            <numerusform>%n articoli sono scorte di esempio, aggiunte per provare le ricette dimostrative. I lotti di produzione le usano come le tue scorte.</numerusform>
+            <numerusform>%n articolo è scorta di esempio, aggiunta per provare le ricette vetrina. I lotti di produzione la usano come le tue scorte.</numerusform>
+            <numerusform>%n articoli sono scorte di esempio, aggiunte per provare le ricette vetrina. I lotti di produzione le usano come le tue scorte.</numerusform>
         </translation>
     </message>
     <message>
@@ -42456,7 +42456,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="197"/>
         <source>Built-in showcase preset</source>
-        <translation>Ricetta dimostrativa integrata</translation>
+        <translation>Ricetta vetrina integrata</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="198"/>
@@ -44425,7 +44425,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Le ricette dimostrative integrate non possono essere ripristinate come copie modificabili.</translation>
+        <translation>Le ricette vetrina integrate non possono essere ripristinate come copie modificabili.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
@@ -47422,12 +47422,12 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
-        <translation>Mostra le ricette dimostrative integrate</translation>
+        <translation>Mostra le ricette vetrina integrate</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation>Se disattivato, le ricette di esempio integrate sono nascoste dall&apos;elenco. Le tue ricette non vengono toccate.</translation>
+        <translation>Se disattivato, le ricette vetrina integrate sono nascoste dall&apos;elenco. Le tue ricette non vengono toccate.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>

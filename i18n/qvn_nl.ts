@@ -21516,14 +21516,14 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Voorbeeldvoorraad: bij de eerste start toegevoegd zodat de showcase-recepten uitgeprobeerd kunnen worden. Het is geen voorraad die je hebt ingevoerd; een eigen hoeveelheid of een partij maakt het de uwe.</translation>
+        <translation>Voorbeeldvoorraad: bij de eerste start toegevoegd zodat de voorbeeldrecepten uitgeprobeerd kunnen worden. Het is geen voorraad die je hebt ingevoerd; een eigen hoeveelheid of een partij maakt het van jou.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
-            <numerusform>%n artikel is voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
-            <numerusform>%n artikelen zijn voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
+            <numerusform>%n artikel is voorbeeldvoorraad, toegevoegd om de voorbeeldrecepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
+            <numerusform>%n artikelen zijn voorbeeldvoorraad, toegevoegd om de voorbeeldrecepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
         </translation>
     </message>
     <message>

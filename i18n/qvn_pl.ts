@@ -396,7 +396,7 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Functional tags</source>
-        <translation>Znaczniki funkcjonalne</translation>
+        <translation>Tagi funkcjonalne</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
@@ -47496,12 +47496,12 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
-        <translation>Pokaż wbudowane receptury przykładowe</translation>
+        <translation>Pokaż wbudowane receptury pokazowe</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation>Po wyłączeniu wbudowane receptury przykładowe są ukryte na liście. Nie dotyczy to Twoich własnych receptur.</translation>
+        <translation>Po wyłączeniu wbudowane receptury pokazowe są ukryte na liście. Nie dotyczy to Twoich własnych receptur.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
@@ -47916,7 +47916,7 @@ To przynęta premium, a nie tania: koszt składników odzwierciedla jakość źr
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>Zrównoważona mączka rybna elite (kulka) – przepis pokazowy QVN</translation>
+        <translation>Zrównoważona mączka rybna elite (kulka) – receptura pokazowa QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
@@ -47960,7 +47960,7 @@ To trwały przepis pokazowy, a nie przynęta do zamrażarki: równowaga wody, hu
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>Trwała kulka krylowa z jajem w proszku – przepis pokazowy QVN</translation>
+        <translation>Trwała kulka krylowa z jajem w proszku – receptura pokazowa QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
@@ -48006,7 +48006,7 @@ Nie ma być przynętą elitarną; pokazuje, jak wygląda solidny, przystępny ce
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>Kremowa kulka z karmą dla ptaków i orzechami – przepis pokazowy QVN</translation>
+        <translation>Kremowa kulka z karmą dla ptaków i orzechami – receptura pokazowa QVN</translation>
     </message>
 </context>
 <context>

@@ -4126,7 +4126,7 @@ Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
-        <translation>Prikaži primer zaloge</translation>
+        <translation>Vzorčna zaloga</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
@@ -15585,12 +15585,12 @@ Referenčni opis:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
         <source>Showcase example stock</source>
-        <translation>Prikaži primer zaloge</translation>
+        <translation>Vzorčna zaloga</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation>Ob prvem zagonu se na zalogo doda vsaka sestavina predstavitvenih receptov, da jih lahko preizkusite. V Moji zalogi nastavite svojo količino, ceno ali dobavitelja ali pa vrstico odstranite.</translation>
+        <translation>Ob prvem zagonu se na zalogo doda vsaka sestavina vzorčnih receptov, da jih lahko preizkusite. V Moji zalogi nastavite svojo količino, ceno ali dobavitelja ali pa vrstico odstranite.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
@@ -21578,16 +21578,16 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Vzorčna zaloga: dodana ob prvem zagonu, da lahko preizkusite predstavitvene recepte. To ni zaloga, ki ste jo vnesli; lastna količina ali šarža jo naredi vašo.</translation>
+        <translation>Vzorčna zaloga: dodana ob prvem zagonu, da lahko preizkusite vzorčne recepte. To ni zaloga, ki ste jo vnesli; lastna količina ali šarža jo naredi vašo.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
-            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
-            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
-            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
-            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
+            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus vzorčnih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
+            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus vzorčnih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
+            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus vzorčnih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
+            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus vzorčnih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
         </translation>
     </message>
     <message>
@@ -44573,7 +44573,7 @@ Za brisanje ga najprej odklenite.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="332"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Vgrajenih predstavitvenih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
+        <translation>Vgrajenih vzorčnih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="344"/>
@@ -47570,12 +47570,12 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
-        <translation>Prikaži vgrajene predstavitvene recepte</translation>
+        <translation>Prikaži vgrajene vzorčne recepte</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation>Ko je izklopljeno, so vgrajeni primeri receptov skriti s seznama. Vaši recepti niso prizadeti.</translation>
+        <translation>Ko je izklopljeno, so vgrajeni vzorčni recepti skriti s seznama. Vaši recepti niso prizadeti.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
