@@ -348,7 +348,7 @@ FAMILIES = {
     "float": dict(cat=HOOKBAIT, state="dry", p=0, f=0, fi=0,
                   umin=2, umax=15,
                   season="cold|warm", tags="buoyant|buoyancy",
-                  note="Inert lift material; the density shown is its loose bulk density.",
+                  note="Inert lift material with no food value.",
                   doc="supplier"),
     "dense": dict(cat=HOOKBAIT, state="dry", p=0, f=0, fi=0,
                   umin=1, umax=10,

@@ -144,8 +144,40 @@ ROW_TIPS = {
                                   "hook baits.",
     "phenolic_microballoons": "Resin, not food: a fish may swallow the bait and the resin stays in the water; prefer "
                               "natural or food-grade puffed lift materials and keep them to hook baits.",
+    "food_grade_microballoons": "Food grade: the spheres are cleared for use in food, so a swallowed hook bait is no "
+                                "concern for the fish at these doses; they are not digested and pass through whole. "
+                                "Keep them to hook baits.",
     "high_buoyancy_pop_up_base": "Complete light base; add eggs and flavour, boil briefly to keep the lift.",
     "neutral_buoyancy_base": "Complete base for slow-sinking baits; add eggs and flavour only.",
+}
+
+# Where each lift material's density comes from. The figure itself is the row's density
+# (knowledge_source.py); it is the density of the particles with the air in them, since the
+# paste fills the gaps between particles and only the air inside them lifts the bait.
+_CORK_TISSUE = "cork tissue is 0.12-0.24 g/ml (Silva et al. 2005; Pereira, Cork, 2007)"
+LIFT_DENSITY_SOURCES = {
+    "cork_dust": f"Density of the particles, air cells included: {_CORK_TISSUE}; fine dust has more cells cut "
+                 "open than granules, so it reads a little heavier.",
+    "cork_granules": f"Density of the granules, air cells included: {_CORK_TISSUE}; granules keep their closed "
+                     "cells, so they sit in the middle of that range.",
+    "cork_microgranules": f"Density of the granules, air cells included: {_CORK_TISSUE}; at 0.2-0.5 mm a "
+                          "granule is still many cells across, so it sits in the middle of that range.",
+    "cork_balls_paste_wrap": "Density of the ball: agglomerated cork, granules bound together, which makers give "
+                             "as 0.2-0.3 g/ml.",
+    "balsa_wood_powder": "Density of the particles: the wood's own; commercial balsa is 0.10-0.25 g/ml, "
+                         "typically about 0.15 (USDA Wood Handbook).",
+    "airball_powder": "Density of the particles, an estimate: the expanded beads are about 0.02-0.03 g/ml "
+                      "before milling, and milling opens some of their cells; makers publish none.",
+    "eva_foam_dust": "Density of the particles, an estimate: closed-cell EVA foam is made at 0.03-0.2 g/ml, "
+                     "and grinding opens some of its cells.",
+    "hollow_plastic_microspheres": "Density of a sphere with its air (the makers' true density): 0.025-0.07 g/ml "
+                                   "for dry expanded thermoplastic grades.",
+    "glass_bubbles_microspheres": "Density of a sphere with its air (the makers' true density): 0.125-0.6 g/ml "
+                                  "by grade, 0.15 for the light grades used in baits.",
+    "phenolic_microballoons": "Density of a sphere with its air, from makers' sheets: about 0.2-0.25 g/ml; "
+                              "poured into a measure, the powder weighs about half that.",
+    "food_grade_microballoons": "Density of a sphere with its air: a typical figure of makers' sheets for "
+                                "food-grade hollow microspheres, 0.1-0.2 g/ml.",
 }
 
 
@@ -166,6 +198,8 @@ def usage_clause(unit, umin, umax):
 def compose_note(rid, name, unit, tip, protein, fat, umin, umax):
     """The note of one row: its tip, then its own figures and usage range."""
     parts = [tip.strip()] if tip else []
+    if rid in LIFT_DENSITY_SOURCES:
+        parts.append(LIFT_DENSITY_SOURCES[rid])
     if protein is not None and protein >= 12:
         parts.append(f"{_num(protein)} % protein and {_num(fat or 0)} % fat as supplied.")
     use = usage_clause(unit, umin, umax)

@@ -17,7 +17,8 @@ Scales (all as the catalog table expects them):
   cost_per_unit         EUR per kg for "g" rows, EUR per litre for "ml" rows:
                         bait-trade prices of 1-5 kg (or 1-5 l) packs, 2026,
                         one price class per kind (tools/catalog_prices.py)
-  density               g/ml; bulk density for powders, kept within 0.3-1.4
+  density               g/ml; bulk density for powders, kept within 0.3-1.4; a lift
+                        material, the density of its particles with their air
   usage_min/max_pct     percent of the dry mix
   digestibility ... oil_content   0-1 ratings
   seasonal_performance  "warm" for a row that brings 20 % fat or more at a bulk

@@ -423,6 +423,32 @@ def is_lift_material(r):
     return r["category"] == "Hookbait Tech" and "buoyant" in tags
 
 
+# A lift material's density is that of its particles with their air cells (what sets a bait's
+# density; a loose powder's bulk density also counts the gaps the paste fills), and its note
+# says so with the source of the figure: a published range in g/ml or a stated estimate.
+LIFT_BASIS = re.compile(r"\bDensity of (?:the particles|the granules|the ball|a sphere)\b")
+LIFT_SOURCE = re.compile(r"\b\d+(?:\.\d+)?-\d+(?:\.\d+)? g/ml\b")
+# Natural lift materials feed nothing but break down; every other one tells what a swallowed
+# bait means.
+NATURAL_LIFT_TAGS = {"cork", "balsa"}
+
+
+def check_lift_note(r, rep):
+    # The inert materials; a complete base mix is food and its density a paste's.
+    if not is_lift_material(r) or to_number(r["protein"]) != 0:
+        return
+    rid, note = r["id"], r["note"]
+    if re.search(r"(?i)\bloose\b|\bbulk density\b", note):
+        rep.error(f"{rid}: lift material's note gives a loose bulk density; its density is that of its particles")
+    if not LIFT_BASIS.search(note):
+        rep.error(f"{rid}: lift material's note does not say its density is that of its particles")
+    if not LIFT_SOURCE.search(note):
+        rep.error(f"{rid}: lift material's note gives no source range for its density")
+    tags = r["tags"] if isinstance(r["tags"], list) else r["tags"].split("|")
+    if not NATURAL_LIFT_TAGS & set(tags) and "swallow" not in note:
+        rep.error(f"{rid}: lift material's note does not say what a swallowed bait means")
+
+
 def check_row_values(r, rep):
     rid = r["id"]
     num = {c: to_number(r[c]) for c in ("protein", "fat", "fiber", "cost_per_unit", "density",
@@ -931,6 +957,7 @@ def main():
     dry, liquid, amino_rows = check_counts(records, rep)
     for r in records:
         check_row_values(r, rep)
+        check_lift_note(r, rep)
         check_amino(r, rep)
     check_amino_texts(records, rep)
     check_vocabulary(records, rep)

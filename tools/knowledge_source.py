@@ -10,7 +10,8 @@ Value scales (all 0..1 unless said):
   g   gluten (viscoelastic gluten functionality)
   l   leakage of attractors out of the boiled bait
   h   hardness contribution of a dry structural line (None = not a structural line)
-  den bulk density g/ml (powders: loose bulk density; liquids: true density)
+  den density g/ml (powders: loose bulk density; lift materials: their particles with
+      their air; liquids: true density)
   bf  buoyancy factor -1..1 (positive lifts, negative sinks); never exactly 0
   wa  water absorption, oa oil affinity, rr rolling resistance
   pq  protein quality, am amino score
@@ -1258,19 +1259,21 @@ OVERRIDES = {
 
     "vitamin_premix_aquaculture": dict(tags_del="mineral"),
     # --- hook-bait tech
-    # Lift materials carry their own loose bulk density: the lift of a pop-up comes from the
-    # volume a light material takes up, so a lighter material must read lighter. The buoyancy
-    # factor ranks them the same way.
+    # Lift materials carry the density of their particles, air cells included (the envelope
+    # density), not a loose powder's: the paste fills the gaps between the particles, so what
+    # lifts a bait is the air inside them. A lighter material must read lighter, and the
+    # buoyancy factor ranks them the same way. The source of each figure is beside it and in
+    # the row's note (catalog_notes.LIFT_DENSITY_SOURCES).
     "cork_dust": dict(tags_add="cork_dust", bf=0.86, den=0.18),
-    "cork_granules": dict(tags_add="cork_granules", bf=0.84, den=0.22),
-    "cork_microgranules": dict(tags_add="cork_microgranules", bf=0.85, den=0.2),
+    "cork_granules": dict(tags_add="cork_granules", bf=0.87, den=0.16),
+    "cork_microgranules": dict(tags_add="cork_microgranules", bf=0.87, den=0.16),
     "cork_balls_paste_wrap": dict(bf=0.8, den=0.25),
     "balsa_wood_powder": dict(den=0.15),
     "airball_powder": dict(den=0.05),  # milled expanded polymer beads
     "eva_foam_dust": dict(den=0.08),  # ground closed-cell EVA foam
     "hollow_plastic_microspheres": dict(bf=0.96, den=0.05),  # expanded thermoplastic, 0.03-0.08
     "glass_bubbles_microspheres": dict(bf=0.92, den=0.15),
-    "phenolic_microballoons": dict(bf=0.95, den=0.12),
+    "phenolic_microballoons": dict(bf=0.88, den=0.22),
     "food_grade_microballoons": dict(bf=0.94, den=0.14),
 }
 

@@ -1,10 +1,10 @@
 """Hookbait Tech rows: lift materials, weighting agents, reinforcement, visual
 additives and complete hook-bait base mixes.
 
-Lift materials are inert: no protein, fat or fibre.  Their real bulk density
-(cork 0.12-0.24, expanded microspheres 0.1-0.2, balsa dust about 0.15 g/ml)
-is below the 0.3 g/ml floor of the catalog; the rows carry the floor and the
-intelligence file carries their buoyancy factor.  Base mixes are typical
+Lift materials are inert: no protein, fat or fibre.  Their density is that of
+their particles, air cells included (knowledge_source.py, with the source of
+each figure in catalog_notes.py), below the 0.3 g/ml floor of the other rows;
+the intelligence file carries their buoyancy factor.  Base mixes are typical
 casein, caseinate, egg albumen and rice flour blends.
 """
 

@@ -120,6 +120,18 @@ CASES = [
     ("a lift material without its lift", "knowledge",
      "eva_foam_dust: lift material of density 0.08 with buoyancy factor 0.1",
      [], [("eva_foam_dust", "buoyancy_factor", 0.1)]),
+    ("cork noted at its loose bulk density", "catalog",
+     "cork_dust: lift material's note gives a loose bulk density",
+     [("cork_dust", "note", "Cork Dust: Inert lift material; the density shown is its loose bulk density. "
+                            "Use 2-15 % of the dry mix.")], []),
+    ("a lift material's density without its source", "catalog",
+     "balsa_wood_powder: lift material's note gives no source range",
+     [("balsa_wood_powder", "note", "Inert lift material with no food value. Density of the particles: the "
+                                    "wood's own. Use 2-15 % of the dry mix.")], []),
+    ("food-grade microballoons silent on a swallowed bait", "catalog",
+     "food_grade_microballoons: lift material's note does not say what a swallowed bait means",
+     [("food_grade_microballoons", "note", "Food-grade hollow microballoons for buoyant hook baits. Density of a "
+                                           "sphere with its air: 0.1-0.2 g/ml. Use 2-8 % of the dry mix.")], []),
     ("a tag word no registry tag names", "knowledge",
      "semolina: tag 'sprouted' is no alias of a registry tag",
      [], [("semolina", "tags", ["cereal", "semolina", "carrier", "sprouted"])]),

@@ -24,8 +24,9 @@ def _lift(rid, define, what, material, structure, dose, dose_plain, dough, cook,
         define=define,
         functions=["Makes hook baits float or sink slowly.", f"Gives lift with {material}."],
         mechanisms=[_LIFT, ("structure", "COMPOSITION", structure)],
-        use=dose + " The catalog gives its loose bulk density; how well the finished bait floats also depends "
-                   "on the paste around it, so check it with a test bait in a glass of water.",
+        use=dose + " The catalog gives the density of its particles, air cells included; how well the finished "
+                   "bait floats also depends on the paste around it, so check it with a test bait in a glass of "
+                   "water.",
         dough=dough,
         cook=cook,
         finished="Buoyant or slow-sinking hook baits; the material adds no food value or attraction.",
@@ -43,7 +44,7 @@ def _lift(rid, define, what, material, structure, dose, dose_plain, dough, cook,
         status=status, refs=list(refs), confidence=("High", "Medium"))
 
 
-_lift("cork_dust", "Cork dust: fine cork powder (about 0.18 g/ml loose), a natural lift material that rolls "
+_lift("cork_dust", "Cork dust: fine cork powder (about 0.18 g/ml), a natural lift material that rolls "
       "into hook-bait paste.", "Fine cork powder.", "natural cork",
       "Cork is bark made of closed, air-filled cells with waxy walls, so it stays light and takes up water only "
       "slowly.", "2 to 15 percent of the dry mix.", "Use 2–15 % of the dry mix",
@@ -52,14 +53,14 @@ _lift("cork_dust", "Cork dust: fine cork powder (about 0.18 g/ml loose), a natur
       "Cork granules are coarser and give a rougher surface; {{ingredient:cork_dust}} rolls smooth.",
       "Granules are coarser.", ["Slowly takes up water: pop-ups lose lift over days in the water."],
       ["Loses lift slowly in water"])
-_lift("cork_microgranules", "Cork microgranules: very fine cork granules of 0.2 to 0.5 mm (about 0.20 g/ml "
-      "loose) for a smooth buoyant paste.", "Very fine cork granules.", "fine cork",
+_lift("cork_microgranules", "Cork microgranules: very fine cork granules of 0.2 to 0.5 mm (about 0.16 g/ml) "
+      "for a smooth buoyant paste.", "Very fine cork granules.", "fine cork",
       "Closed, air-filled cork cells keep the granules light.", "2 to 15 percent of the dry mix.",
       "Use 2–15 % of the dry mix", "Blends in evenly and leaves a smooth surface.",
       "Survives boiling; a short boil keeps the most lift.", "cork_dust",
       "Cork dust is finer still; {{ingredient:cork_microgranules}} give a little more texture.",
       "Cork dust is finer.", ["Slowly takes up water over days."], ["Loses lift slowly in water"])
-_lift("cork_granules", "Cork granules: small cork granules (about 0.22 g/ml loose); natural lift with a coarse "
+_lift("cork_granules", "Cork granules: small cork granules (about 0.16 g/ml); natural lift with a coarse "
       "texture.", "Small cork granules.", "coarse cork",
       "Closed, air-filled cork cells keep the granules light.", "3 to 20 percent of the dry mix.",
       "Use 3–20 % of the dry mix", "Gives a coarse paste; large granules can weaken a thin skin.",
@@ -111,7 +112,7 @@ _lift("glass_bubbles_microspheres", "Glass bubbles microspheres: hollow glass mi
       "heat better.", "Plastic spheres lift more per gram.",
       ["Inhaled dust is an irritant: avoid breathing it.", "Not a food material."],
       ["Don't breathe the dust"], synthetic=True)
-_lift("phenolic_microballoons", "Phenolic microballoons: hollow phenolic resin microballoons (about 0.12 g/ml); "
+_lift("phenolic_microballoons", "Phenolic microballoons: hollow phenolic resin microballoons (about 0.22 g/ml); "
       "light, dark-coloured lift filler.", "Tiny hollow resin balloons.", "hollow phenolic spheres",
       "Thin resin shells trap gas; the dark colour tints light pastes.", "2 to 8 percent of the dry mix.",
       "Use 2–8 % of the dry mix", "Light and dusty; tints the paste brown.", "Unaffected by boiling.",

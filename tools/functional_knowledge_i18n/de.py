@@ -10752,7 +10752,7 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch expandierte Polymerkügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Die expandierten Kügelchen bestehen größtenteils aus Luft in dünnen Polymerwänden und nehmen fast kein Wasser auf.",
-    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Die hohlen Teilchen nehmen keine Flüssigkeit auf und machen die Paste leicht und trocken; sanft kneten, denn kräftiges Bearbeiten zerdrückt einen Teil davon.",
     "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10777,7 +10777,7 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch hohle Glaskügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Dünne Glashüllen schließen Gas ein und werden beim Kneten und Rollen nicht zerdrückt.",
-    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Rieselfähig; die Paste wird leichter, ohne schwammig zu werden.",
     "cookingEffects.summary": "Vom Kochen unberührt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10798,12 +10798,12 @@ PLAIN["glass_bubbles_microspheres"] = {
 }
 
 TECHNICAL["phenolic_microballoons"] = {
-    "identity.shortDefinition": "Phenolharz-Mikrohohlkugeln: hohle Mikrokugeln aus Phenolharz (etwa 0,12 g/ml); ein leichter, dunkler Auftriebsfüllstoff.",
+    "identity.shortDefinition": "Phenolharz-Mikrohohlkugeln: hohle Mikrokugeln aus Phenolharz (etwa 0,22 g/ml); ein leichter, dunkler Auftriebsfüllstoff.",
     "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
     "primaryFunctions[1]": "Gibt Auftrieb durch hohle Phenolharzkügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Dünne Harzhüllen schließen Gas ein; die dunkle Farbe tönt helle Pasten.",
-    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Leicht und staubig; tönt die Paste braun.",
     "cookingEffects.summary": "Vom Kochen unberührt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10828,7 +10828,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch lebensmitteltaugliche Hohlkügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Dünne Hüllen schließen Gas ein und senken die Dichte des Köders.",
-    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Leicht und staubig; die Paste wird leichter.",
     "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10848,12 +10848,12 @@ PLAIN["food_grade_microballoons"] = {
 }
 
 TECHNICAL["cork_dust"] = {
-    "identity.shortDefinition": "Korkmehl: feines Korkpulver (lose etwa 0,18 g/ml), ein natürliches Auftriebsmaterial, das sich in Hakenköderpaste einrollen lässt.",
+    "identity.shortDefinition": "Korkmehl: feines Korkpulver (etwa 0,18 g/ml), ein natürliches Auftriebsmaterial, das sich in Hakenköderpaste einrollen lässt.",
     "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
     "primaryFunctions[1]": "Gibt Auftrieb durch natürlichen Kork.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Kork ist Rinde aus geschlossenen, luftgefüllten Zellen mit wachsartigen Wänden; er bleibt daher leicht und nimmt nur langsam Wasser auf.",
-    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Feines Korkmehl nimmt kaum Flüssigkeit auf und macht die Paste leichter; der Teig wird trockener und bröseliger, also Flüssigkeit langsam zugeben und zum Zusammenhalten auf Eialbumin oder Caseinat setzen.",
     "cookingEffects.summary": "Übersteht das Kochen; kurzes Kochen erhält den meisten Auftrieb, weil die umgebende Paste dann weniger Wasser aufnimmt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10873,12 +10873,12 @@ PLAIN["cork_dust"] = {
 }
 
 TECHNICAL["cork_microgranules"] = {
-    "identity.shortDefinition": "Kork-Mikrogranulat: sehr feines Korkgranulat von 0,2 bis 0,5 mm (lose etwa 0,20 g/ml) für eine glatte, auftreibende Paste.",
+    "identity.shortDefinition": "Kork-Mikrogranulat: sehr feines Korkgranulat von 0,2 bis 0,5 mm (etwa 0,16 g/ml) für eine glatte, auftreibende Paste.",
     "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
     "primaryFunctions[1]": "Gibt Auftrieb durch feinen Kork.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Geschlossene, luftgefüllte Korkzellen halten das Granulat leicht.",
-    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Zwischen Mehl und Granulat: das Mikrogranulat verteilt sich gleichmäßig, hebt gut und hinterlässt eine glattere Haut als grobes Granulat.",
     "cookingEffects.summary": "Übersteht das Kochen; kurzes Kochen erhält den meisten Auftrieb.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10898,12 +10898,12 @@ PLAIN["cork_microgranules"] = {
 }
 
 TECHNICAL["cork_granules"] = {
-    "identity.shortDefinition": "Korkgranulat: kleine Korkkörner (lose etwa 0,22 g/ml); natürlicher Auftrieb mit grober Struktur.",
+    "identity.shortDefinition": "Korkgranulat: kleine Korkkörner (etwa 0,16 g/ml); natürlicher Auftrieb mit grober Struktur.",
     "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
     "primaryFunctions[1]": "Gibt Auftrieb durch groben Kork.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Geschlossene, luftgefüllte Korkzellen halten das Granulat leicht.",
-    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Die groben Körner sitzen als sichtbare Krümel in der Paste; sie heben gut, öffnen aber die Oberfläche, daher in eine fest bindende Paste einrollen.",
     "cookingEffects.summary": "Übersteht das Kochen.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10928,7 +10928,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch einen Korkkern.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Ein fester Korkkern gibt einen festen, berechenbaren Auftrieb, den die Pasteschicht darum ausbalanciert.",
-    "practicalUses.summary": "5 bis 30 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "5 bis 30 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Wird nicht eingemischt: die Paste um die Kugel legen.",
     "cookingEffects.summary": "Übersteht das Kochen; die Pasteschicht stockt darum herum.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10953,7 +10953,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch Balsaholz.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Balsa hat dünnwandige, luftgefüllte Zellen; es ist sehr leicht, aber offener als Kork, daher dringt Wasser schneller ein.",
-    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Saugt etwas Flüssigkeit auf; der Teig wird trockener.",
     "cookingEffects.summary": "Nimmt beim Kochen etwas Wasser auf; kurz kochen.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10978,7 +10978,7 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch hohle thermoplastische Kügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Jedes Kügelchen ist eine dünne Kunststoffhülle um Gas; wenige Prozent senken die Dichte des Köders stark.",
-    "practicalUses.summary": "1 bis 6 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
+    "practicalUses.summary": "1 bis 6 Prozent der Trockenmischung. Der Katalog nennt die Dichte seiner Teilchen samt Luftzellen; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Sehr leicht und staubig; behutsam einmischen. Die Paste wird leicht und schwammig.",
     "cookingEffects.summary": "Hitze kann thermoplastische Hüllen erweichen: kurz kochen und die Temperaturgrenze des Herstellers beachten.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",

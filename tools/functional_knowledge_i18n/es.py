@@ -586,7 +586,7 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Da flotabilidad con microesferas de polímero expandido.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las microesferas expandidas son sobre todo aire dentro de finas paredes de polímero y casi no absorben agua.",
-    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Las partículas huecas no absorben líquido y dejan la pasta ligera y seca; amase con suavidad, porque al trabajarla con fuerza se aplastan algunas.",
     "cookingEffects.summary": "Una cocción normal no le afecta.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -1047,7 +1047,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Da flotabilidad con madera de balsa.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "La balsa tiene células de pared fina llenas de aire; es muy ligera pero más abierta que el corcho, así que el agua entra antes.",
-    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Absorbe algo de líquido; la masa queda más seca.",
     "cookingEffects.summary": "Absorbe algo de agua en la cocción; cueza poco tiempo.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -2567,7 +2567,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Dan flotabilidad con un núcleo de corcho.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Un núcleo macizo de corcho da una flotabilidad fija y previsible que la capa de pasta que lo rodea equilibra.",
-    "practicalUses.summary": "Del 5 al 30 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 5 al 30 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "No se mezclan: envuelva la bola con la pasta.",
     "cookingEffects.summary": "Resisten la cocción; la capa de pasta cuaja a su alrededor.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -2587,12 +2587,12 @@ PLAIN["cork_balls_paste_wrap"] = {
 }
 
 TECHNICAL["cork_dust"] = {
-    "identity.shortDefinition": "Polvo de corcho: corcho en polvo fino (alrededor de 0,18 g/ml suelto), un material natural de flotabilidad que se rueda en la pasta de los cebos de anzuelo.",
+    "identity.shortDefinition": "Polvo de corcho: corcho en polvo fino (alrededor de 0,18 g/ml), un material natural de flotabilidad que se rueda en la pasta de los cebos de anzuelo.",
     "primaryFunctions[0]": "Hace que los cebos de anzuelo floten o se hundan despacio.",
     "primaryFunctions[1]": "Da flotabilidad con corcho natural.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "El corcho es una corteza formada por células cerradas llenas de aire con paredes cerosas, así que sigue ligero y solo absorbe agua despacio.",
-    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "El polvo de corcho fino casi no absorbe líquido y aligera la pasta; la masa queda más seca y más desmigajable, así que añada el líquido poco a poco y apóyese en la albúmina de huevo o el caseinato para que aguante.",
     "cookingEffects.summary": "Resiste la cocción; una cocción corta conserva la mayor flotabilidad, porque la pasta que lo rodea absorbe menos agua.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -2612,12 +2612,12 @@ PLAIN["cork_dust"] = {
 }
 
 TECHNICAL["cork_granules"] = {
-    "identity.shortDefinition": "Granulado de corcho: pequeños gránulos de corcho (alrededor de 0,22 g/ml suelto); flotabilidad natural con una textura gruesa.",
+    "identity.shortDefinition": "Granulado de corcho: pequeños gránulos de corcho (alrededor de 0,16 g/ml); flotabilidad natural con una textura gruesa.",
     "primaryFunctions[0]": "Hace que los cebos de anzuelo floten o se hundan despacio.",
     "primaryFunctions[1]": "Da flotabilidad con corcho grueso.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las células de corcho cerradas y llenas de aire mantienen ligeros los gránulos.",
-    "practicalUses.summary": "Del 3 al 20 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 3 al 20 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Los gránulos gruesos quedan en la pasta como migas visibles; dan buena flotabilidad pero abren la superficie, así que ruédelos en una pasta que ligue con firmeza.",
     "cookingEffects.summary": "Resiste la cocción.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -2637,12 +2637,12 @@ PLAIN["cork_granules"] = {
 }
 
 TECHNICAL["cork_microgranules"] = {
-    "identity.shortDefinition": "Microgranulado de corcho: gránulos de corcho muy finos de 0,2 a 0,5 mm (alrededor de 0,20 g/ml suelto) para una pasta flotante lisa.",
+    "identity.shortDefinition": "Microgranulado de corcho: gránulos de corcho muy finos de 0,2 a 0,5 mm (alrededor de 0,16 g/ml) para una pasta flotante lisa.",
     "primaryFunctions[0]": "Hace que los cebos de anzuelo floten o se hundan despacio.",
     "primaryFunctions[1]": "Da flotabilidad con corcho fino.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las células de corcho cerradas y llenas de aire mantienen ligeros los gránulos.",
-    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Entre el polvo y el granulado: el microgranulado se mezcla de forma uniforme, flota bien y deja una piel más lisa que el granulado grueso.",
     "cookingEffects.summary": "Resiste la cocción; una cocción corta conserva la mayor flotabilidad.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -4259,7 +4259,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Dan flotabilidad con esferas huecas de calidad alimentaria.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las paredes finas atrapan gas y bajan la densidad del cebo.",
-    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Ligeros y polvorientos; la pasta queda más ligera.",
     "cookingEffects.summary": "Una cocción normal no les afecta.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -4439,7 +4439,7 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Dan flotabilidad con esferas huecas de vidrio.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las finas paredes de vidrio atrapan gas y resisten el aplastamiento al amasar y rodar.",
-    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Fluyen sueltas; la pasta queda más ligera sin volverse esponjosa.",
     "cookingEffects.summary": "La cocción no les afecta.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -5241,7 +5241,7 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Dan flotabilidad con esferas termoplásticas huecas.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Cada esfera es una fina cáscara de plástico alrededor de un gas; unos pocos por ciento bajan mucho la densidad del cebo.",
-    "practicalUses.summary": "Del 1 al 6 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 1 al 6 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Muy ligeras y polvorientas; mezcle con suavidad. La pasta queda ligera y esponjosa.",
     "cookingEffects.summary": "El calor puede ablandar las cáscaras termoplásticas: cueza poco tiempo y compruebe el límite de temperatura del fabricante.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -8994,12 +8994,12 @@ PLAIN["peruvian_fishmeal"] = {
 }
 
 TECHNICAL["phenolic_microballoons"] = {
-    "identity.shortDefinition": "Microbalones fenólicos: microbalones huecos de resina fenólica (alrededor de 0,12 g/ml); un relleno de flotabilidad ligero y de color oscuro.",
+    "identity.shortDefinition": "Microbalones fenólicos: microbalones huecos de resina fenólica (alrededor de 0,22 g/ml); un relleno de flotabilidad ligero y de color oscuro.",
     "primaryFunctions[0]": "Hacen que los cebos de anzuelo floten o se hundan despacio.",
     "primaryFunctions[1]": "Dan flotabilidad con esferas fenólicas huecas.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las finas cáscaras de resina atrapan gas; el color oscuro tiñe las pastas claras.",
-    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. El catálogo da la densidad de sus partículas, con el aire que encierran; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Ligeros y polvorientos; tiñen la pasta de marrón.",
     "cookingEffects.summary": "La cocción no les afecta.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",

@@ -586,7 +586,7 @@ TECHNICAL['airball_powder'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des billes de polymère expansé.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Les billes expansées sont surtout de l'air dans de fines parois de polymère et ne prennent presque pas d'eau.",
-    'practicalUses.summary': "2 à 10 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Les particules creuses ne prennent pas de liquide et rendent la pâte légère et sèche ; pétrir doucement, car un travail appuyé en écrase une partie.",
     'cookingEffects.summary': "Insensible à une cuisson normale.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -1047,7 +1047,7 @@ TECHNICAL['balsa_wood_powder'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce au bois de balsa.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Le balsa a des cellules à parois fines remplies d'air ; il est très léger mais plus ouvert que le liège, l'eau y entre donc plus vite.",
-    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Absorbe un peu de liquide ; la pâte devient plus sèche.",
     'cookingEffects.summary': "Prend un peu d'eau à la cuisson ; faire des cuissons courtes.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -2567,7 +2567,7 @@ TECHNICAL['cork_balls_paste_wrap'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à un noyau de liège.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Un noyau de liège plein donne une flottabilité fixe et prévisible, que la couche de pâte autour équilibre.",
-    'practicalUses.summary': "5 à 30 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "5 à 30 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Ne se mélange pas : enrober la boule de pâte.",
     'cookingEffects.summary': "Résiste à la cuisson ; la couche de pâte prend autour.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -2587,12 +2587,12 @@ PLAIN['cork_balls_paste_wrap'] = {
 }
 
 TECHNICAL['cork_dust'] = {
-    'identity.shortDefinition': "Poudre de liège : liège en poudre fine (environ 0,18 g/ml en vrac), une matière naturelle de flottabilité qui se roule dans la pâte d'esche.",
+    'identity.shortDefinition': "Poudre de liège : liège en poudre fine (environ 0,18 g/ml), une matière naturelle de flottabilité qui se roule dans la pâte d'esche.",
     'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
     'primaryFunctions[1]': "Donne de la flottabilité grâce au liège naturel.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Le liège est une écorce faite de cellules fermées remplies d'air, aux parois cireuses : il reste léger et ne prend l'eau que lentement.",
-    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "La poudre de liège fine ne prend presque pas de liquide et allège la pâte ; la pâte devient plus sèche et plus friable : ajouter le liquide lentement et s'appuyer sur l'albumine d'œuf ou un caséinate pour la tenir.",
     'cookingEffects.summary': "Résiste à la cuisson ; une cuisson courte garde le plus de flottabilité, car la pâte autour prend moins d'eau.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -2612,12 +2612,12 @@ PLAIN['cork_dust'] = {
 }
 
 TECHNICAL['cork_granules'] = {
-    'identity.shortDefinition': "Granulés de liège : petits granulés de liège (environ 0,22 g/ml en vrac) ; flottabilité naturelle à texture grossière.",
+    'identity.shortDefinition': "Granulés de liège : petits granulés de liège (environ 0,16 g/ml) ; flottabilité naturelle à texture grossière.",
     'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
     'primaryFunctions[1]': "Donne de la flottabilité grâce au liège grossier.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Les cellules de liège fermées et remplies d'air gardent les granulés légers.",
-    'practicalUses.summary': "3 à 20 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "3 à 20 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Les granulés grossiers restent visibles dans la pâte comme des miettes ; ils font bien flotter mais ouvrent la surface : les rouler dans une pâte qui lie fermement.",
     'cookingEffects.summary': "Résiste à la cuisson.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -2637,12 +2637,12 @@ PLAIN['cork_granules'] = {
 }
 
 TECHNICAL['cork_microgranules'] = {
-    'identity.shortDefinition': "Microgranulés de liège : granulés de liège très fins de 0,2 à 0,5 mm (environ 0,20 g/ml en vrac) pour une pâte flottante lisse.",
+    'identity.shortDefinition': "Microgranulés de liège : granulés de liège très fins de 0,2 à 0,5 mm (environ 0,16 g/ml) pour une pâte flottante lisse.",
     'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
     'primaryFunctions[1]': "Donne de la flottabilité grâce au liège fin.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Les cellules de liège fermées et remplies d'air gardent les granulés légers.",
-    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Entre la poudre et les granulés : les microgranulés se mélangent régulièrement, font bien flotter et laissent une peau plus lisse que les granulés grossiers.",
     'cookingEffects.summary': "Résiste à la cuisson ; une cuisson courte garde le plus de flottabilité.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -4259,7 +4259,7 @@ TECHNICAL['food_grade_microballoons'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères creuses de qualité alimentaire.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "De fines coques emprisonnent du gaz et abaissent la densité de l'appât.",
-    'practicalUses.summary': "2 à 8 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 8 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Légers et poudreux ; la pâte s'allège.",
     'cookingEffects.summary': "Insensible à une cuisson normale.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -4439,7 +4439,7 @@ TECHNICAL['glass_bubbles_microspheres'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères de verre creuses.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "De fines coques de verre emprisonnent du gaz et résistent à l'écrasement lors du pétrissage et du roulage.",
-    'practicalUses.summary': "2 à 10 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "S'écoulent librement ; la pâte s'allège sans devenir spongieuse.",
     'cookingEffects.summary': "Insensible à la cuisson.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -5241,7 +5241,7 @@ TECHNICAL['hollow_plastic_microspheres'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères thermoplastiques creuses.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Chaque sphère est une fine coque de plastique autour d'un gaz ; quelques pour cent abaissent fortement la densité de l'appât.",
-    'practicalUses.summary': "1 à 6 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "1 à 6 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Très légères et poudreuses ; mélanger doucement. La pâte devient légère et spongieuse.",
     'cookingEffects.summary': "La chaleur peut ramollir les coques thermoplastiques : faire des cuissons courtes et vérifier la limite de température du fabricant.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -8994,12 +8994,12 @@ PLAIN['peruvian_fishmeal'] = {
 }
 
 TECHNICAL['phenolic_microballoons'] = {
-    'identity.shortDefinition': "Microballons phénoliques : microballons creux en résine phénolique (environ 0,12 g/ml) ; une charge de flottabilité légère et de couleur sombre.",
+    'identity.shortDefinition': "Microballons phénoliques : microballons creux en résine phénolique (environ 0,22 g/ml) ; une charge de flottabilité légère et de couleur sombre.",
     'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères phénoliques creuses.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "De fines coques de résine emprisonnent du gaz ; la couleur sombre teinte les pâtes claires.",
-    'practicalUses.summary': "2 à 8 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 8 pour cent du mélange sec. Le catalogue donne la masse volumique de ses particules, air compris ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Légers et poudreux ; teintent la pâte en brun.",
     'cookingEffects.summary': "Insensible à la cuisson.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",

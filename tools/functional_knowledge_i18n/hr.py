@@ -582,7 +582,7 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Daje uzgon ekspandiranim polimernim kuglicama.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Ekspandirane kuglice uglavnom su zrak u tankim polimernim stijenkama i gotovo ne upijaju vodu.",
-    "practicalUses.summary": "2 do 10 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Šuplje čestice ne upijaju tekućinu i čine pastu laganom i suhom; mijesite nježno, jer snažno gnječenje neke zdrobi.",
     "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njega.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -1025,7 +1025,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Daje uzgon drvom balse.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Balsa ima tankostijene stanice ispunjene zrakom; vrlo je lagana, ali otvorenija od pluta, pa voda brže ulazi.",
-    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Upija nešto tekućine; tijesto postaje suše.",
     "cookingEffects.summary": "Tijekom kuhanja upije nešto vode; kuhajte kratko.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -2485,7 +2485,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Daje uzgon plutenom jezgrom.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Puna plutena jezgra daje stalan, predvidljiv uzgon koji sloj paste oko nje uravnotežuje.",
-    "practicalUses.summary": "5 do 30 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "5 do 30 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Ne umiješa se: pastu omotajte oko kuglice.",
     "cookingEffects.summary": "Podnosi kuhanje; sloj paste stvrdne se oko nje.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -2504,12 +2504,12 @@ PLAIN["cork_balls_paste_wrap"] = {
 }
 
 TECHNICAL["cork_dust"] = {
-    "identity.shortDefinition": "Plutena prašina: fini pluteni prah (oko 0,18 g/ml rastresito), prirodni materijal za uzgon koji se uvaljava u pastu za mamce za udicu.",
+    "identity.shortDefinition": "Plutena prašina: fini pluteni prah (oko 0,18 g/ml), prirodni materijal za uzgon koji se uvaljava u pastu za mamce za udicu.",
     "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
     "primaryFunctions[1]": "Daje uzgon prirodnim plutom.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Pluto je kora sastavljena od zatvorenih stanica ispunjenih zrakom, s voštanim stijenkama, pa ostaje lagano i vodu upija samo polako.",
-    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Fina plutena prašina gotovo ne upija tekućinu i olakšava pastu; tijesto postaje suše i mrvljivije, pa tekućinu dodajte polako, a za držanje se oslonite na albumin jajeta ili kazeinat.",
     "cookingEffects.summary": "Podnosi kuhanje; kratko kuhanje zadrži najviše uzgona jer pasta oko nje upije manje vode.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -2528,12 +2528,12 @@ PLAIN["cork_dust"] = {
 }
 
 TECHNICAL["cork_granules"] = {
-    "identity.shortDefinition": "Pluteni granulat: sitne granule pluta (oko 0,22 g/ml rastresito); prirodni uzgon uz grubu teksturu.",
+    "identity.shortDefinition": "Pluteni granulat: sitne granule pluta (oko 0,16 g/ml); prirodni uzgon uz grubu teksturu.",
     "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
     "primaryFunctions[1]": "Daje uzgon krupnim plutom.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Zatvorene plutene stanice ispunjene zrakom drže granule laganima.",
-    "practicalUses.summary": "3 do 20 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "3 do 20 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Krupne granule ostaju u pasti kao vidljive mrvice; dobro podižu, ali otvaraju površinu, pa ih uvaljajte u pastu koja čvrsto veže.",
     "cookingEffects.summary": "Podnosi kuhanje.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -2552,12 +2552,12 @@ PLAIN["cork_granules"] = {
 }
 
 TECHNICAL["cork_microgranules"] = {
-    "identity.shortDefinition": "Pluteni mikrogranulat: vrlo fine granule pluta od 0,2 do 0,5 mm (oko 0,20 g/ml rastresito) za glatku plutajuću pastu.",
+    "identity.shortDefinition": "Pluteni mikrogranulat: vrlo fine granule pluta od 0,2 do 0,5 mm (oko 0,16 g/ml) za glatku plutajuću pastu.",
     "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
     "primaryFunctions[1]": "Daje uzgon finim plutom.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Zatvorene plutene stanice ispunjene zrakom drže granule laganima.",
-    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Između prašine i granulata: mikrogranule se ujednačeno umiješaju, dobro podižu i ostavljaju glađu koru od krupnog granulata.",
     "cookingEffects.summary": "Podnosi kuhanje; kratko kuhanje zadrži najviše uzgona.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -4111,7 +4111,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Daju uzgon šupljim kuglicama prehrambene kvalitete.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Tanke ovojnice zarobljavaju plin i snižavaju gustoću mamca.",
-    "practicalUses.summary": "2 do 8 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 8 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Lagani i prašnjavi; pasta postaje lakša.",
     "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njih.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -4284,7 +4284,7 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Daju uzgon šupljim staklenim kuglicama.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Tanke staklene ovojnice zarobljavaju plin i odolijevaju drobljenju pri gnječenju i valjanju.",
-    "practicalUses.summary": "2 do 10 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Rastresite; pasta postaje lakša, a da ne postane spužvasta.",
     "cookingEffects.summary": "Kuhanje ne utječe na njih.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -5055,7 +5055,7 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Daju uzgon šupljim termoplastičnim kuglicama.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Svaka kuglica tanka je plastična ovojnica oko plina; nekoliko posto naglo snižava gustoću mamca.",
-    "practicalUses.summary": "1 do 6 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "1 do 6 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Vrlo lagane i prašnjave; miješajte nježno. Pasta postaje lagana i spužvasta.",
     "cookingEffects.summary": "Toplina može omekšati termoplastične ovojnice: kuhajte kratko i provjerite proizvođačevu temperaturnu granicu.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -8660,12 +8660,12 @@ PLAIN["peruvian_fishmeal"] = {
 }
 
 TECHNICAL["phenolic_microballoons"] = {
-    "identity.shortDefinition": "Fenolni mikrobaloni: šuplji mikrobaloni od fenolne smole (oko 0,12 g/ml); lagano, tamno punilo za uzgon.",
+    "identity.shortDefinition": "Fenolni mikrobaloni: šuplji mikrobaloni od fenolne smole (oko 0,22 g/ml); lagano, tamno punilo za uzgon.",
     "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
     "primaryFunctions[1]": "Daju uzgon šupljim fenolnim kuglicama.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Tanke ovojnice od smole zarobljavaju plin; tamna boja zatamnjuje svijetle paste.",
-    "practicalUses.summary": "2 do 8 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 8 posto suhe smjese. Katalog navodi gustoću njegovih čestica, zajedno sa zrakom u njima; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Lagani i prašnjavi; boje pastu smeđe.",
     "cookingEffects.summary": "Kuhanje ne utječe na njih.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",

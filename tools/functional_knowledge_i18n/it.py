@@ -586,7 +586,7 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Dà galleggiamento con microsfere di polimero espanso.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Le microsfere espanse sono quasi solo aria in sottili pareti di polimero e non assorbono quasi acqua.",
-    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Le particelle cave non assorbono liquido e rendono la pasta leggera e secca; impastare con delicatezza, perché una lavorazione energica ne schiaccia una parte.",
     "cookingEffects.summary": "Una normale bollitura non la altera.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -1047,7 +1047,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Dà galleggiamento con il legno di balsa.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "La balsa ha cellule piene d'aria dalle pareti sottili; è molto leggera ma più aperta del sughero, quindi l'acqua entra più in fretta.",
-    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Assorbe un po' di liquido; l'impasto diventa più secco.",
     "cookingEffects.summary": "Assorbe un po' d'acqua in bollitura; fare bolliture brevi.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -2567,7 +2567,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Danno galleggiamento con un'anima di sughero.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Un'anima di sughero piena dà un galleggiamento fisso e prevedibile, che lo strato di pasta attorno bilancia.",
-    "practicalUses.summary": "Dal 5 al 30 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 5 al 30 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Non si mescolano: avvolgere la pasta attorno alla pallina.",
     "cookingEffects.summary": "Resistono alla bollitura; lo strato di pasta fa presa attorno.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -2587,12 +2587,12 @@ PLAIN["cork_balls_paste_wrap"] = {
 }
 
 TECHNICAL["cork_dust"] = {
-    "identity.shortDefinition": "Polvere di sughero: sughero in polvere fine (circa 0,18 g/ml sfuso), un materiale naturale per il galleggiamento che si incorpora nella pasta degli inneschi.",
+    "identity.shortDefinition": "Polvere di sughero: sughero in polvere fine (circa 0,18 g/ml), un materiale naturale per il galleggiamento che si incorpora nella pasta degli inneschi.",
     "primaryFunctions[0]": "Fa galleggiare gli inneschi o li fa affondare lentamente.",
     "primaryFunctions[1]": "Dà galleggiamento con il sughero naturale.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Il sughero è una corteccia fatta di cellule chiuse piene d'aria con pareti cerose, quindi resta leggero e assorbe acqua solo lentamente.",
-    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "La polvere di sughero fine non assorbe quasi liquido e alleggerisce la pasta; l'impasto diventa più secco e friabile, quindi aggiungere il liquido poco alla volta e affidarsi all'albume d'uovo o al caseinato per tenerlo.",
     "cookingEffects.summary": "Resiste alla bollitura; una bollitura breve conserva il massimo galleggiamento perché la pasta attorno assorbe meno acqua.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -2612,12 +2612,12 @@ PLAIN["cork_dust"] = {
 }
 
 TECHNICAL["cork_granules"] = {
-    "identity.shortDefinition": "Granuli di sughero: piccoli granuli di sughero (circa 0,22 g/ml sfusi); galleggiamento naturale con una consistenza grossa.",
+    "identity.shortDefinition": "Granuli di sughero: piccoli granuli di sughero (circa 0,16 g/ml); galleggiamento naturale con una consistenza grossa.",
     "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
     "primaryFunctions[1]": "Danno galleggiamento con sughero grosso.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Le cellule di sughero chiuse e piene d'aria mantengono leggeri i granuli.",
-    "practicalUses.summary": "Dal 3 al 20 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 3 al 20 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "I granuli grossi restano nella pasta come briciole visibili; galleggiano bene ma aprono la superficie, quindi incorporarli in una pasta che lega bene.",
     "cookingEffects.summary": "Resistono alla bollitura.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -2637,12 +2637,12 @@ PLAIN["cork_granules"] = {
 }
 
 TECHNICAL["cork_microgranules"] = {
-    "identity.shortDefinition": "Microgranuli di sughero: granuli di sughero finissimi da 0,2 a 0,5 mm (circa 0,20 g/ml sfusi) per una pasta galleggiante liscia.",
+    "identity.shortDefinition": "Microgranuli di sughero: granuli di sughero finissimi da 0,2 a 0,5 mm (circa 0,16 g/ml) per una pasta galleggiante liscia.",
     "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
     "primaryFunctions[1]": "Danno galleggiamento con sughero fine.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Le cellule di sughero chiuse e piene d'aria mantengono leggeri i granuli.",
-    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Tra la polvere e i granuli: i microgranuli si mescolano in modo uniforme, galleggiano bene e lasciano una pelle più liscia dei granuli grossi.",
     "cookingEffects.summary": "Resistono alla bollitura; una bollitura breve conserva il massimo galleggiamento.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -4259,7 +4259,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sfere cave di qualità alimentare.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Gusci sottili intrappolano gas e abbassano la densità dell'esca.",
-    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Leggere e polverose; la pasta diventa più leggera.",
     "cookingEffects.summary": "Una normale bollitura non le altera.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -4439,7 +4439,7 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sfere di vetro cave.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Sottili gusci di vetro intrappolano gas e resistono allo schiacciamento durante l'impasto e la rollatura.",
-    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Scorrevoli; la pasta diventa più leggera senza diventare spugnosa.",
     "cookingEffects.summary": "La bollitura non le altera.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -5241,7 +5241,7 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sfere termoplastiche cave.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Ogni sfera è un sottile guscio di plastica attorno a un gas; pochi punti percentuali abbassano molto la densità dell'esca.",
-    "practicalUses.summary": "Dall'1 al 6 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dall'1 al 6 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Leggerissime e polverose; mescolare con delicatezza. La pasta diventa leggera e spugnosa.",
     "cookingEffects.summary": "Il calore può ammorbidire i gusci termoplastici: fare bolliture brevi e controllare il limite di temperatura del produttore.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -8994,12 +8994,12 @@ PLAIN["peruvian_fishmeal"] = {
 }
 
 TECHNICAL["phenolic_microballoons"] = {
-    "identity.shortDefinition": "Microsfere fenoliche: microsfere cave di resina fenolica (circa 0,12 g/ml); un riempitivo leggero e scuro per il galleggiamento.",
+    "identity.shortDefinition": "Microsfere fenoliche: microsfere cave di resina fenolica (circa 0,22 g/ml); un riempitivo leggero e scuro per il galleggiamento.",
     "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
     "primaryFunctions[1]": "Danno galleggiamento con sfere fenoliche cave.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Sottili gusci di resina intrappolano gas; il colore scuro tinge le paste chiare.",
-    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. Il catalogo riporta la densità delle sue particelle, aria compresa; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Leggere e polverose; tingono la pasta di bruno.",
     "cookingEffects.summary": "La bollitura non le altera.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",

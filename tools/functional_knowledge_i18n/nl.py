@@ -582,7 +582,7 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Geeft drijfkracht met geëxpandeerde polymeerbolletjes.",
     "mechanisms[0].summary": "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     "mechanisms[1].summary": "De geëxpandeerde bolletjes bestaan vooral uit lucht in dunne polymeerwanden en nemen bijna geen water op.",
-    "practicalUses.summary": "2 tot 10 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    "practicalUses.summary": "2 tot 10 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     "doughEffects.summary": "De holle deeltjes nemen geen vloeistof op en maken de pasta licht en droog; kneed voorzichtig, want hard werken plet een deel ervan.",
     "cookingEffects.summary": "Normaal koken heeft er geen invloed op.",
     "finishedBaitEffects.summary": "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -1034,7 +1034,7 @@ TECHNICAL['balsa_wood_powder'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met balsahout.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Balsa heeft dunwandige, met lucht gevulde cellen; het is zeer licht maar opener dan kurk, zodat water er sneller in dringt.",
-    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Neemt wat vloeistof op; het deeg wordt droger.",
     'cookingEffects.summary': "Neemt bij het koken wat water op; kook kort.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -2554,7 +2554,7 @@ TECHNICAL['cork_balls_paste_wrap'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met een kurkkern.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Een massieve kurkkern geeft een vaste, voorspelbare drijfkracht die de pastalaag eromheen in balans brengt.",
-    'practicalUses.summary': "5 tot 30 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "5 tot 30 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Wordt niet doorgemengd: wikkel de pasta om het balletje.",
     'cookingEffects.summary': "Doorstaat het koken; de pastalaag wordt eromheen stevig.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -2574,12 +2574,12 @@ PLAIN['cork_balls_paste_wrap'] = {
 }
 
 TECHNICAL['cork_dust'] = {
-    'identity.shortDefinition': "Kurkpoeder: fijn gemalen kurk (los ongeveer 0,18 g/ml), een natuurlijk drijfmateriaal dat in pasta voor haakaas wordt gerold.",
+    'identity.shortDefinition': "Kurkpoeder: fijn gemalen kurk (ongeveer 0,18 g/ml), een natuurlijk drijfmateriaal dat in pasta voor haakaas wordt gerold.",
     'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
     'primaryFunctions[1]': "Geeft drijfkracht met natuurlijke kurk.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Kurk is schors van gesloten, met lucht gevulde cellen met wasachtige wanden, zodat het licht blijft en maar langzaam water opneemt.",
-    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Fijn kurkpoeder neemt bijna geen vloeistof op en maakt de pasta lichter; het deeg wordt droger en brosser, dus voeg de vloeistof langzaam toe en vertrouw op eiwitpoeder (albumine) of caseïnaat om het bij elkaar te houden.",
     'cookingEffects.summary': "Doorstaat het koken; kort koken houdt de meeste drijfkracht, omdat de pasta eromheen dan minder water opneemt.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -2599,12 +2599,12 @@ PLAIN['cork_dust'] = {
 }
 
 TECHNICAL['cork_granules'] = {
-    'identity.shortDefinition': "Kurkkorrels: kleine kurkkorrels (los ongeveer 0,22 g/ml); natuurlijke drijfkracht met een grove textuur.",
+    'identity.shortDefinition': "Kurkkorrels: kleine kurkkorrels (ongeveer 0,16 g/ml); natuurlijke drijfkracht met een grove textuur.",
     'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
     'primaryFunctions[1]': "Geeft drijfkracht met grove kurk.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Gesloten, met lucht gevulde kurkcellen houden de korrels licht.",
-    'practicalUses.summary': "3 tot 20 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "3 tot 20 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "De grove korrels zitten als zichtbare kruimels in de pasta; ze geven goede drijfkracht maar maken het oppervlak open, dus rol ze in een pasta die stevig bindt.",
     'cookingEffects.summary': "Doorstaat het koken.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -2624,12 +2624,12 @@ PLAIN['cork_granules'] = {
 }
 
 TECHNICAL['cork_microgranules'] = {
-    'identity.shortDefinition': "Kurkmicrokorrels: zeer fijne kurkkorrels van 0,2 tot 0,5 mm (los ongeveer 0,20 g/ml) voor een gladde drijvende pasta.",
+    'identity.shortDefinition': "Kurkmicrokorrels: zeer fijne kurkkorrels van 0,2 tot 0,5 mm (ongeveer 0,16 g/ml) voor een gladde drijvende pasta.",
     'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
     'primaryFunctions[1]': "Geeft drijfkracht met fijne kurk.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Gesloten, met lucht gevulde kurkcellen houden de korrels licht.",
-    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Tussen poeder en korrels in: de microkorrels mengen gelijkmatig, drijven goed en laten een gladdere huid achter dan grove korrels.",
     'cookingEffects.summary': "Doorstaat het koken; kort koken houdt de meeste drijfkracht.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -4246,7 +4246,7 @@ TECHNICAL['food_grade_microballoons'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met holle bolletjes van levensmiddelenkwaliteit.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Dunne wandjes sluiten gas in en verlagen de dichtheid van het aas.",
-    'practicalUses.summary': "2 tot 8 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 8 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Licht en stoffig; de pasta wordt lichter.",
     'cookingEffects.summary': "Normaal koken heeft er geen invloed op.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -4426,7 +4426,7 @@ TECHNICAL['glass_bubbles_microspheres'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met holle glazen bolletjes.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Dunne glazen wandjes sluiten gas in en zijn bestand tegen pletten tijdens kneden en rollen.",
-    'practicalUses.summary': "2 tot 10 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 10 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Vrij stromend; de pasta wordt lichter zonder sponzig te worden.",
     'cookingEffects.summary': "Koken heeft er geen invloed op.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -5228,7 +5228,7 @@ TECHNICAL['hollow_plastic_microspheres'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met holle thermoplastische bolletjes.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Elk bolletje is een dun kunststof omhulsel rond gas; een paar procent verlaagt de dichtheid van het aas sterk.",
-    'practicalUses.summary': "1 tot 6 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "1 tot 6 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Zeer licht en stoffig; voorzichtig mengen. De pasta wordt licht en sponzig.",
     'cookingEffects.summary': "Hitte kan thermoplastische omhulsels zacht maken: kook kort en controleer de temperatuurgrens van de fabrikant.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -8981,12 +8981,12 @@ PLAIN['peruvian_fishmeal'] = {
 }
 
 TECHNICAL['phenolic_microballoons'] = {
-    'identity.shortDefinition': "Fenolhars-microballoons: holle microbolletjes van fenolhars (ongeveer 0,12 g/ml); lichte, donkergekleurde drijfvulstof.",
+    'identity.shortDefinition': "Fenolhars-microballoons: holle microbolletjes van fenolhars (ongeveer 0,22 g/ml); lichte, donkergekleurde drijfvulstof.",
     'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
     'primaryFunctions[1]': "Geeft drijfkracht met holle fenolharsbolletjes.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Dunne harswandjes sluiten gas in; de donkere kleur kleurt lichte pasta's.",
-    'practicalUses.summary': "2 tot 8 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 8 procent van de droge mix. De catalogus geeft de dichtheid van de deeltjes, met de lucht erin; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Licht en stoffig; kleurt de pasta bruin.",
     'cookingEffects.summary': "Koken heeft er geen invloed op.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",

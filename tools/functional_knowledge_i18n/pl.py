@@ -10726,7 +10726,7 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki spienionym kulkom polimerowym.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Spienione kulki to głównie powietrze w cienkich ściankach polimeru; prawie nie chłoną wody.",
-    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Puste w środku cząstki nie chłoną płynu i czynią pastę lekką i suchą; ugniataj delikatnie, bo mocne wyrabianie część z nich kruszy.",
     "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10751,7 +10751,7 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki pustym szklanym kulkom.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Cienkie szklane ścianki zamykają gaz i nie kruszą się przy ugniataniu i kulaniu.",
-    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Sypkie; pasta robi się lżejsza, ale nie gąbczasta.",
     "cookingEffects.summary": "Gotowanie go nie zmienia.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10772,12 +10772,12 @@ PLAIN["glass_bubbles_microspheres"] = {
 }
 
 TECHNICAL["phenolic_microballoons"] = {
-    "identity.shortDefinition": "Mikrobalony fenolowe: puste mikrokulki z żywicy fenolowej (około 0,12 g/ml); lekki, ciemny wypełniacz dający wyporność.",
+    "identity.shortDefinition": "Mikrobalony fenolowe: puste mikrokulki z żywicy fenolowej (około 0,22 g/ml); lekki, ciemny wypełniacz dający wyporność.",
     "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
     "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom fenolowym.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Cienkie ścianki z żywicy zamykają gaz; ciemny kolor barwi jasne pasty.",
-    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Lekkie i pylące; barwią pastę na brązowo.",
     "cookingEffects.summary": "Gotowanie go nie zmienia.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10802,7 +10802,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom o jakości spożywczej.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Cienkie ścianki zamykają gaz i obniżają gęstość przynęty.",
-    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Lekkie i pylące; pasta robi się lżejsza.",
     "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10822,12 +10822,12 @@ PLAIN["food_grade_microballoons"] = {
 }
 
 TECHNICAL["cork_dust"] = {
-    "identity.shortDefinition": "Pył korkowy: drobny proszek z korka (luzem około 0,18 g/ml), naturalny materiał wypornościowy, który daje się wkulać w pastę na przynęty haczykowe.",
+    "identity.shortDefinition": "Pył korkowy: drobny proszek z korka (około 0,18 g/ml), naturalny materiał wypornościowy, który daje się wkulać w pastę na przynęty haczykowe.",
     "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
     "primaryFunctions[1]": "Daje wyporność dzięki naturalnemu korkowi.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Korek to kora z zamkniętych, wypełnionych powietrzem komórek o woskowych ściankach, więc pozostaje lekki i tylko powoli nasiąka wodą.",
-    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Drobny pył korkowy prawie nie chłonie płynu i czyni pastę lżejszą; ciasto robi się suchsze i bardziej kruche, więc dodawaj płyn powoli i oprzyj spójność na albuminie jaja lub kazeinianie.",
     "cookingEffects.summary": "Przetrwa gotowanie; krótkie gotowanie zachowuje najwięcej wyporności, bo otaczająca pasta chłonie wtedy mniej wody.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10847,12 +10847,12 @@ PLAIN["cork_dust"] = {
 }
 
 TECHNICAL["cork_microgranules"] = {
-    "identity.shortDefinition": "Mikrogranulat korkowy: bardzo drobny granulat korkowy od 0,2 do 0,5 mm (luzem około 0,20 g/ml) do gładkiej, pływającej pasty.",
+    "identity.shortDefinition": "Mikrogranulat korkowy: bardzo drobny granulat korkowy od 0,2 do 0,5 mm (około 0,16 g/ml) do gładkiej, pływającej pasty.",
     "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
     "primaryFunctions[1]": "Daje wyporność dzięki drobnemu korkowi.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Zamknięte, wypełnione powietrzem komórki korka utrzymują granulat lekkim.",
-    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Coś pomiędzy pyłem a granulatem: mikrogranulat miesza się równo, dobrze unosi i daje gładszą skórkę niż gruby granulat.",
     "cookingEffects.summary": "Przetrwa gotowanie; krótkie gotowanie zachowuje najwięcej wyporności.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10872,12 +10872,12 @@ PLAIN["cork_microgranules"] = {
 }
 
 TECHNICAL["cork_granules"] = {
-    "identity.shortDefinition": "Granulat korkowy: małe granulki korka (luzem około 0,22 g/ml); naturalna wyporność przy grubej strukturze.",
+    "identity.shortDefinition": "Granulat korkowy: małe granulki korka (około 0,16 g/ml); naturalna wyporność przy grubej strukturze.",
     "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
     "primaryFunctions[1]": "Daje wyporność dzięki grubemu korkowi.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Zamknięte, wypełnione powietrzem komórki korka utrzymują granulat lekkim.",
-    "practicalUses.summary": "Od 3 do 20 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 3 do 20 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Grube granulki tkwią w paście jako widoczne okruchy; dobrze unoszą, ale otwierają powierzchnię, więc wkulaj je w pastę, która mocno wiąże.",
     "cookingEffects.summary": "Przetrwa gotowanie.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10902,7 +10902,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki korkowemu rdzeniowi.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Lity korkowy rdzeń daje stałą, przewidywalną wyporność, którą równoważy warstwa pasty wokół niego.",
-    "practicalUses.summary": "Od 5 do 30 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 5 do 30 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Nie dodaje się go do ciasta: oblep kulkę pastą.",
     "cookingEffects.summary": "Przetrwa gotowanie; warstwa pasty ścina się wokół niego.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10927,7 +10927,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki drewnu balsy.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Balsa ma cienkościenne, wypełnione powietrzem komórki; jest bardzo lekka, ale bardziej otwarta niż korek, więc woda wnika szybciej.",
-    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Chłonie trochę płynu; ciasto robi się suchsze.",
     "cookingEffects.summary": "W gotowaniu chłonie trochę wody; gotuj krótko.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10952,7 +10952,7 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom termoplastycznym.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Każda kulka to cienka powłoka z tworzywa wokół gazu; kilka procent mocno obniża gęstość przynęty.",
-    "practicalUses.summary": "Od 1 do 6 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 1 do 6 procent suchej mieszanki. Katalog podaje gęstość jego cząstek wraz z powietrzem w nich; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Bardzo lekkie i pylące; mieszaj delikatnie. Pasta robi się lekka i gąbczasta.",
     "cookingEffects.summary": "Ciepło może zmiękczyć termoplastyczne powłoki: gotuj krótko i sprawdź granicę temperatury podaną przez producenta.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",

@@ -586,7 +586,7 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Daje vzgon z ekspandiranimi polimernimi kroglicami.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Ekspandirane kroglice so večinoma zrak v tankih polimernih stenah in skoraj ne vpijajo vode.",
-    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Votli delci ne vpijajo tekočine ter naredijo pasto lahko in suho; gnetite nežno, saj močno gnetenje nekatere zdrobi.",
     "cookingEffects.summary": "Običajno kuhanje nanj ne vpliva.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -1047,7 +1047,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Daje vzgon z balsovim lesom.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Balsa ima tankostenske celice, polne zraka; je zelo lahka, a bolj odprta od plute, zato voda vdre hitreje.",
-    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Vpije nekaj tekočine; testo postane bolj suho.",
     "cookingEffects.summary": "Med kuhanjem vpije nekaj vode; kuhajte na kratko.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -2567,7 +2567,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Daje vzgon s plutastim jedrom.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Trdno plutasto jedro da stalen, predvidljiv vzgon, ki ga plast paste okoli njega uravnoteži.",
-    "practicalUses.summary": "5 do 30 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "5 do 30 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Ne vmeša se: pasto ovijte okoli kroglice.",
     "cookingEffects.summary": "Prenesejo kuhanje; plast paste se strdi okoli njih.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -2587,12 +2587,12 @@ PLAIN["cork_balls_paste_wrap"] = {
 }
 
 TECHNICAL["cork_dust"] = {
-    "identity.shortDefinition": "Plutast prah: fin plutast prah (približno 0,18 g/ml v rahlem stanju), naraven material za vzgon, ki se vvalja v pasto za vabe za trnek.",
+    "identity.shortDefinition": "Plutast prah: fin plutast prah (približno 0,18 g/ml), naraven material za vzgon, ki se vvalja v pasto za vabe za trnek.",
     "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
     "primaryFunctions[1]": "Daje vzgon z naravno pluto.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Pluta je lubje iz zaprtih, z zrakom napolnjenih celic z voščenimi stenami, zato ostane lahka in vodo vpija le počasi.",
-    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Fin plutast prah skoraj ne vpija tekočine in olajša pasto; testo postane bolj suho in drobljivo, zato tekočino dodajajte počasi in se za vezavo zanesite na jajčni albumin ali kazeinat.",
     "cookingEffects.summary": "Prenese kuhanje; kratko kuhanje ohrani največ vzgona, ker pasta okoli njega vpije manj vode.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -2612,12 +2612,12 @@ PLAIN["cork_dust"] = {
 }
 
 TECHNICAL["cork_granules"] = {
-    "identity.shortDefinition": "Plutast granulat: majhna plutasta zrnca (približno 0,22 g/ml v rahlem stanju); naraven vzgon z grobo teksturo.",
+    "identity.shortDefinition": "Plutast granulat: majhna plutasta zrnca (približno 0,16 g/ml); naraven vzgon z grobo teksturo.",
     "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
     "primaryFunctions[1]": "Daje vzgon z grobo pluto.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Zaprte, z zrakom napolnjene plutaste celice ohranjajo zrnca lahka.",
-    "practicalUses.summary": "3 do 20 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "3 do 20 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Groba zrnca ostanejo v pasti kot vidne drobtinice; dobro dvigujejo, a odprejo površino, zato jih vvaljajte v pasto, ki čvrsto veže.",
     "cookingEffects.summary": "Prenese kuhanje.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -2637,12 +2637,12 @@ PLAIN["cork_granules"] = {
 }
 
 TECHNICAL["cork_microgranules"] = {
-    "identity.shortDefinition": "Plutast mikrogranulat: zelo fina plutasta zrnca velikosti 0,2 do 0,5 mm (približno 0,20 g/ml v rahlem stanju) za gladko plovno pasto.",
+    "identity.shortDefinition": "Plutast mikrogranulat: zelo fina plutasta zrnca velikosti 0,2 do 0,5 mm (približno 0,16 g/ml) za gladko plovno pasto.",
     "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
     "primaryFunctions[1]": "Daje vzgon s fino pluto.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Zaprte, z zrakom napolnjene plutaste celice ohranjajo zrnca lahka.",
-    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Med prahom in granulatom: mikrogranulat se enakomerno vmeša, dobro dviguje in pusti bolj gladko skorjo kot grob granulat.",
     "cookingEffects.summary": "Prenese kuhanje; kratko kuhanje ohrani največ vzgona.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -4259,7 +4259,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Dajejo vzgon z votlimi kroglicami živilske kakovosti.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Tanke lupine ujamejo plin in znižajo gostoto vabe.",
-    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Lahki in prašni; pasta postane lažja.",
     "cookingEffects.summary": "Običajno kuhanje nanje ne vpliva.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -4439,7 +4439,7 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Dajejo vzgon z votlimi steklenimi kroglicami.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Tanke steklene lupine ujamejo plin in se upirajo drobljenju pri gnetenju in valjanju.",
-    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Sipke; pasta postane lažja, ne da bi postala gobasta.",
     "cookingEffects.summary": "Kuhanje nanje ne vpliva.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -5241,7 +5241,7 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Dajejo vzgon z votlimi termoplastičnimi kroglicami.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Vsaka kroglica je tanka plastična lupina okoli plina; nekaj odstotkov močno zniža gostoto vabe.",
-    "practicalUses.summary": "1 do 6 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "1 do 6 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Zelo lahke in prašne; mešajte nežno. Pasta postane lahka in gobasta.",
     "cookingEffects.summary": "Toplota lahko zmehča termoplastične lupine: kuhajte na kratko in preverite proizvajalčevo temperaturno mejo.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -8994,12 +8994,12 @@ PLAIN["peruvian_fishmeal"] = {
 }
 
 TECHNICAL["phenolic_microballoons"] = {
-    "identity.shortDefinition": "Fenolni mikrobaloni: votli mikrobaloni iz fenolne smole (približno 0,12 g/ml); lahko, temno obarvano polnilo za vzgon.",
+    "identity.shortDefinition": "Fenolni mikrobaloni: votli mikrobaloni iz fenolne smole (približno 0,22 g/ml); lahko, temno obarvano polnilo za vzgon.",
     "primaryFunctions[0]": "Vabe za trnek naredijo plovne ali počasi tonoče.",
     "primaryFunctions[1]": "Dajejo vzgon z votlimi fenolnimi kroglicami.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Tanke lupine iz smole ujamejo plin; temna barva obarva svetle paste.",
-    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Katalog navaja gostoto njegovih delcev skupaj z zrakom v njih; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Lahki in prašni; pasto obarvajo rjavo.",
     "cookingEffects.summary": "Kuhanje nanje ne vpliva.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",

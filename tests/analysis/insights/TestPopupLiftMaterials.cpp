@@ -30,7 +30,7 @@ Recipe popupWith(const char *liftId, double liftGrams)
 
 /*
  * The lift of a pop-up against the built-in knowledge: a bait floats by the
- * room its light materials take up, so the loose bulk density of each lift
+ * room its light materials take up, so the particle density of each lift
  * material (cork dust about 0.18 g/ml, glass bubbles 0.15, expanded airball
  * powder and hollow plastic microspheres 0.05) decides how much a gram lifts.
  */
