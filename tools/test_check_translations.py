@@ -32,7 +32,9 @@ def plural(source, forms, mark=""):
 
 
 FORMS = {"de": ["%n Zeile", "%n Zeilen"], "pl": ["%n wiersz", "%n wiersze", "%n wierszy"], "es": ["%n fila", "%n filas"],
-         "it": ["%n riga", "%n righe"], "hr": ["%n redak", "%n retka", "%n redaka"]}
+         "it": ["%n riga", "%n righe"], "hr": ["%n redak", "%n retka", "%n redaka"],
+         "fr": ["%n ligne", "%n lignes"], "nl": ["%n rij", "%n rijen"],
+         "sl": ["%n vrstica", "%n vrstici", "%n vrstice", "%n vrstic"]}
 # Messages the shipped glossary (i18n/glossary.json) has a term for, in the words it wants.
 GLOSSARY_MESSAGES = {
     "de": [("Enable tooltips", "Kurzinfos einschalten"), ("Leakage", "Auslaugung"),
@@ -44,14 +46,21 @@ GLOSSARY_MESSAGES = {
            (" Batch &amp; Lot ", " Identyfikacja partii "), ("Lot not found.", "Nie znaleziono partii dostawy."),
            ("Batch saved.", "Zapisano partię produkcyjną."), ("LOT: %1", "LOT: %1"),
            ("Functional tags", "Tagi funkcjonalne"),
-           ("QVN Showcase - Creamy Birdfood Nut Boilie", "Kremowa kulka z karmą dla ptaków i orzechami – receptura pokazowa QVN")],
-    # A supplier's lot is a šarža, a production batch a serija.
-    "hr": [("Create lot", "Izradi šaržu"), ("Batch saved.", "Proizvodna serija je spremljena.")],
+           ("QVN Showcase - Creamy Birdfood Nut Boilie", "Kremowa kulka z karmą dla ptaków i orzechami – receptura pokazowa QVN"),
+           ("Colour food for red-factor canaries.", "Pokarm barwiący dla kanarków z czerwonym czynnikiem."),
+           ("The set is a little softer.", "Masa ścina się nieco słabiej.")],
+    # A supplier's lot is a šarža, a production batch a serija; savoury is slan, spicy pikantan.
+    "hr": [("Create lot", "Izradi šaržu"), ("Batch saved.", "Proizvodna serija je spremljena."),
+           ("A savoury fish taste.", "Slan riblji okus."), ("A spicy, savoury note.", "Pikantna, slana nota.")],
+    "fr": [("Thirsty: add liquid slowly.", "Absorbante : ajouter le liquide peu à peu.")],
+    "nl": [("Beside whey that brings the attraction.", "Naast wei die de aantrekking brengt.")],
+    "sl": [("A sweet-savoury taste.", "Sladko-slan okus.")],
     # "todo" is Spanish for "all", not a developer's marker.
     "es": [("Enable tooltips", "Activar la información emergente"), ("Select a folder.", "Seleccione una carpeta."),
-           ("Show all", "Mostrar todo")],
+           ("Show all", "Mostrar todo"), ("Thirsty: add liquid slowly.", "Absorbente: añada el líquido poco a poco.")],
     # Running text keeps the Italian plural; a label says Fibra.
-    "it": [("Fiber:", "Fibra:"), ("Protein, fat and fibre", "Proteine, grassi e fibre")],
+    "it": [("Fiber:", "Fibra:"), ("Protein, fat and fibre", "Proteine, grassi e fibre"),
+           ("For particle baits.", "Per esche a base di granaglie.")],
 }
 
 
@@ -149,6 +158,29 @@ CASES = [
      replaced(10, message("Lock and approve this recipe version only when the formulation is final.",
                           "Sperren und freigeben Sie diese Rezeptversion erst, wenn die Rezeptur endgültig ist.")),
      "glossary term 'German imperative of a separable verb' avoids 'freigeben Sie'"),
+    ("savoury called spicy in Croatian", "hr", replaced(8, message("A savoury fish taste.", "Pikantan riblji okus.")),
+     "glossary term 'savoury' avoids 'Pikant'"),
+    ("sweet-savoury called sweet-spicy in Slovenian", "sl", replaced(6, message("A sweet-savoury taste.",
+                                                                               "Sladko-pikanten okus.")),
+     "glossary term 'savoury' avoids 'Sladko-pikant'"),
+    ("a thirsty flour in French", "fr", replaced(6, message("Thirsty: add liquid slowly.",
+                                                          "Assoiffée : ajouter le liquide peu à peu.")),
+     "glossary term 'thirsty' avoids 'Assoiff'"),
+    ("a thirsty flour in Spanish", "es", replaced(9, message("Thirsty: add liquid slowly.",
+                                                           "Sedienta: añada el líquido poco a poco.")),
+     "glossary term 'thirsty' avoids 'Sedient'"),
+    ("particle baits left in English in Italian", "it", replaced(8, message("For particle baits.",
+                                                                          "Per esche in stile particle.")),
+     "glossary term 'particle baits' avoids 'particle'"),
+    ("canaries of the red factor in Polish", "pl", replaced(14, message(
+        "Colour food for red-factor canaries.", "Pokarm barwiący dla kanarków czerwonego czynnika.")),
+     "glossary term 'red-factor canaries' avoids 'czerwonego czynnika'"),
+    ("the setting as a noun in Polish", "pl", replaced(15, message(
+        "The set is a little softer.", "Ścięcie jest nieco miększe.")),
+     "glossary term 'the set of a boiled bait' avoids 'Ścięcie jest'"),
+    ("whey as a neuter in Dutch", "nl", replaced(6, message("Beside whey that brings the attraction.",
+                                                          "Naast wei dat de aantrekking brengt.")),
+     "glossary term 'whey in Dutch' avoids 'wei dat'"),
     ("a fibre label in the plural in Italian", "it", replaced(6, message("Fiber:", "Fibre:")),
      "glossary term 'fibre as a label' wants"),
     ("a style named with a draft word", "de", replaced(0, message(
@@ -173,7 +205,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         for lang in FORMS:
             write(folder, lang, clean_messages(lang))
-        code, output = run(folder, "de,pl,es,it,hr")
+        code, output = run(folder, ",".join(FORMS))
         if code != 0:
             failures.append(f"clean files fail:\n{output}")
         for name, lang, change, expected in CASES:

@@ -132,7 +132,7 @@ PLAIN["yeast_extract_powder"] = {
 PLAIN["tiger_nut_flour"] = {
     "whatIsIt": "Chufas finamente molidas; dulces y ricas en fibra.",
     "whyUseIt": "• Sabor dulce a fruto seco que encanta a las carpas\n• Absorbe líquidos y sabores\n• Textura y energía",
-    "inTheDough": "Fina y sedienta; liga poco.",
+    "inTheDough": "Fina y absorbente; liga poco.",
     "duringCooking": "Se ablanda en la cocción; el dulzor se nota.",
     "finishedBait": "Cebos dulces con una exudación azucarada.",
     "watchOut": "• Deje reposar la masa antes de añadir líquido\n• Necesita huevo o aglutinantes\n• Úsela fresca",
@@ -2439,7 +2439,7 @@ TECHNICAL["coconut_flour"] = {
     "primaryFunctions[1]": "Aporta una nota suave y dulce de coco y fibra.",
     "mechanisms[0].summary": "La fibra de coco absorbe varias veces su peso en líquido, lo que seca y afirma la masa.",
     "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca.",
-    "doughEffects.summary": "Muy sedienta: la masa se endurece rápido; añada el líquido poco a poco.",
+    "doughEffects.summary": "Muy absorbente: la masa se endurece rápido; añada el líquido poco a poco.",
     "cookingEffects.summary": "Sigue absorbiendo; el cebo se afirma de forma moderada.",
     "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación suave de coco.",
     "limitations[0]": "Absorbe mucho líquido; ajuste los huevos.",
@@ -2450,7 +2450,7 @@ TECHNICAL["coconut_flour"] = {
 PLAIN["coconut_flour"] = {
     "whatIsIt": "Coco desgrasado y molido fino.",
     "whyUseIt": "• Absorbe mucho líquido\n• Nota suave de coco y fibra",
-    "inTheDough": "Muy sedienta: añada el líquido poco a poco.",
+    "inTheDough": "Muy absorbente: añada el líquido poco a poco.",
     "duringCooking": "Se afirma de forma moderada.",
     "finishedBait": "Cebos bastante firmes con una exudación suave de coco.",
     "watchOut": "• Ajuste el líquido\n• Liga poco",
@@ -7812,7 +7812,7 @@ PLAIN["milk_protein_concentrate"] = {
     "inTheDough": "Se afirma al reposar; juzgue el líquido tras unos minutos.",
     "duringCooking": "Cuaja firme con el huevo, sin quedar dura como una piedra.",
     "finishedBait": "Cebos firmes con una suave exudación cremosa.",
-    "watchOut": "• Sabor suave\n• Sediento: deje reposar la masa antes de añadir líquido",
+    "watchOut": "• Sabor suave\n• Absorbente: deje reposar la masa antes de añadir líquido",
     "comparedWith[0].text": "La caseína sola es más dura; el concentrado lleva también suero.",
 }
 
@@ -7837,7 +7837,7 @@ PLAIN["milk_protein_isolate"] = {
     "inTheDough": "Absorbe el líquido de forma constante y da una masa lisa.",
     "duringCooking": "Cuaja firme con el huevo, sin quedar dura como una piedra.",
     "finishedBait": "Cebos firmes con una suave exudación cremosa.",
-    "watchOut": "• Sabor suave\n• Sediento: deje reposar la masa antes de añadir líquido",
+    "watchOut": "• Sabor suave\n• Absorbente: deje reposar la masa antes de añadir líquido",
     "comparedWith[0].text": "El concentrado se comporta igual y cuesta menos.",
 }
 
@@ -8741,7 +8741,7 @@ TECHNICAL["pea_protein"] = {
     "mechanisms[0].summary": "La proteína de guisante refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
     "mechanisms[1].summary": "Al calentarse, las globulinas del guisante se despliegan y cuajan con el huevo, lo que afirma el cebo.",
     "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
-    "doughEffects.summary": "Sedienta: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "doughEffects.summary": "Absorbente: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
     "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
     "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
     "limitations[0]": "Neutra: aporta poca atracción propia.",
@@ -8753,7 +8753,7 @@ TECHNICAL["pea_protein"] = {
 PLAIN["pea_protein"] = {
     "whatIsIt": "Concentrado de proteína de guisante. Alrededor de un 80 por ciento de proteína.",
     "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
-    "inTheDough": "Sedienta: añada algo más de líquido o la masa se vuelve rígida.",
+    "inTheDough": "Absorbente: añada algo más de líquido o la masa se vuelve rígida.",
     "duringCooking": "Cuaja con el huevo y afirma el cebo.",
     "finishedBait": "Cebos firmes de sabor neutro y terroso.",
     "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido\n• Pobre en metionina",
@@ -8794,7 +8794,7 @@ TECHNICAL["pea_protein_isolate"] = {
     "mechanisms[0].summary": "La proteína de guisante refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
     "mechanisms[1].summary": "Al calentarse, las globulinas del guisante se despliegan y cuajan con el huevo, lo que afirma el cebo.",
     "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
-    "doughEffects.summary": "Sediento: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "doughEffects.summary": "Absorbente: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
     "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
     "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
     "limitations[0]": "Neutro: aporta poca atracción propia.",
@@ -8806,7 +8806,7 @@ TECHNICAL["pea_protein_isolate"] = {
 PLAIN["pea_protein_isolate"] = {
     "whatIsIt": "Aislado de proteína de guisante. Alrededor de un 85 por ciento de proteína.",
     "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
-    "inTheDough": "Sediento: añada algo más de líquido o la masa se vuelve rígida.",
+    "inTheDough": "Absorbente: añada algo más de líquido o la masa se vuelve rígida.",
     "duringCooking": "Cuaja con el huevo y afirma el cebo.",
     "finishedBait": "Cebos firmes de sabor neutro y terroso.",
     "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido\n• Pobre en metionina",
@@ -9277,7 +9277,7 @@ TECHNICAL["potato_flour"] = {
     "doughEffects.summary": "Absorbe mucho líquido rápido y da una masa blanda y lisa.",
     "cookingEffects.summary": "Cuaja más en la cocción y da una piel lisa.",
     "finishedBaitEffects.summary": "Cebos lisos y moderadamente firmes.",
-    "limitations[0]": "Muy sedienta: ajuste el líquido.",
+    "limitations[0]": "Muy absorbente: ajuste el líquido.",
     "limitations[1]": "Pobre en proteína: un soporte y aglutinante, no un alimento.",
     "comparisons[0].summary": "La {{ingredient:potato_starch}} es almidón crudo y refinado que solo liga una vez cocido; la harina de patata está precocida y liga en la masa cruda.",
 }
@@ -9288,7 +9288,7 @@ PLAIN["potato_flour"] = {
     "inTheDough": "Absorbe mucho líquido rápido; la masa queda blanda y lisa.",
     "duringCooking": "Se afirma más y da una piel lisa.",
     "finishedBait": "Cebos lisos y bastante firmes.",
-    "watchOut": "• Muy sedienta: ajuste el líquido\n• Poca proteína",
+    "watchOut": "• Muy absorbente: ajuste el líquido\n• Poca proteína",
     "comparedWith[0].text": "La fécula de patata solo liga una vez cocida; la harina de patata liga desde el principio.",
 }
 
@@ -9300,7 +9300,7 @@ TECHNICAL["potato_protein"] = {
     "mechanisms[0].summary": "La proteína de patata refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
     "mechanisms[1].summary": "Al calentarse, las globulinas de la patata se despliegan y cuajan con el huevo, lo que afirma el cebo.",
     "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
-    "doughEffects.summary": "Sedienta: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "doughEffects.summary": "Absorbente: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
     "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
     "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
     "limitations[0]": "Neutra: aporta poca atracción propia.",
@@ -9311,7 +9311,7 @@ TECHNICAL["potato_protein"] = {
 PLAIN["potato_protein"] = {
     "whatIsIt": "Concentrado de proteína de patata con un perfil de aminoácidos bien equilibrado. Alrededor de un 78 por ciento de proteína.",
     "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
-    "inTheDough": "Sedienta: añada algo más de líquido o la masa se vuelve rígida.",
+    "inTheDough": "Absorbente: añada algo más de líquido o la masa se vuelve rígida.",
     "duringCooking": "Cuaja con el huevo y afirma el cebo.",
     "finishedBait": "Cebos firmes de sabor neutro y terroso.",
     "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido",
@@ -11098,7 +11098,7 @@ TECHNICAL["soy_protein_concentrate"] = {
     "mechanisms[0].summary": "La proteína de soja refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
     "mechanisms[1].summary": "Al calentarse, las globulinas de la soja se despliegan y cuajan con el huevo, lo que afirma el cebo.",
     "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
-    "doughEffects.summary": "Sediento: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "doughEffects.summary": "Absorbente: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
     "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
     "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
     "limitations[0]": "Neutro: aporta poca atracción propia.",
@@ -11109,7 +11109,7 @@ TECHNICAL["soy_protein_concentrate"] = {
 PLAIN["soy_protein_concentrate"] = {
     "whatIsIt": "Concentrado de proteína de soja lavado con alcohol. Alrededor de un 65 por ciento de proteína.",
     "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
-    "inTheDough": "Sediento: añada algo más de líquido o la masa se vuelve rígida.",
+    "inTheDough": "Absorbente: añada algo más de líquido o la masa se vuelve rígida.",
     "duringCooking": "Cuaja con el huevo y afirma el cebo.",
     "finishedBait": "Cebos firmes de sabor neutro y terroso.",
     "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido",
@@ -11177,7 +11177,7 @@ TECHNICAL["soya_isolate"] = {
     "mechanisms[0].summary": "La proteína de soja refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
     "mechanisms[1].summary": "Al calentarse, las globulinas de la soja se despliegan y cuajan con el huevo, lo que afirma el cebo.",
     "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
-    "doughEffects.summary": "Sediento: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "doughEffects.summary": "Absorbente: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
     "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
     "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
     "limitations[0]": "Neutro: aporta poca atracción propia.",
@@ -11188,7 +11188,7 @@ TECHNICAL["soya_isolate"] = {
 PLAIN["soya_isolate"] = {
     "whatIsIt": "Aislado de proteína de soja; neutro y que retiene agua. Alrededor de un 90 por ciento de proteína.",
     "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
-    "inTheDough": "Sediento: añada algo más de líquido o la masa se vuelve rígida.",
+    "inTheDough": "Absorbente: añada algo más de líquido o la masa se vuelve rígida.",
     "duringCooking": "Cuaja con el huevo y afirma el cebo.",
     "finishedBait": "Cebos firmes de sabor neutro y terroso.",
     "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido",
@@ -13161,7 +13161,7 @@ TECHNICAL["yellow_pea_protein_isolate"] = {
     "mechanisms[0].summary": "La proteína de guisante refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
     "mechanisms[1].summary": "Al calentarse, las globulinas del guisante se despliegan y cuajan con el huevo, lo que afirma el cebo.",
     "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
-    "doughEffects.summary": "Sediento: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "doughEffects.summary": "Absorbente: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
     "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
     "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
     "limitations[0]": "Neutro: aporta poca atracción propia.",
@@ -13173,7 +13173,7 @@ TECHNICAL["yellow_pea_protein_isolate"] = {
 PLAIN["yellow_pea_protein_isolate"] = {
     "whatIsIt": "Aislado de proteína de guisantes amarillos. Alrededor de un 84 por ciento de proteína.",
     "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
-    "inTheDough": "Sediento: añada algo más de líquido o la masa se vuelve rígida.",
+    "inTheDough": "Absorbente: añada algo más de líquido o la masa se vuelve rígida.",
     "duringCooking": "Cuaja con el huevo y afirma el cebo.",
     "finishedBait": "Cebos firmes de sabor neutro y terroso.",
     "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido\n• Pobre en metionina",

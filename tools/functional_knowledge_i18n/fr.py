@@ -132,7 +132,7 @@ PLAIN["yeast_extract_powder"] = {
 PLAIN["tiger_nut_flour"] = {
     "whatIsIt": "Noix tigrées finement moulues ; sucrées et riches en fibres.",
     'whyUseIt': "• Goût sucré de noisette qu'aiment les carpes\n• Absorbe liquides et arômes\n• Texture et énergie",
-    "inTheDough": "Fine et assoiffée ; lie peu.",
+    "inTheDough": "Fine et absorbante ; lie peu.",
     "duringCooking": "Ramollit à la cuisson ; le sucré ressort.",
     "finishedBait": "Appâts sucrés à la diffusion sucrée.",
     'watchOut': "• Laisser reposer la pâte avant d'ajouter du liquide\n• Il faut de l'œuf ou des liants\n• À garder fraîche",
@@ -2439,7 +2439,7 @@ TECHNICAL['coconut_flour'] = {
     'primaryFunctions[1]': "Apporte une note douce et sucrée de coco et des fibres.",
     'mechanisms[0].summary': "La fibre de coco absorbe plusieurs fois son poids de liquide, ce qui assèche et raffermit la pâte.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec.",
-    'doughEffects.summary': "Très assoiffée : la pâte durcit vite ; ajouter le liquide peu à peu.",
+    'doughEffects.summary': "Très absorbante : la pâte durcit vite ; ajouter le liquide peu à peu.",
     'cookingEffects.summary': "Reste absorbante ; l'appât se raffermit modérément.",
     'finishedBaitEffects.summary': "Appâts moyennement fermes à la douce diffusion de coco.",
     'limitations[0]': "Absorbe beaucoup de liquide ; ajuster les œufs.",
@@ -2450,7 +2450,7 @@ TECHNICAL['coconut_flour'] = {
 PLAIN['coconut_flour'] = {
     'whatIsIt': "Noix de coco dégraissée et finement moulue.",
     'whyUseIt': "• Absorbe fortement le liquide\n• Note douce de coco et fibres",
-    'inTheDough': "Très assoiffée : ajouter le liquide petit à petit.",
+    'inTheDough': "Très absorbante : ajouter le liquide petit à petit.",
     'duringCooking': "Se raffermit modérément.",
     'finishedBait': "Appâts assez fermes à la douce diffusion de coco.",
     'watchOut': "• Ajuster le liquide\n• Lie faiblement",
@@ -7812,7 +7812,7 @@ PLAIN['milk_protein_concentrate'] = {
     'inTheDough': "Se raffermit au repos ; juger le liquide après quelques minutes.",
     'duringCooking': "Prend ferme avec l'œuf, sans devenir dur comme de la pierre.",
     'finishedBait': "Appâts fermes à la douce diffusion crémeuse.",
-    'watchOut': "• Goût doux\n• Assoiffé : laisser reposer la pâte avant d'ajouter du liquide",
+    'watchOut': "• Goût doux\n• Absorbant : laisser reposer la pâte avant d'ajouter du liquide",
     'comparedWith[0].text': "La caséine seule est plus dure ; le concentré contient aussi du lactosérum.",
 }
 
@@ -7837,7 +7837,7 @@ PLAIN['milk_protein_isolate'] = {
     'inTheDough': "Absorbe le liquide régulièrement et donne une pâte lisse.",
     'duringCooking': "Prend ferme avec l'œuf, sans devenir dur comme de la pierre.",
     'finishedBait': "Appâts fermes à la douce diffusion crémeuse.",
-    'watchOut': "• Goût doux\n• Assoiffé : laisser reposer la pâte avant d'ajouter du liquide",
+    'watchOut': "• Goût doux\n• Absorbant : laisser reposer la pâte avant d'ajouter du liquide",
     'comparedWith[0].text': "Le concentré se comporte de la même façon et coûte moins cher.",
 }
 
@@ -8741,7 +8741,7 @@ TECHNICAL['pea_protein'] = {
     'mechanisms[0].summary': "La protéine de pois raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
     'mechanisms[1].summary': "À la chaleur, les globulines du pois se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
     'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
-    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'doughEffects.summary': "Absorbante : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
     'limitations[0]': "Neutre : apporte peu d'attraction propre.",
@@ -8753,7 +8753,7 @@ TECHNICAL['pea_protein'] = {
 PLAIN['pea_protein'] = {
     'whatIsIt': "Concentré de protéine de pois. Environ 80 pour cent de protéines.",
     'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
-    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'inTheDough': "Absorbante : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
     'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide\n• Pauvre en méthionine",
@@ -8794,7 +8794,7 @@ TECHNICAL['pea_protein_isolate'] = {
     'mechanisms[0].summary': "La protéine de pois raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
     'mechanisms[1].summary': "À la chaleur, les globulines du pois se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
     'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
-    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'doughEffects.summary': "Absorbante : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
     'limitations[0]': "Neutre : apporte peu d'attraction propre.",
@@ -8806,7 +8806,7 @@ TECHNICAL['pea_protein_isolate'] = {
 PLAIN['pea_protein_isolate'] = {
     'whatIsIt': "Isolat de protéine de pois. Environ 85 pour cent de protéines.",
     'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
-    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'inTheDough': "Absorbante : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
     'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide\n• Pauvre en méthionine",
@@ -9277,7 +9277,7 @@ TECHNICAL['potato_flour'] = {
     'doughEffects.summary': "Prend vite beaucoup de liquide et donne une pâte tendre et lisse.",
     'cookingEffects.summary': "Prend davantage à la cuisson et donne une peau lisse.",
     'finishedBaitEffects.summary': "Appâts lisses, moyennement fermes.",
-    'limitations[0]': "Très assoiffée : ajuster le liquide.",
+    'limitations[0]': "Très absorbante : ajuster le liquide.",
     'limitations[1]': "Pauvre en protéines : un support et un liant, pas un aliment.",
     'comparisons[0].summary': "{{ingredient:potato_starch}} est un amidon cru raffiné qui ne lie qu'une fois cuit ; la farine de pomme de terre est précuite et lie dans la pâte crue.",
 }
@@ -9288,7 +9288,7 @@ PLAIN['potato_flour'] = {
     'inTheDough': "Absorbe vite beaucoup de liquide ; la pâte est tendre et lisse.",
     'duringCooking': "Se raffermit davantage et donne une peau lisse.",
     'finishedBait': "Appâts lisses, assez fermes.",
-    'watchOut': "• Très assoiffée : ajuster le liquide\n• Peu de protéines",
+    'watchOut': "• Très absorbante : ajuster le liquide\n• Peu de protéines",
     'comparedWith[0].text': "La fécule de pomme de terre ne lie qu'une fois cuite ; la farine de pomme de terre lie tout de suite.",
 }
 
@@ -9300,7 +9300,7 @@ TECHNICAL['potato_protein'] = {
     'mechanisms[0].summary': "La protéine de pomme de terre raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
     'mechanisms[1].summary': "À la chaleur, les globulines de la pomme de terre se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
     'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
-    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'doughEffects.summary': "Absorbante : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
     'limitations[0]': "Neutre : apporte peu d'attraction propre.",
@@ -9311,7 +9311,7 @@ TECHNICAL['potato_protein'] = {
 PLAIN['potato_protein'] = {
     'whatIsIt': "Concentré de protéine de pomme de terre au profil d'acides aminés bien équilibré. Environ 78 pour cent de protéines.",
     'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
-    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'inTheDough': "Absorbante : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
     'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide",
@@ -11098,7 +11098,7 @@ TECHNICAL['soy_protein_concentrate'] = {
     'mechanisms[0].summary': "La protéine de soja raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
     'mechanisms[1].summary': "À la chaleur, les globulines du soja se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
     'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
-    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'doughEffects.summary': "Absorbante : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
     'limitations[0]': "Neutre : apporte peu d'attraction propre.",
@@ -11109,7 +11109,7 @@ TECHNICAL['soy_protein_concentrate'] = {
 PLAIN['soy_protein_concentrate'] = {
     'whatIsIt': "Concentré de protéine de soja lavé à l'alcool. Environ 65 pour cent de protéines.",
     'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
-    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'inTheDough': "Absorbante : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
     'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide",
@@ -11177,7 +11177,7 @@ TECHNICAL['soya_isolate'] = {
     'mechanisms[0].summary': "La protéine de soja raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
     'mechanisms[1].summary': "À la chaleur, les globulines du soja se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
     'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
-    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'doughEffects.summary': "Absorbante : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
     'limitations[0]': "Neutre : apporte peu d'attraction propre.",
@@ -11188,7 +11188,7 @@ TECHNICAL['soya_isolate'] = {
 PLAIN['soya_isolate'] = {
     'whatIsIt': "Isolat de protéine de soja ; au goût neutre et qui fixe l'eau. Environ 90 pour cent de protéines.",
     'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
-    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'inTheDough': "Absorbante : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
     'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide",
@@ -13161,7 +13161,7 @@ TECHNICAL['yellow_pea_protein_isolate'] = {
     'mechanisms[0].summary': "La protéine de pois raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
     'mechanisms[1].summary': "À la chaleur, les globulines du pois se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
     'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
-    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'doughEffects.summary': "Absorbante : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
     'limitations[0]': "Neutre : apporte peu d'attraction propre.",
@@ -13173,7 +13173,7 @@ TECHNICAL['yellow_pea_protein_isolate'] = {
 PLAIN['yellow_pea_protein_isolate'] = {
     'whatIsIt': "Isolat de protéine de pois jaune. Environ 84 pour cent de protéines.",
     'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
-    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'inTheDough': "Absorbante : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
     'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide\n• Pauvre en méthionine",

@@ -3,12 +3,12 @@
 TECHNICAL = {
     "autolysed_yeast": {
         "identity.shortDefinition":
-            "Autolizirani kvasac: cijeli kvasac razgrađen vlastitim enzimima; topljivi pikantni dio zajedno sa "
+            "Autolizirani kvasac: cijeli kvasac razgrađen vlastitim enzimima; topljivi slani dio zajedno sa "
             "staničnim stijenkama, oko 50 posto proteina.",
-        "primaryFunctions[0]": "Daje bogatu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+        "primaryFunctions[0]": "Daje bogatu, slanu privlačnost kvasca koja djeluje cijele godine.",
         "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
         "mechanisms[0].summary":
-            "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; pikantni topljivi dio "
+            "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; slani topljivi dio "
             "postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
         "practicalUses.summary":
             "1 do 10 posto suhe smjese; u isporučenom stanju oko 50 posto proteina i 1 posto masti.",
@@ -16,7 +16,7 @@ TECHNICAL = {
             "Topljivi dio otapa se u jajima, a stanične stijenke upijaju tekućinu, pa se tijesto tijekom "
             "odmaranja malo učvrsti.",
         "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-        "finishedBaitEffects.summary": "Pikantni mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
+        "finishedBaitEffects.summary": "Slani mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
         "limitations[0]": "Izrazitog okusa: iznad otprilike 10 posto prevladava u mamcu.",
         "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
         "comparisons[0].summary":
@@ -28,20 +28,20 @@ TECHNICAL = {
 PLAIN = {
     "autolysed_yeast": {
         "whatIsIt": "Kvasac razgrađen vlastitim enzimima.",
-        "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n"
+        "whyUseIt": "• Slana privlačnost kvasca\n• Dodaje proteine i vitamine B\n"
                     "• Koristite 1–10 % suhe smjese",
         "inTheDough": "Tijekom odmaranja malo se učvrsti.",
         "duringCooking": "Tijekom kuhanja malo se mijenja.",
-        "finishedBait": "Pikantni mamci s ujednačenim otpuštanjem.",
+        "finishedBait": "Slani mamci s ujednačenim otpuštanjem.",
         "watchOut": "• Ne pretjerujte s količinom\n• Nije sav njegov dušik protein",
         "comparedWith[0].text": "Ekstrakt kvasca potpuno je topljiv.",
     },
 }
 
 TECHNICAL["betaine"] = {
-    "identity.shortDefinition": "Bezvodni betain (trimetilglicin) iz šećerne repe: vrlo topljiv, slatko-pikantan stimulator hranjenja.",
+    "identity.shortDefinition": "Bezvodni betain (trimetilglicin) iz šećerne repe: vrlo topljiv, slatko-slan stimulator hranjenja.",
     "primaryFunctions[0]": "Potiče hranjenje kao jedan od najpoznatijih dodataka mamcima.",
-    "primaryFunctions[1]": "Daje slatko-pikantan okus koji se brzo otpušta, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Daje slatko-slan okus koji se brzo otpušta, i u hladnoj vodi.",
     "mechanisms[0].summary": "Betain (trimetilglicin) vrlo je topljiv i dobro dokumentiran stimulator hranjenja za mnoge ribe; brzo se otpušta iz mamca i djeluje i u hladnoj vodi.",
     "practicalUses.summary": "0,5 do 2 posto suhe smjese, pomiješan s praškastim sastojcima ili otopljen u jajima.",
     "doughEffects.summary": "Otapa se i privlači vlagu; tijesto može malo omekšati.",
@@ -55,7 +55,7 @@ TECHNICAL["betaine"] = {
 
 TECHNICAL["sea_salt"] = {
     "identity.shortDefinition": "Morska sol dobivena isparavanjem: uglavnom natrijev klorid s malo soli magnezija, kalcija i kalija.",
-    "primaryFunctions[0]": "Začinja mamac i zaokružuje slatke i pikantne okuse.",
+    "primaryFunctions[0]": "Začinja mamac i zaokružuje slatke i slane okuse.",
     "primaryFunctions[1]": "Dodaje minerale i malo snižava aktivnost vode.",
     "mechanisms[0].summary": "Otopljeni natrijev klorid snižava aktivnost vode i pojačava slani okus; pri 0,5 do 2 posto suhe smjese njegov je učinak na mikrobe malen u usporedbi s humektantima i konzervansima.",
     "practicalUses.summary": "0,5 do 2 posto suhe smjese; ostanite ispod 2 posto.",
@@ -69,13 +69,13 @@ TECHNICAL["sea_salt"] = {
 
 TECHNICAL["yeast_extract_powder"] = {
     "identity.shortDefinition": "Ekstrakt kvasca u prahu: raspršivanjem osušen topljivi dio kvasca, oko 60 posto proteina.",
-    "primaryFunctions[0]": "Daje snažnu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[0]": "Daje snažnu, slanu privlačnost kvasca koja djeluje cijele godine.",
     "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
-    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.",
+    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, slano otpuštanje.",
     "practicalUses.summary": "1 do 5 posto suhe smjese; u isporučenom stanju oko 60 posto proteina i 0,5 posto masti.",
     "doughEffects.summary": "Prah se otapa u jajima i boji tijesto smeđe te ga čini blago ljepljivim; daje okus, ne strukturu.",
     "cookingEffects.summary": "Dio prelazi u vodu za kuhanje.",
-    "finishedBaitEffects.summary": "Snažno, pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "finishedBaitEffects.summary": "Snažno, slano otpuštanje, najbrže odmah nakon zabacivanja.",
     "limitations[0]": "Higroskopan: čuvajte ga dobro zatvorenog ili će se pretvoriti u tvrdu grudu.",
     "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
     "comparisons[0].summary": "Pivski kvasac otpušta sporo; {{ingredient:yeast_extract_powder}} se gotovo potpuno otapa.",
@@ -110,7 +110,7 @@ PLAIN["betaine"] = {
 
 PLAIN["sea_salt"] = {
     "whatIsIt": "Sol iz isparene morske vode, s nešto prirodnih minerala.",
-    "whyUseIt": "• Začinja mamac\n• Zaokružuje slatke i pikantne okuse\n• Koristite 0,5–2 % suhe smjese",
+    "whyUseIt": "• Začinja mamac\n• Zaokružuje slatke i slane okuse\n• Koristite 0,5–2 % suhe smjese",
     "inTheDough": "Otapa se u jajima; s tijestom se radi jednako.",
     "duringCooking": "Uglavnom ostaje u mamcu.",
     "finishedBait": "Začinjen okus koji se brzo otpušta.",
@@ -119,11 +119,11 @@ PLAIN["sea_salt"] = {
 }
 
 PLAIN["yeast_extract_powder"] = {
-    "whatIsIt": "Topljivi, pikantni dio kvasca u prahu.",
-    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–5 % suhe smjese",
+    "whatIsIt": "Topljivi, slani dio kvasca u prahu.",
+    "whyUseIt": "• Slana privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–5 % suhe smjese",
     "inTheDough": "Boji tijesto smeđe i čini ga malo ljepljivim; ne veže.",
     "duringCooking": "Dio se ispere tijekom kuhanja.",
-    "finishedBait": "Snažno, pikantno otpuštanje.",
+    "finishedBait": "Snažno, slano otpuštanje.",
     "watchOut": "• Držite ga zatvorenog: grudva se\n• Nije sav njegov dušik protein",
     "comparedWith[0].text": "Pivski kvasac otpušta sporo.",
 }
@@ -171,13 +171,13 @@ TECHNICAL["dextrose"] = {
 
 TECHNICAL["liver_powder"] = {
     'identity.shortDefinition': 'Jetra u prahu: osušena, mljevena goveđa i svinjska jetra s oko 65 posto proteina i 12 posto masti.',
-    'primaryFunctions[0]': 'Daje bogatu, pikantnu, krvavocrvenu privlačnost.',
+    'primaryFunctions[0]': 'Daje bogatu, slanu, krvavocrvenu privlačnost.',
     'primaryFunctions[1]': 'Povećava udio proteina.',
-    'mechanisms[0].summary': 'Jetra je bogata slobodnim aminokiselinama, nukleotidima i željezom, koji daju njezino pikantno, krvavocrveno otpuštanje.',
-    'practicalUses.summary': '2 do 10 posto suhe smjese u mamcima od riblje mljevene mase i mesa, za pikantan okus bogat željezom koji se ujednačeno otpušta.',
+    'mechanisms[0].summary': 'Jetra je bogata slobodnim aminokiselinama, nukleotidima i željezom, koji daju njezino slano, krvavocrveno otpuštanje.',
+    'practicalUses.summary': '2 do 10 posto suhe smjese u mamcima od riblje mljevene mase i mesa, za slan okus bogat željezom koji se ujednačeno otpušta.',
     'doughEffects.summary': 'Tamni tijesto; mast ga čini blago masnim.',
     'cookingEffects.summary': 'Malo se učvrsti kad se topljivi proteini zgrušaju.',
-    'finishedBaitEffects.summary': 'Tamni, pikantni mamci mesnatog mirisa.',
+    'finishedBaitEffects.summary': 'Tamni, slani mamci mesnatog mirisa.',
     'limitations[0]': 'Mast oksidira: čuvajte je na hladnom i zatvorenu.',
     'limitations[1]': 'Snažna: previše prevladava u mamcu.',
     'comparisons[0].summary': 'Hidrolizirani oblik otapa se i otpušta mnogo brže; {{ingredient:liver_powder}} otpušta sporo.',
@@ -185,7 +185,7 @@ TECHNICAL["liver_powder"] = {
 
 TECHNICAL["peanut_flour"] = {
     'identity.shortDefinition': 'Djelomično odmašćeno brašno od prženog kikirikija; oko 45 posto proteina i 15 posto masti.',
-    'primaryFunctions[0]': 'Dodaje protein i slatko-pikantan okus prženog oraha.',
+    'primaryFunctions[0]': 'Dodaje protein i slatko-slan okus prženog oraha.',
     'primaryFunctions[1]': 'Donosi umjerenu količinu ulja od kikirikija.',
     'mechanisms[0].summary': 'Djelomično odmašćivanje koncentrira protein; prženje daje aromu prženog oraha iz reakcija posmeđivanja.',
     'practicalUses.summary': '5 do 20 posto suhe smjese u baznim mixevima od orašastih plodova.',
@@ -219,7 +219,7 @@ PLAIN["dextrose"] = {
 
 PLAIN["liver_powder"] = {
     'whatIsIt': 'Osušena, mljevena jetra.',
-    'whyUseIt': '• Bogata, pikantna privlačnost\n• Dodaje protein\n• Koristite 2–10 % suhe smjese',
+    'whyUseIt': '• Bogata, slana privlačnost\n• Dodaje protein\n• Koristite 2–10 % suhe smjese',
     'inTheDough': 'Tijesto potamni i postane malo masno.',
     'duringCooking': 'Malo se učvrsti tijekom kuhanja.',
     'finishedBait': 'Tamni mamci mesnatog mirisa.',
@@ -253,13 +253,13 @@ TECHNICAL["semolina"] = {
 
 TECHNICAL["yeast_extract_brocacel"] = {
     'identity.shortDefinition': 'Ekstrakt kvasca (Brocacel): ekstrakt kvasca napravljen za mamce, oko 58 posto proteina.',
-    'primaryFunctions[0]': 'Daje snažnu, pikantnu privlačnost kvasca koja djeluje cijele godine.',
+    'primaryFunctions[0]': 'Daje snažnu, slanu privlačnost kvasca koja djeluje cijele godine.',
     'primaryFunctions[1]': 'Povećava udio proteina i vitamina B.',
-    'mechanisms[0].summary': 'Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.',
+    'mechanisms[0].summary': 'Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, slano otpuštanje.',
     'practicalUses.summary': '1 do 5 posto suhe smjese; u isporučenom stanju oko 58 posto proteina i 1 posto masti.',
     'doughEffects.summary': 'Lagan, rastresit prah kvasca koji se raspoređuje bez grudica; malo potamni tijesto i upija nešto tekućine.',
     'cookingEffects.summary': 'Dio prelazi u vodu za kuhanje.',
-    'finishedBaitEffects.summary': 'Snažno, pikantno otpuštanje, najbrže odmah nakon zabacivanja.',
+    'finishedBaitEffects.summary': 'Snažno, slano otpuštanje, najbrže odmah nakon zabacivanja.',
     'limitations[0]': 'Higroskopan: čuvajte ga dobro zatvorenog ili će se pretvoriti u tvrdu grudu.',
     'limitations[1]': 'Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.',
     'comparisons[0].summary': 'Obični ekstrakt ista je vrsta proizvoda; {{ingredient:yeast_extract_brocacel}} je markirana kvaliteta.',
@@ -293,10 +293,10 @@ PLAIN["semolina"] = {
 
 PLAIN["yeast_extract_brocacel"] = {
     'whatIsIt': 'Markirani ekstrakt kvasca za mamce.',
-    'whyUseIt': '• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–5 % suhe smjese',
+    'whyUseIt': '• Slana privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–5 % suhe smjese',
     'inTheDough': 'Umiješa se bez grudica i malo potamni tijesto.',
     'duringCooking': 'Dio se ispere tijekom kuhanja.',
-    'finishedBait': 'Snažno, pikantno otpuštanje.',
+    'finishedBait': 'Snažno, slano otpuštanje.',
     'watchOut': '• Držite ga zatvorenog: grudva se\n• Nije sav njegov dušik protein',
     'comparedWith[0].text': 'Obični ekstrakt kvasca ista je vrsta.',
 }
@@ -368,7 +368,7 @@ PLAIN["red_factor_birdfood"] = {
 TECHNICAL["lt94_fishmeal"] = {
     'identity.shortDefinition': 'Norveško riblje brašno sušeno na niskoj temperaturi, razvrstano prema probavljivosti proteina od 94 posto; vrhunska kvaliteta ribljeg brašna za mamce. U isporučenom stanju oko 70 posto proteina i 11 posto masti.',
     'primaryFunctions[0]': 'Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.',
-    'primaryFunctions[1]': 'Daje mamcu pikantan okus i miris ribe koje ribe brzo povežu s hranom.',
+    'primaryFunctions[1]': 'Daje mamcu slan okus i miris ribe koje ribe brzo povežu s hranom.',
     'primaryFunctions[2]': 'Donosi riblje ulje (11 posto) koje dodaje energiju i uljni trag koji se polako širi.',
     'mechanisms[0].summary': 'Oko 70 posto proteina i 11 posto ribljeg ulja, a ostatak su uglavnom minerali iz kostiju. Protein je pri preradi kuhan i sušen, pa je uglavnom netopljiv i daje masu i hranjivost, a ne otapa se.',
     'mechanisms[1].summary': 'Slobodne aminokiseline, nukleotidi, betain i mali peptidi zaostali iz sirove ribe polako izlaze iz mamca; upravo smjese takvih tvari potiču ribe na hranjenje.',
@@ -376,7 +376,7 @@ TECHNICAL["lt94_fishmeal"] = {
     'practicalUses.summary': '5 do 40 posto suhe smjese kao morska jezgra vrhunskog hranidbenog mamca; sušeno na niskoj temperaturi zadržava više slobodnih aminokiselina od standardnog brašna, pa odgovara dugim kampanjama u kojima ribe stalno moraju nalaziti hranjivu vrijednost.',
     'doughEffects.summary': 'Fino brašno sušeno na niskoj temperaturi ujednačeno upija jaja i daje čvrsto, blago uljno tijesto koje se čisto valja; od četvrtine smjese naviše treba krupicu i jaja uz sebe da se drži.',
     'cookingEffects.summary': 'Samo se jedva stvrdne: jaja se zgrušaju oko čestica. Tijekom kuhanja osjeti se jak miris ribe, a dio topljive frakcije prelazi u vodu.',
-    'finishedBaitEffects.summary': 'Gusti, čvrsti mamci s dugotrajnim, pikantnim morskim otpuštanjem koje raste što mamac dulje stoji u vodi. Ulje u toploj vodi stvara film, a u hladnoj usporava otpuštanje.',
+    'finishedBaitEffects.summary': 'Gusti, čvrsti mamci s dugotrajnim, slanim morskim otpuštanjem koje raste što mamac dulje stoji u vodi. Ulje u toploj vodi stvara film, a u hladnoj usporava otpuštanje.',
     'limitations[0]': 'Riblje ulje oksidira na zraku: čuvajte ga na hladnom i zatvorenog, a robu užeglog mirisa odbacite.',
     'limitations[1]': 'Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.',
     'limitations[2]': 'Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaja, mliječni protein ili vezivo da se valjaju i drže.',
@@ -404,7 +404,7 @@ TECHNICAL["krill_meal"] = {
 
 PLAIN["lt94_fishmeal"] = {
     'whatIsIt': 'Vrhunsko norveško riblje brašno sušeno na niskoj temperaturi. Oko 70 posto proteina i 11 posto masti.',
-    'whyUseIt': '• Puno kvalitetnog proteina\n• Pikantan miris i okus ribe\n• Riblje ulje za energiju i uljni trag',
+    'whyUseIt': '• Puno kvalitetnog proteina\n• Slan miris i okus ribe\n• Riblje ulje za energiju i uljni trag',
     'inTheDough': 'Ujednačeno upija jaja i čisto se valja; treba brašno i jaja da se drži.',
     'duringCooking': 'Samo se jedva stvrdne; jaja se zgrušaju oko njega. U loncu očekujte jak miris ribe.',
     'finishedBait': 'Čvrsti mamci koji dugo otpuštaju okus ribe. U toploj vodi ostavlja uljni film.',
@@ -799,14 +799,14 @@ PLAIN["aminol_powder"] = {
 TECHNICAL["anchovy_meal"] = {
     "identity.shortDefinition": "Parom sušeno riblje brašno od cijelih inćuna, vrste od koje potječe većina južnoameričkog ribljeg brašna stočne kvalitete. U isporučenom stanju oko 65 posto proteina i 9 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 65 posto proteina i 9 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -814,7 +814,7 @@ TECHNICAL["anchovy_meal"] = {
 }
 PLAIN["anchovy_meal"] = {
     "whatIsIt": "Riblje brašno od cijelih inćuna. Oko 65 posto proteina i 9 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -984,7 +984,7 @@ TECHNICAL["aspartic_acid"] = {
     "finishedBaitEffects.summary": "Uglavnom ostaje u mamcu i oslobađa se tek kad se mamac raspada.",
     "limitations[0]": "Slab stimulans i kisela: nije glavni atraktor.",
     "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
-    "comparisons[0].summary": "Glutaminska kiselina njezin je pikantni blizanac; obje se u kiselom obliku slabo otapaju.",
+    "comparisons[0].summary": "Glutaminska kiselina njezin je slani blizanac; obje se u kiselom obliku slabo otapaju.",
 }
 PLAIN["aspartic_acid"] = {
     "whatIsIt": "L-asparaginska kiselina: jedna čista aminokiselina u prahu.",
@@ -993,7 +993,7 @@ PLAIN["aspartic_acid"] = {
     "duringCooking": "Podnosi kuhanje.",
     "finishedBait": "Ostaje u mamcu; gotovo se ništa ne otpušta.",
     "watchOut": "• Slab atraktor\n• Ne računa se kao protein",
-    "comparedWith[0].text": "Glutaminska kiselina je pikantna; obje se slabo otapaju.",
+    "comparedWith[0].text": "Glutaminska kiselina je slana; obje se slabo otapaju.",
 }
 
 TECHNICAL["astaxanthin"] = {
@@ -1094,16 +1094,16 @@ PLAIN["barley_malt_syrup"] = {
 }
 
 TECHNICAL["beef_liver_extract"] = {
-    "identity.shortDefinition": "Tekući ekstrakt goveđe jetre; pikantan, topljiv i krvavocrven. U isporučenom stanju oko 12 posto proteina.",
-    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
-    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "identity.shortDefinition": "Tekući ekstrakt goveđe jetre; slan, topljiv i krvavocrven. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, slan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava slane, mesne mamce i mamce od ribljeg brašna.",
     "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
     "mechanisms[0].summary": "Vodenom ekstrakcijom izdvajaju se topljivi spojevi jetre - slobodne aminokiseline, nukleotidi, peptidi i hemski pigmenti.",
     "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
-    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte ga na hladnom i zatvorenog.",
     "limitations[1]": "Snažan: predoziranje prevladava u mamcu.",
     "limitations[2]": "Sastav se razlikuje među proizvodima.",
@@ -1111,34 +1111,34 @@ TECHNICAL["beef_liver_extract"] = {
 }
 PLAIN["beef_liver_extract"] = {
     "whatIsIt": "Tekući ekstrakt goveđe jetre.",
-    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "whyUseIt": "• Bogat, slan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
-    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBait": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažan: ne pretjerujte\n• Proizvodi se razlikuju",
     "comparedWith[0].text": "Ekstrakt jetre tune je morski.",
 }
 
 TECHNICAL["belachan_shrimp_paste"] = {
-    "identity.shortDefinition": "Belachan: fermentirana malezijska pasta od škampa, prešana u blokove i sušena; oštra i pikantna. U isporučenom stanju oko 30 posto proteina; soljena.",
-    "primaryFunctions[0]": "Već u vrlo malom udjelu dodaje oštru, pikantnu notu fermentiranih škampa.",
+    "identity.shortDefinition": "Belachan: fermentirana malezijska pasta od škampa, prešana u blokove i sušena; oštra i slana. U isporučenom stanju oko 30 posto proteina; soljena.",
+    "primaryFunctions[0]": "Već u vrlo malom udjelu dodaje oštru, slanu notu fermentiranih škampa.",
     "primaryFunctions[1]": "Pojačava profile okusa rakova i začina.",
     "mechanisms[0].summary": "Soljeni škampi fermentiraju tjednima; njihovi vlastiti enzimi i mikrobi razgrađuju protein u slobodne aminokiseline, osobito glutamat, i stvaraju amine jakog mirisa.",
     "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
     "practicalUses.summary": "Koristi se u 0,5 do 3 posto suhe smjese; prije miješanja izmrvite je i raspršite u jajima ili tekućinama, inače ostavlja grudice.",
     "doughEffects.summary": "Raspršuje se u tekućini i u tako malim količinama jedva mijenja tijesto.",
     "cookingEffects.summary": "Miris tijekom kuhanja malo omekša, ali ostaje jak.",
-    "finishedBaitEffects.summary": "Mamci s oštrim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Mamci s oštrim slanim otpuštanjem.",
     "limitations[0]": "Vrlo slana i oštra: predoziranje čini mamac opornim.",
     "limitations[1]": "Grudice stvaraju mjesta jakog okusa ako se najprije ne rasprši.",
     "comparisons[0].summary": "{{ingredient:fermented_shrimp_paste}} je mekša i malo manje koncentrirana; belachan je suši, jači oblik u bloku.",
 }
 PLAIN["belachan_shrimp_paste"] = {
-    "whatIsIt": "Fermentirana malezijska pasta od škampa, oštra i pikantna.",
-    "whyUseIt": "• Oštra pikantna nota škampa\n• Pojačava mamce od plodova mora i začinske mamce",
+    "whatIsIt": "Fermentirana malezijska pasta od škampa, oštra i slana.",
+    "whyUseIt": "• Oštra slana nota škampa\n• Pojačava mamce od plodova mora i začinske mamce",
     "inTheDough": "Najprije je umiješajte u jaja; u malim količinama ne mijenja tijesto.",
     "duringCooking": "Miris malo omekša, ali ostaje jak.",
-    "finishedBait": "Oštro pikantno otpuštanje.",
+    "finishedBait": "Oštro slano otpuštanje.",
     "watchOut": "• Vrlo slana i jaka: koristite malo\n• Prije miješanja razbijte grudice",
     "comparedWith[0].text": "Fermentirana pasta od škampa mekša je i malo blaža.",
 }
@@ -1388,14 +1388,14 @@ PLAIN["black_pepper_oleoresin"] = {
 }
 
 TECHNICAL["black_soldier_fly_hydrolysate"] = {
-    "identity.shortDefinition": "Hidrolizat crne vojničke muhe: prah hidroliziranog proteina ličinki s oko 60 posto proteina i 6 posto masti; topljiv i pikantan.",
-    "primaryFunctions[0]": "Dodaje topljivi protein kukaca s pikantnom, zemljanom notom.",
+    "identity.shortDefinition": "Hidrolizat crne vojničke muhe: prah hidroliziranog proteina ličinki s oko 60 posto proteina i 6 posto masti; topljiv i slan.",
+    "primaryFunctions[0]": "Dodaje topljivi protein kukaca s slanom, zemljanom notom.",
     "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
     "mechanisms[0].summary": "Hidroliza cijepa protein kukaca na topljive peptide i slobodne aminokiseline koji se otapaju i brzo otpuštaju.",
     "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 60 posto proteina i 6 posto masti.",
     "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
     "cookingEffects.summary": "Ništa ne stvrdnjava; dio prelazi u vodu.",
-    "finishedBaitEffects.summary": "Pikantni mamci koji brzo otpuštaju.",
+    "finishedBaitEffects.summary": "Slani mamci koji brzo otpuštaju.",
     "limitations[0]": "Ne dodaje vezanje.",
     "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
     "comparisons[0].summary": "Brašno otpušta sporo; {{ingredient:black_soldier_fly_hydrolysate}} se otpušta brzo.",
@@ -1405,30 +1405,30 @@ PLAIN["black_soldier_fly_hydrolysate"] = {
     "whyUseIt": "• Topljivi protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
     "inTheDough": "Otapa se i čini tijesto ljepljivim.",
     "duringCooking": "Dio se ispere tijekom kuhanja.",
-    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "finishedBait": "Slani mamci sa zemljanom notom.",
     "watchOut": "• Ne veže\n• Čuvajte na hladnom i zatvoreno",
     "comparedWith[0].text": "Brašno otpušta sporo.",
 }
 
 TECHNICAL["black_soldier_fly_meal"] = {
     "identity.shortDefinition": "Brašno od crne vojničke muhe: djelomično odmašćeno brašno od ličinki vrste Hermetia illucens, oko 50 posto proteina i 15 posto masti.",
-    "primaryFunctions[0]": "Dodaje pikantan protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[0]": "Dodaje slan protein kukaca s slanom, zemljanom notom.",
     "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
-    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao slan protein za volumen.",
     "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 50 posto proteina i 15 posto masti.",
     "doughEffects.summary": "Umjereno upija tekućinu; mast ga čini blago masnim.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Pikantni mamci srednje čvrstoće.",
+    "finishedBaitEffects.summary": "Slani mamci srednje čvrstoće.",
     "limitations[0]": "Hitin u velikim količinama smanjuje probavljivost.",
     "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
     "comparisons[0].summary": "Riblje brašno bogatije je morskim aminokiselinama i uljima; {{ingredient:black_soldier_fly_meal}} daje zemljani protein koji nije morskog podrijetla.",
 }
 PLAIN["black_soldier_fly_meal"] = {
     "whatIsIt": "Mljevene, djelomično odmašćene ličinke crne vojničke muhe.",
-    "whyUseIt": "• Pikantan protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "whyUseIt": "• Slan protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
     "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "finishedBait": "Slani mamci sa zemljanom notom.",
     "watchOut": "• Hitin: ne pretjerujte\n• Čuvajte na hladnom i zatvoreno",
     "comparedWith[0].text": "Riblje brašno je morsko; ovo je zemljano.",
 }
@@ -1461,12 +1461,12 @@ PLAIN["blackcurrant_flavour"] = {
 TECHNICAL["blood_meal"] = {
     "identity.shortDefinition": "Krvno brašno sušeno raspršivanjem: tamni životinjski protein bogat željezom, s oko 88 posto proteina i 1 posto masti.",
     "primaryFunctions[0]": "Već u malim udjelima znatno podiže udio proteina.",
-    "primaryFunctions[1]": "Tamni mamac i dodaje pikantnu, krvavu notu.",
+    "primaryFunctions[1]": "Tamni mamac i dodaje slanu, krvavu notu.",
     "mechanisms[0].summary": "Njegov protein uglavnom su hemoglobin i proteini seruma koji su se pri sušenju toplinom denaturirali, pa se slabo otapa i djeluje kao gusto proteinsko punilo.",
     "practicalUses.summary": "2 do 15 posto suhe smjese; obično pri donjoj granici, kao pojačivač boje i proteina.",
     "doughEffects.summary": "Slabo topljivo; sporo upija tekućinu i tamni tijesto.",
     "cookingEffects.summary": "Malo se mijenja: proteini su mu već denaturirani, pa malo pridonosi stvrdnjavanju.",
-    "finishedBaitEffects.summary": "Tamni, čvrsti mamci pikantnog mirisa; samo po sebi malo otpušta.",
+    "finishedBaitEffects.summary": "Tamni, čvrsti mamci slanog mirisa; samo po sebi malo otpušta.",
     "limitations[0]": "Siromašno izoleucinom: ne bi smjelo biti glavni protein.",
     "limitations[1]": "Čuvajte ga na suhom: upija vlagu i kvari se.",
     "comparisons[0].summary": "Hemoglobin u prahu frakcija je crvenih krvnih stanica, crveniji i topljiviji; {{ingredient:blood_meal}} je tamnije i slabo se otapa.",
@@ -1476,7 +1476,7 @@ PLAIN["blood_meal"] = {
     "whyUseIt": "• Puno proteina u maloj količini\n• Tamni mamac\n• Koristite 2–15 % suhe smjese",
     "inTheDough": "Sporo upija tekućinu i boji tijesto tamno.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Tamni, čvrsti mamci pikantnog mirisa.",
+    "finishedBait": "Tamni, čvrsti mamci slanog mirisa.",
     "watchOut": "• Neka ne bude glavni protein\n• Čuvajte ga na suhom",
     "comparedWith[0].text": "Hemoglobin u prahu je crveniji i bolje se otapa.",
 }
@@ -1485,24 +1485,24 @@ TECHNICAL["blood_plasma_powder"] = {
     "identity.shortDefinition": "Raspršivanjem osušena svinjska ili goveđa krvna plazma; oko 78 posto proteina, topljiva i stvrdne se toplinom.",
     "primaryFunctions[0]": "Snažno veže i čvrsto se stvrdne tijekom kuhanja.",
     "primaryFunctions[1]": "Dodaje topljivi, vrlo probavljivi životinjski protein.",
-    "primaryFunctions[2]": "Nosi blagu pikantnu notu.",
+    "primaryFunctions[2]": "Nosi blagu slanu notu.",
     "mechanisms[0].summary": "Albumin i globulini plazme otapaju se u tijestu i zagrijavanjem stvaraju čvrst gel, slično kao bjelanjak.",
     "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, potpuno hidratizirana prije valjanja.",
     "doughEffects.summary": "Otapa se i čini tijesto glatkim i povezanim.",
     "cookingEffects.summary": "Tijekom kuhanja čvrsto se stvrdne.",
-    "finishedBaitEffects.summary": "Čvrsti mamci s blagim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s blagim slanim otpuštanjem.",
     "limitations[0]": "Prije valjanja potpuno je hidratizirajte, inače ostavlja suha mjesta.",
     "limitations[1]": "Previše čini mamce gumastima.",
-    "comparisons[0].summary": "{{ingredient:egg_albumin}} stvrdne se malo tvrđe i šire se koristi; plazma dodaje pikantnu notu i jeftinija je.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} stvrdne se malo tvrđe i šire se koristi; plazma dodaje slanu notu i jeftinija je.",
 }
 PLAIN["blood_plasma_powder"] = {
     "whatIsIt": "Osušena krvna plazma, oko 78 posto proteina.",
-    "whyUseIt": "• Snažno veže i stvrdne se tijekom kuhanja\n• Probavljivi životinjski protein\n• Blaga pikantna nota",
+    "whyUseIt": "• Snažno veže i stvrdne se tijekom kuhanja\n• Probavljivi životinjski protein\n• Blaga slana nota",
     "inTheDough": "Otapa se i čini tijesto glatkim.",
     "duringCooking": "Tijekom kuhanja čvrsto se stvrdne.",
-    "finishedBait": "Čvrsti mamci s blagim pikantnim otpuštanjem.",
+    "finishedBait": "Čvrsti mamci s blagim slanim otpuštanjem.",
     "watchOut": "• Najprije je pustite da se potpuno namoči\n• Previše daje gumaste mamce",
-    "comparedWith[0].text": "Albumin jajeta stvrdne se malo tvrđe; plazma je pikantnija.",
+    "comparedWith[0].text": "Albumin jajeta stvrdne se malo tvrđe; plazma je slanija.",
 }
 
 TECHNICAL["bloodworm_hydrolysate_liquid"] = {
@@ -1532,14 +1532,14 @@ PLAIN["bloodworm_hydrolysate_liquid"] = {
 TECHNICAL["blue_whiting_meal"] = {
     "identity.shortDefinition": "Riblje brašno od ugotice pučinke, posne bijele ribe sjevernog Atlantika; blagog mirisa i s malo ulja. U isporučenom stanju oko 70 posto proteina i 6 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Dodaje morski protein s malo ulja, za mamce koji se dobro čuvaju i čisto otpuštaju u hladnoj vodi.",
     "mechanisms[0].summary": "Oko 70 posto proteina i 6 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. S malo ulja dobro se čuvaju i ujednačeno otpuštaju u hladnoj vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi. S malo ulja dobro se čuvaju i ujednačeno otpuštaju u hladnoj vodi.",
     "limitations[0]": "Posna brašna nose više koštanog pepela, koji mamce čini gušćima, a ne dodaje privlačnost.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -1547,7 +1547,7 @@ TECHNICAL["blue_whiting_meal"] = {
 }
 PLAIN["blue_whiting_meal"] = {
     "whatIsIt": "Riblje brašno od ugotice pučinke, posne bijele ribe. Oko 70 posto proteina i 6 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Protein s malo ulja, dobar u hladnoj vodi",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Protein s malo ulja, dobar u hladnoj vodi",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. Ostaju svježi i dobro otpuštaju u hladnoj vodi.",
@@ -1607,46 +1607,46 @@ PLAIN["brazil_nut_meal"] = {
 
 TECHNICAL["brewers_yeast"] = {
     "identity.shortDefinition": "Pivski kvasac: osušeni, neaktivni kvasac iz proizvodnje piva; oko 45 posto proteina i bogat vitaminima B.",
-    "primaryFunctions[0]": "Daje blago gorku, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[0]": "Daje blago gorku, slanu privlačnost kvasca koja djeluje cijele godine.",
     "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
-    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; pikantni topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
+    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; slani topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
     "practicalUses.summary": "1 do 10 posto suhe smjese; u isporučenom stanju oko 45 posto proteina i 2 posto masti.",
     "doughEffects.summary": "Umjereno upija tekućinu; zapravo ne veže.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Pikantni mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
+    "finishedBaitEffects.summary": "Slani mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
     "limitations[0]": "Izrazitog okusa: iznad otprilike 10 posto prevladava u mamcu.",
     "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
     "comparisons[0].summary": "Ekstrakt kvasca topljivi je dio i otpušta se mnogo brže; {{ingredient:brewers_yeast}} otpušta sporo.",
 }
 PLAIN["brewers_yeast"] = {
     "whatIsIt": "Osušeni kvasac iz proizvodnje piva.",
-    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
+    "whyUseIt": "• Slana privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
     "inTheDough": "Upija nešto tekućine.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Pikantni mamci s ujednačenim otpuštanjem.",
+    "finishedBait": "Slani mamci s ujednačenim otpuštanjem.",
     "watchOut": "• Ne pretjerujte s količinom\n• Nije sav njegov dušik protein",
     "comparedWith[0].text": "Ekstrakt kvasca otpušta se mnogo brže.",
 }
 
 TECHNICAL["brewers_yeast_excell"] = {
     "identity.shortDefinition": "Pivski kvasac Excell: vrhunski pivski kvasac bez gorčine, lagane i fine granulacije, oko 48 posto proteina.",
-    "primaryFunctions[0]": "Daje blagu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[0]": "Daje blagu, slanu privlačnost kvasca koja djeluje cijele godine.",
     "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
-    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; pikantni topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
+    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; slani topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
     "practicalUses.summary": "1 do 10 posto suhe smjese; u isporučenom stanju oko 48 posto proteina i 2 posto masti.",
     "doughEffects.summary": "Umjereno upija tekućinu; zapravo ne veže.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Pikantni mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
+    "finishedBaitEffects.summary": "Slani mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
     "limitations[0]": "Izrazitog okusa: iznad otprilike 10 posto prevladava u mamcu.",
     "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
     "comparisons[0].summary": "Obični pivski kvasac gorči je; {{ingredient:brewers_yeast_excell}} je blaži i finiji.",
 }
 PLAIN["brewers_yeast_excell"] = {
     "whatIsIt": "Fini pivski kvasac bez gorčine.",
-    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
+    "whyUseIt": "• Slana privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
     "inTheDough": "Upija nešto tekućine.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Pikantni mamci s ujednačenim otpuštanjem.",
+    "finishedBait": "Slani mamci s ujednačenim otpuštanjem.",
     "watchOut": "• Ne pretjerujte s količinom\n• Nije sav njegov dušik protein",
     "comparedWith[0].text": "Obični pivski kvasac gorči je.",
 }
@@ -1795,7 +1795,7 @@ PLAIN["canthaxanthin"] = {
 TECHNICAL["capelin_meal"] = {
     "identity.shortDefinition": "Riblje brašno od kapelina iz islandskog i norveškog ribolova, obično sušeno na niskoj temperaturi; bogato proteinom s umjerenim udjelom ulja. U isporučenom stanju oko 68 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (68 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 68 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
@@ -1803,7 +1803,7 @@ TECHNICAL["capelin_meal"] = {
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -1811,7 +1811,7 @@ TECHNICAL["capelin_meal"] = {
 }
 PLAIN["capelin_meal"] = {
     "whatIsIt": "Islandsko i norveško riblje brašno od kapelina. Oko 68 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -1949,7 +1949,7 @@ TECHNICAL["casein_hydrolysate"] = {
     "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese, često za uravnoteženje smjesa bogatih kazeinom.",
     "doughEffects.summary": "Otapa se i omekšava tijesto; ne dodaje vezanje.",
     "cookingEffects.summary": "Ne stvrdne se; dio tijekom kuhanja prelazi u vodu.",
-    "finishedBaitEffects.summary": "Mamci koji brzo otpuštaju mliječno-pikantan signal i ranije se raspadaju.",
+    "finishedBaitEffects.summary": "Mamci koji brzo otpuštaju mliječno-slan signal i ranije se raspadaju.",
     "limitations[0]": "U velikom udjelu gorak.",
     "limitations[1]": "Previše ostavlja mamce mekima i kratkog vijeka.",
     "limitations[2]": "Privlači vlagu: čuvajte ga zatvorenog.",
@@ -2067,14 +2067,14 @@ PLAIN["chickpea_flour"] = {
 TECHNICAL["chilean_fishmeal"] = {
     "identity.shortDefinition": "Čileansko riblje brašno od inćuna i šaruna, obično vrhunska kvaliteta sušena parom. U isporučenom stanju oko 66 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (66 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 66 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -2082,7 +2082,7 @@ TECHNICAL["chilean_fishmeal"] = {
 }
 PLAIN["chilean_fishmeal"] = {
     "whatIsIt": "Riblje brašno od čileanskih inćuna i šaruna. Oko 66 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -2729,7 +2729,7 @@ TECHNICAL["crab_flavour"] = {
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje bazama od plodova mora.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -2981,7 +2981,7 @@ PLAIN["dairy_creamer"] = {
 TECHNICAL["danish_fishmeal"] = {
     "identity.shortDefinition": "Dansko niskotemperaturno riblje brašno od peščanki i papalina; vrhunska, vrlo probavljiva kvaliteta. U isporučenom stanju oko 71 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (71 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 71 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
@@ -2989,7 +2989,7 @@ TECHNICAL["danish_fishmeal"] = {
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -2997,7 +2997,7 @@ TECHNICAL["danish_fishmeal"] = {
 }
 PLAIN["danish_fishmeal"] = {
     "whatIsIt": "Dansko niskotemperaturno riblje brašno od peščanki i papalina. Oko 71 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -3079,46 +3079,46 @@ PLAIN["dicalcium_phosphate"] = {
 
 TECHNICAL["disodium_guanylate_e627"] = {
     "identity.shortDefinition": "Dinatrijev gvanilat (E627): natrijeva sol gvanozin monofosfata, snažan pojačivač okusa umami.",
-    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan okus (umami).",
-    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava slan okus (umami).",
+    "primaryFunctions[1]": "Dodaje slan signal koji se brzo otpušta.",
     "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili slanom bazom.",
     "doughEffects.summary": "Ne utječe na rad s tijestom.",
     "cookingEffects.summary": "Postojan na temperaturi vrenja koliko traje kuhanje.",
-    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "finishedBaitEffects.summary": "Slan okus koji se brzo otpušta.",
     "limitations[0]": "Najbolje djeluje s glutamatom ili aminokiselinama; sam malo djeluje.",
     "limitations[1]": "Skup; male količine su dovoljne.",
     "comparisons[0].summary": "Inozinat je blaži nukleotid tipičan za ribu; {{ingredient:disodium_guanylate_e627}} je jači.",
 }
 PLAIN["disodium_guanylate_e627"] = {
     "whatIsIt": "Snažan pojačivač okusa umami (E627).",
-    "whyUseIt": "• Pojačava pikantan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "whyUseIt": "• Pojačava slan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnosi kuhanje.",
-    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "finishedBait": "Slan okus koji se brzo otpušta.",
     "watchOut": "• Do izražaja dolazi tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
     "comparedWith[0].text": "Inozinat je blaži i tipičan za ribu.",
 }
 
 TECHNICAL["disodium_inosinate_e631"] = {
     "identity.shortDefinition": "Dinatrijev inozinat (E631): natrijeva sol inozin monofosfata, pojačivač okusa umami.",
-    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan okus (umami).",
-    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava slan okus (umami).",
+    "primaryFunctions[1]": "Dodaje slan signal koji se brzo otpušta.",
     "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili slanom bazom.",
     "doughEffects.summary": "Ne utječe na rad s tijestom.",
     "cookingEffects.summary": "Postojan na temperaturi vrenja koliko traje kuhanje.",
-    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "finishedBaitEffects.summary": "Slan okus koji se brzo otpušta.",
     "limitations[0]": "Najbolje djeluje s glutamatom ili aminokiselinama; sam malo djeluje.",
     "limitations[1]": "Skup; male količine su dovoljne.",
     "comparisons[0].summary": "Gvanilat je jači po gramu; oba se obično prodaju zajedno kao {{ingredient:nucleotides}}.",
 }
 PLAIN["disodium_inosinate_e631"] = {
     "whatIsIt": "Pojačivač okusa umami (E631).",
-    "whyUseIt": "• Pojačava pikantan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "whyUseIt": "• Pojačava slan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnosi kuhanje.",
-    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "finishedBait": "Slan okus koji se brzo otpušta.",
     "watchOut": "• Do izražaja dolazi tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
     "comparedWith[0].text": "Gvanilat je jači; često se koriste zajedno.",
 }
@@ -3444,23 +3444,23 @@ PLAIN["enzyme_treated_fishmeal"] = {
 
 TECHNICAL["enzyme_treated_liver"] = {
     "identity.shortDefinition": "Jetra obrađena enzimima: jetra u prahu obrađena proteazama; oko 65 posto proteina i 10 posto masti, topljivija od obične jetre.",
-    "primaryFunctions[0]": "Dodaje pikantnu privlačnost jetre s bržim otpuštanjem nego obična jetra.",
+    "primaryFunctions[0]": "Dodaje slanu privlačnost jetre s bržim otpuštanjem nego obična jetra.",
     "primaryFunctions[1]": "Povećava udio proteina.",
     "mechanisms[0].summary": "Djelomična obrada proteazama oslobađa peptide i aminokiseline, pa se otapa više nego obična jetra, dok se dio i dalje stvrdnjava.",
     "practicalUses.summary": "2 do 10 posto suhe smjese.",
     "doughEffects.summary": "Djelomično se otapa; tijesto postaje malo ljepljivo.",
     "cookingEffects.summary": "Dio se stvrdne; dio se ispere.",
-    "finishedBaitEffects.summary": "Pikantni mamci koji otpuštaju brže nego s običnom jetrom.",
+    "finishedBaitEffects.summary": "Slani mamci koji otpuštaju brže nego s običnom jetrom.",
     "limitations[0]": "Mast oksidira: čuvajte je na hladnom i zatvorenu.",
     "limitations[1]": "Jačina obrade razlikuje se među proizvodima.",
     "comparisons[0].summary": "Obična jetra u prahu otpušta sporo; {{ingredient:enzyme_treated_liver}} je između nje i potpunog hidrolizata.",
 }
 PLAIN["enzyme_treated_liver"] = {
     "whatIsIt": "Jetra u prahu djelomično razgrađena enzimima.",
-    "whyUseIt": "• Pikantna privlačnost jetre\n• Otpušta brže od obične jetre\n• Koristite 2–10 % suhe smjese",
+    "whyUseIt": "• Slana privlačnost jetre\n• Otpušta brže od obične jetre\n• Koristite 2–10 % suhe smjese",
     "inTheDough": "Malo ljepljivo.",
     "duringCooking": "Dijelom se stvrdne, dijelom ispere.",
-    "finishedBait": "Pikantni mamci s bržim otpuštanjem.",
+    "finishedBait": "Slani mamci s bržim otpuštanjem.",
     "watchOut": "• Čuvajte je na hladnom i zatvorenu\n• Proizvodi se razlikuju",
     "comparedWith[0].text": "Obična jetra u prahu otpušta sporije.",
 }
@@ -3541,7 +3541,7 @@ PLAIN["extruded_full_fat_soy_meal"] = {
 TECHNICAL["fenugreek"] = {
     "identity.shortDefinition": "Cijelo sjeme piskavice s aromom javora i karija. U isporučenom stanju oko 23 posto proteina i 10 posto vlakana.",
     "primaryFunctions[0]": "Dodaje snažnu aromu javora i karija koja se dobro otpušta.",
-    "primaryFunctions[1]": "Daje začinski, pikantan karakter mamcima od hrane za ptice i začinskim mamcima.",
+    "primaryFunctions[1]": "Daje začinski, slan karakter mamcima od hrane za ptice i začinskim mamcima.",
     "mechanisms[0].summary": "Aroma uglavnom potječe od sotolona, koji već u sićušnim koncentracijama miriše na javor i kari i otapa se u vodi.",
     "mechanisms[1].summary": "Ovojnica sjemena sadrži galaktomananu gumu, koja bubri u vodi.",
     "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese; cijelo sjeme najprije namočite ili skuhajte.",
@@ -3554,7 +3554,7 @@ TECHNICAL["fenugreek"] = {
 }
 PLAIN["fenugreek"] = {
     "whatIsIt": "Cijelo sjeme piskavice s aromom javora i karija.",
-    "whyUseIt": "• Snažan miris javora i karija koji se dobro otpušta\n• Začinski, pikantan karakter",
+    "whyUseIt": "• Snažan miris javora i karija koji se dobro otpušta\n• Začinski, slan karakter",
     "inTheDough": "Cijelo sjeme najprije namočite; omekša i nabubri.",
     "duringCooking": "Miris se tijekom kuhanja pojača.",
     "finishedBait": "Mamci sa snažnim začinsko-slatkim otpuštanjem.",
@@ -3565,7 +3565,7 @@ PLAIN["fenugreek"] = {
 TECHNICAL["fenugreek_powder"] = {
     "identity.shortDefinition": "Mljeveno sjeme piskavice; snažna aroma javora i karija. U isporučenom stanju oko 23 posto proteina i 10 posto vlakana.",
     "primaryFunctions[0]": "Dodaje snažnu aromu javora i karija koja se dobro otpušta.",
-    "primaryFunctions[1]": "Daje začinski, pikantan karakter mamcima od hrane za ptice i začinskim mamcima.",
+    "primaryFunctions[1]": "Daje začinski, slan karakter mamcima od hrane za ptice i začinskim mamcima.",
     "mechanisms[0].summary": "Aroma uglavnom potječe od sotolona, koji već u sićušnim koncentracijama miriše na javor i kari i otapa se u vodi.",
     "mechanisms[1].summary": "Ovojnica sjemena sadrži galaktomananu gumu, koja bubri u vodi.",
     "practicalUses.summary": "Koristi se u 1 do 5 posto suhe smjese; malo je dovoljno.",
@@ -3578,7 +3578,7 @@ TECHNICAL["fenugreek_powder"] = {
 }
 PLAIN["fenugreek_powder"] = {
     "whatIsIt": "Mljeveno sjeme piskavice snažne arome javora i karija.",
-    "whyUseIt": "• Snažan miris javora i karija koji se dobro otpušta\n• Začinski, pikantan karakter",
+    "whyUseIt": "• Snažan miris javora i karija koji se dobro otpušta\n• Začinski, slan karakter",
     "inTheDough": "U malim količinama malo utječe na tijesto.",
     "duringCooking": "Miris se tijekom kuhanja pojača.",
     "finishedBait": "Mamci sa snažnim začinsko-slatkim otpuštanjem.",
@@ -3587,8 +3587,8 @@ PLAIN["fenugreek_powder"] = {
 }
 
 TECHNICAL["fermented_fish_extract"] = {
-    "identity.shortDefinition": "Tekući ekstrakt fermentirane ribe; oštar, pikantan i vrlo topljiv. U isporučenom stanju oko 10 posto proteina.",
-    "primaryFunctions[0]": "Unosi u mamac topljivi pikantan riblji okus koji se brzo otpušta.",
+    "identity.shortDefinition": "Tekući ekstrakt fermentirane ribe; oštar, slan i vrlo topljiv. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi slan riblji okus koji se brzo otpušta.",
     "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
     "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
     "mechanisms[0].summary": "Fermentacija razgrađuje riblji protein u slobodne aminokiseline i stvara amine i kiseline jakog mirisa, sve otopljeno.",
@@ -3604,7 +3604,7 @@ TECHNICAL["fermented_fish_extract"] = {
 }
 PLAIN["fermented_fish_extract"] = {
     "whatIsIt": "Oštar tekući ekstrakt fermentirane ribe.",
-    "whyUseIt": "• Brz pikantan riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "whyUseIt": "• Brz slan riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
     "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
@@ -3689,47 +3689,47 @@ PLAIN["fermented_grain_liquid"] = {
 
 TECHNICAL["fermented_shrimp_paste"] = {
     "identity.shortDefinition": "Fermentirani, soljeni mljeveni škampi u obliku paste; vrlo oštra. U isporučenom stanju oko 25 posto proteina; soljena.",
-    "primaryFunctions[0]": "Već u vrlo malom udjelu dodaje oštru, pikantnu notu fermentiranih škampa.",
+    "primaryFunctions[0]": "Već u vrlo malom udjelu dodaje oštru, slanu notu fermentiranih škampa.",
     "primaryFunctions[1]": "Pojačava profile okusa rakova i začina.",
     "mechanisms[0].summary": "Soljeni škampi fermentiraju tjednima; njihovi vlastiti enzimi i mikrobi razgrađuju protein u slobodne aminokiseline, osobito glutamat, i stvaraju amine jakog mirisa.",
     "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
     "practicalUses.summary": "Koristi se u 0,5 do 3 posto suhe smjese; prije miješanja izmrvite je i raspršite u jajima ili tekućinama, inače ostavlja grudice.",
     "doughEffects.summary": "Raspršuje se u tekućini i u tako malim količinama jedva mijenja tijesto.",
     "cookingEffects.summary": "Miris tijekom kuhanja malo omekša, ali ostaje jak.",
-    "finishedBaitEffects.summary": "Mamci s oštrim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Mamci s oštrim slanim otpuštanjem.",
     "limitations[0]": "Vrlo slana i oštra: predoziranje čini mamac opornim.",
     "limitations[1]": "Grudice stvaraju mjesta jakog okusa ako se najprije ne rasprši.",
     "comparisons[0].summary": "{{ingredient:belachan_shrimp_paste}} je osušeni oblik u bloku s više proteina i jačim mirisom.",
 }
 PLAIN["fermented_shrimp_paste"] = {
     "whatIsIt": "Fermentirani mljeveni škampi u obliku paste.",
-    "whyUseIt": "• Oštra pikantna nota škampa\n• Pojačava mamce od plodova mora i začinske mamce",
+    "whyUseIt": "• Oštra slana nota škampa\n• Pojačava mamce od plodova mora i začinske mamce",
     "inTheDough": "Najprije je umiješajte u jaja; u malim količinama ne mijenja tijesto.",
     "duringCooking": "Miris malo omekša, ali ostaje jak.",
-    "finishedBait": "Oštro pikantno otpuštanje.",
+    "finishedBait": "Oštro slano otpuštanje.",
     "watchOut": "• Vrlo slana i jaka: koristite malo\n• Prije miješanja razbijte grudice",
     "comparedWith[0].text": "Belachan je suši, jači oblik u bloku.",
 }
 
 TECHNICAL["fermented_soy_extract"] = {
-    "identity.shortDefinition": "Tekući ekstrakt fermentirane soje; duboka pikantna nota umami.",
-    "primaryFunctions[0]": "Dodaje pikantan, fermentiran okus umami.",
+    "identity.shortDefinition": "Tekući ekstrakt fermentirane soje; duboka slana nota umami.",
+    "primaryFunctions[0]": "Dodaje slan, fermentiran okus umami.",
     "primaryFunctions[1]": "Brzo se otpušta iz mamca.",
     "mechanisms[0].summary": "Plijesni i bakterije razgrađuju sojin protein u slobodne aminokiseline, ponajprije glutamat, koje daju okus umami.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s pikantnim, fermentiranim otpuštanjem umamija.",
+    "finishedBaitEffects.summary": "Mamci s slanim, fermentiranim otpuštanjem umamija.",
     "limitations[0]": "Često slan: previše čini mamce opornima.",
     "limitations[1]": "Sastav se razlikuje među proizvodima.",
     "comparisons[0].summary": "{{ingredient:koji_fermented_grain_extract}} dodaje fermentiranu rižu za slađu notu.",
 }
 PLAIN["fermented_soy_extract"] = {
     "whatIsIt": "Tekući ekstrakt fermentirane soje; dubok umami.",
-    "whyUseIt": "• Pikantan, fermentiran okus umami\n• Brzo se otpušta",
+    "whyUseIt": "• Slan, fermentiran okus umami\n• Brzo se otpušta",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere tijekom kuhanja.",
-    "finishedBait": "Mamci s pikantnim, fermentiranim otpuštanjem umamija.",
+    "finishedBait": "Mamci s slanim, fermentiranim otpuštanjem umamija.",
     "watchOut": "• Često slan: koristite malo\n• Proizvodi se razlikuju",
     "comparedWith[0].text": "Ekstrakt s kojijem je slađi.",
 }
@@ -3737,24 +3737,24 @@ PLAIN["fermented_soy_extract"] = {
 TECHNICAL["fermented_soybean_powder"] = {
     "identity.shortDefinition": "Sojina sačma fermentirana bakterijama; djelomično predprobavljena i kiselkasta. U isporučenom stanju oko 48 posto proteina.",
     "primaryFunctions[0]": "Daje biljni protein koji je lakše probavljiv od obične sojine sačme.",
-    "primaryFunctions[1]": "Dodaje kiselkastu, pikantnu fermentiranu notu koja se brže otpušta.",
+    "primaryFunctions[1]": "Dodaje kiselkastu, slanu fermentiranu notu koja se brže otpušta.",
     "mechanisms[0].summary": "Bakterijska fermentacija razgrađuje dio proteina u peptide i slobodne aminokiseline te razgrađuje velik dio inhibitora tripsina i neprobavljivih šećera sirove soje.",
-    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u pikantnim bazama i bazama od ribljeg brašna.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u slanim bazama i bazama od ribljeg brašna.",
     "doughEffects.summary": "Upija tekućinu i daje malo mekše tijesto od običnog sojina brašna.",
     "cookingEffects.summary": "Učvrsti se s jajima; kiselkasta nota tijekom kuhanja omekša.",
-    "finishedBaitEffects.summary": "Umjereno čvrsti mamci s pikantnim, kiselkastim otpuštanjem.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci s slanim, kiselkastim otpuštanjem.",
     "limitations[0]": "Siromašna metioninom kao i sva soja.",
     "limitations[1]": "Fermentirani miris nije svačiji ukus u slatkim mamcima.",
-    "comparisons[0].summary": "{{ingredient:soya_flour}} je obična pržena soja; fermentirana sačma probavljivija je, topljivija i pikantnija.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} je obična pržena soja; fermentirana sačma probavljivija je, topljivija i slanija.",
 }
 PLAIN["fermented_soybean_powder"] = {
     "whatIsIt": "Fermentirana sojina sačma: kiselkasta i lakše probavljiva. Oko 48 posto proteina.",
-    "whyUseIt": "• Lakše probavljiva od obične soje\n• Kiselkasto, pikantno otpuštanje",
+    "whyUseIt": "• Lakše probavljiva od obične soje\n• Kiselkasto, slano otpuštanje",
     "inTheDough": "Daje malo mekše tijesto od sojina brašna.",
     "duringCooking": "Učvrsti se s jajima; kiselkastost omekša.",
-    "finishedBait": "Čvrsti mamci s pikantnim, kiselkastim otpuštanjem.",
-    "watchOut": "• Kombinirajte je sa životinjskim proteinom\n• Više pristaje pikantnim nego slatkim mamcima",
-    "comparedWith[0].text": "Sojino brašno je obično; ovo je probavljivije i pikantnije.",
+    "finishedBait": "Čvrsti mamci s slanim, kiselkastim otpuštanjem.",
+    "watchOut": "• Kombinirajte je sa životinjskim proteinom\n• Više pristaje slanim nego slatkim mamcima",
+    "comparedWith[0].text": "Sojino brašno je obično; ovo je probavljivije i slanije.",
 }
 
 TECHNICAL["fine_bread_meal"] = {
@@ -3935,8 +3935,8 @@ PLAIN["fish_protein_hydrolysate"] = {
 }
 
 TECHNICAL["fish_sauce_powder"] = {
-    "identity.shortDefinition": "Osušeni fermentirani riblji umak; izrazito pikantan i jako začinjen. U isporučenom stanju oko 25 posto proteina.",
-    "primaryFunctions[0]": "Dodaje trenutačan pikantan riblji okus koji se otapa iz mamca.",
+    "identity.shortDefinition": "Osušeni fermentirani riblji umak; izrazito slan i jako začinjen. U isporučenom stanju oko 25 posto proteina.",
+    "primaryFunctions[0]": "Dodaje trenutačan slan riblji okus koji se otapa iz mamca.",
     "primaryFunctions[1]": "U malom udjelu pojačava baze od plodova mora i ribe.",
     "mechanisms[0].summary": "Kuhanjem se izdvajaju mali topljivi spojevi mesa - slobodne aminokiseline, nukleotidi, betain i soli - bez mnogo neoštećenog proteina, pa se gotovo sve otapa.",
     "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
@@ -3949,8 +3949,8 @@ TECHNICAL["fish_sauce_powder"] = {
     "comparisons[0].summary": "{{ingredient:fermented_fish_extract}} tekući je pandan i računa se kao dio tekućih sastojaka.",
 }
 PLAIN["fish_sauce_powder"] = {
-    "whatIsIt": "Osušeni fermentirani riblji umak: izrazito pikantan i slan.",
-    "whyUseIt": "• Trenutačan pikantan riblji okus\n• Pojačava mamce od plodova mora i ribe",
+    "whatIsIt": "Osušeni fermentirani riblji umak: izrazito slan i slan.",
+    "whyUseIt": "• Trenutačan slan riblji okus\n• Pojačava mamce od plodova mora i ribe",
     "inTheDough": "Otapa se i čini tijesto malo mekšim.",
     "duringCooking": "Ne stvrdne se; dio se ispere.",
     "finishedBait": "Brzo, snažno otpuštanje okusa koje slabi.",
@@ -4012,7 +4012,7 @@ PLAIN["fish_solubles_powder"] = {
 
 TECHNICAL["fish_stim"] = {
     "identity.shortDefinition": "Fish Stim: stimulans okusa u prahu ribljeg podrijetla.",
-    "primaryFunctions[0]": "Dodaje riblji, pikantan signal okusa.",
+    "primaryFunctions[0]": "Dodaje riblji, slan signal okusa.",
     "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
     "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; peptidi i aminokiseline ribljeg podrijetla nose morski signal.",
     "practicalUses.summary": "0,5 do 2 posto suhe smjese, dozirano prema etiketi.",
@@ -4025,7 +4025,7 @@ TECHNICAL["fish_stim"] = {
 }
 PLAIN["fish_stim"] = {
     "whatIsIt": "Pojačivač ribljeg okusa u prahu.",
-    "whyUseIt": "• Dodaje riblji, pikantan signal okusa.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
+    "whyUseIt": "• Dodaje riblji, slan signal okusa.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
     "inTheDough": "Otapa se; tijesto se ne mijenja.",
     "duringCooking": "Uglavnom podnosi kuhanje.",
     "finishedBait": "Brzo otpuštanje okusa.",
@@ -4036,14 +4036,14 @@ PLAIN["fish_stim"] = {
 TECHNICAL["fishmeal"] = {
     "identity.shortDefinition": "Riblje brašno opće kvalitete: cijela riba i riblji ostaci miješanih vrsta, kuhani, prešani, sušeni i mljeveni. U isporučenom stanju oko 64 posto proteina i 9 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (64 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 64 posto proteina i 9 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -4051,7 +4051,7 @@ TECHNICAL["fishmeal"] = {
 }
 PLAIN["fishmeal"] = {
     "whatIsIt": "Opće riblje brašno od miješanih vrsta, svakodnevna morska baza. Oko 64 posto proteina i 9 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -4211,7 +4211,7 @@ TECHNICAL["garlic_flavour"] = {
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Snažna nota za zimske i riječne mamce.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -4232,24 +4232,24 @@ PLAIN["garlic_flavour"] = {
 }
 
 TECHNICAL["garlic_powder"] = {
-    "identity.shortDefinition": "Češnjak u prahu: osušeni češnjak, oko 17 posto proteina; oštar i pikantan.",
-    "primaryFunctions[0]": "Dodaje oštru, pikantnu notu češnjaka.",
+    "identity.shortDefinition": "Češnjak u prahu: osušeni češnjak, oko 17 posto proteina; oštar i slan.",
+    "primaryFunctions[0]": "Dodaje oštru, slanu notu češnjaka.",
     "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
     "mechanisms[0].summary": "Sumporni spojevi nastali iz aliina uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
     "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
     "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
     "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
-    "finishedBaitEffects.summary": "Mamci s postojanom oštrom, pikantnom notom češnjaka.",
+    "finishedBaitEffects.summary": "Mamci s postojanom oštrom, slanom notom češnjaka.",
     "limitations[0]": "Miris se zadržava na rukama i opremi.",
     "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
     "comparisons[0].summary": "Aroma češnjaka tekući je koncentrat; {{ingredient:garlic_powder}} dodaje i tijelo.",
 }
 PLAIN["garlic_powder"] = {
     "whatIsIt": "Osušeni češnjak u prahu.",
-    "whyUseIt": "• Dodaje oštru, pikantnu notu češnjaka\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "whyUseIt": "• Dodaje oštru, slanu notu češnjaka\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Dio arome gubi se tijekom kuhanja.",
-    "finishedBait": "Mamci s oštrom, pikantnom notom češnjaka.",
+    "finishedBait": "Mamci s oštrom, slanom notom češnjaka.",
     "watchOut": "• Miris se zadržava\n• Previše može odbiti ribu",
     "comparedWith[0].text": "Aroma češnjaka je tekuća.",
 }
@@ -4379,7 +4379,7 @@ PLAIN["glucose_syrup"] = {
 
 TECHNICAL["glutamic_acid"] = {
     "identity.shortDefinition": "L-glutaminska kiselina: jedna slobodna aminokiselina kao čisti kristalni prah; u kiselom obliku slabo topljiva, oko 9 g/l; aminokiselina umamija.",
-    "primaryFunctions[0]": "Ondje gdje se otopi dodaje pikantan okus (umami).",
+    "primaryFunctions[0]": "Ondje gdje se otopi dodaje slan okus (umami).",
     "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
     "mechanisms[0].summary": "Slabo se otapa, pa se malo otpušta iz mamca; djeluje uglavnom kao hranjiva tvar.",
     "practicalUses.summary": "0,1 do 1 posto suhe smjese; kad umami treba brzo otpuštati, umjesto nje koristite {{ingredient:msg}}.",
@@ -4392,7 +4392,7 @@ TECHNICAL["glutamic_acid"] = {
 }
 PLAIN["glutamic_acid"] = {
     "whatIsIt": "L-glutaminska kiselina: jedna čista aminokiselina u prahu.",
-    "whyUseIt": "• Ondje gdje se otopi dodaje pikantan okus (umami)\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "whyUseIt": "• Ondje gdje se otopi dodaje slan okus (umami)\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnosi kuhanje.",
     "finishedBait": "Ostaje u mamcu; gotovo se ništa ne otpušta.",
@@ -4632,23 +4632,23 @@ PLAIN["ground_tiger_nuts"] = {
 
 TECHNICAL["guanosine_monophosphate_gmp"] = {
     "identity.shortDefinition": "Gvanozin monofosfat (GMP): snažan nukleotid umamija, tipičan za gljive i kvasac.",
-    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan okus (umami).",
-    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava slan okus (umami).",
+    "primaryFunctions[1]": "Dodaje slan signal koji se brzo otpušta.",
     "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili slanom bazom.",
     "doughEffects.summary": "Ne utječe na rad s tijestom.",
     "cookingEffects.summary": "Postojan na temperaturi vrenja koliko traje kuhanje.",
-    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "finishedBaitEffects.summary": "Slan okus koji se brzo otpušta.",
     "limitations[0]": "Najbolje djeluje s glutamatom ili aminokiselinama; sam malo djeluje.",
     "limitations[1]": "Skup; male količine su dovoljne.",
     "comparisons[0].summary": "IMP je nukleotid tipičan za ribu; {{ingredient:guanosine_monophosphate_gmp}} je jači.",
 }
 PLAIN["guanosine_monophosphate_gmp"] = {
-    "whatIsIt": "Snažan pikantan nukleotid.",
-    "whyUseIt": "• Pojačava pikantan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "whatIsIt": "Snažan slan nukleotid.",
+    "whyUseIt": "• Pojačava slan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnosi kuhanje.",
-    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "finishedBait": "Slan okus koji se brzo otpušta.",
     "watchOut": "• Do izražaja dolazi tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
     "comparedWith[0].text": "IMP je blaži i tipičan za ribu.",
 }
@@ -4680,12 +4680,12 @@ PLAIN["guar_gum"] = {
 TECHNICAL["haemoglobin_powder"] = {
     "identity.shortDefinition": "Hemoglobin u prahu: raspršivanjem osušene crvene krvne stanice, tamnocrveni protein bogat željezom s oko 90 posto proteina.",
     "primaryFunctions[0]": "Podiže udio proteina i boji mamac crveno.",
-    "primaryFunctions[1]": "Dodaje krvavocrveno, pikantno otpuštanje.",
-    "mechanisms[0].summary": "Nježno raspršivanjem osušen hemoglobin zadržava dio topljivosti, pa boji vodu oko mamca i otpušta pikantan signal.",
+    "primaryFunctions[1]": "Dodaje krvavocrveno, slano otpuštanje.",
+    "mechanisms[0].summary": "Nježno raspršivanjem osušen hemoglobin zadržava dio topljivosti, pa boji vodu oko mamca i otpušta slan signal.",
     "practicalUses.summary": "2 do 15 posto suhe smjese.",
     "doughEffects.summary": "Djelomično se otapa i boji tijesto tamnocrveno.",
     "cookingEffects.summary": "Topljivi dio tijekom kuhanja se stvrdne i malo učvrsti mamac.",
-    "finishedBaitEffects.summary": "Crveni mamci s pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Crveni mamci s slanim otpuštanjem.",
     "limitations[0]": "Neuravnotežene aminokiseline: kombinirajte ga s drugim proteinima.",
     "limitations[1]": "Upija vlagu; čuvajte ga zatvorenog.",
     "comparisons[0].summary": "Krvno brašno tamnije je i manje topljivo; {{ingredient:haemoglobin_powder}} je crveniji i više otpušta.",
@@ -4695,7 +4695,7 @@ PLAIN["haemoglobin_powder"] = {
     "whyUseIt": "• Puno proteina\n• Boji mamce crveno\n• Koristite 2–15 % suhe smjese",
     "inTheDough": "Boji tijesto tamnocrveno.",
     "duringCooking": "Malo učvrsti mamac.",
-    "finishedBait": "Crveni mamci s pikantnim otpuštanjem.",
+    "finishedBait": "Crveni mamci s slanim otpuštanjem.",
     "watchOut": "• Kombinirajte ga s drugim proteinima\n• Čuvajte ga zatvorenog",
     "comparedWith[0].text": "Krvno brašno je tamnije i slabije se otapa.",
 }
@@ -4814,7 +4814,7 @@ TECHNICAL["hazelnut_flavour"] = {
     "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
     "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
     "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
-    "comparisons[0].summary": "Kikiriki je više prženog i pikantnog karaktera; {{ingredient:hazelnut_flavour}} je slađa.",
+    "comparisons[0].summary": "Kikiriki je više prženog i slanog karaktera; {{ingredient:hazelnut_flavour}} je slađa.",
 }
 PLAIN["hazelnut_flavour"] = {
     "whatIsIt": "Aroma prženog lješnjaka, kao tekući koncentrat.",
@@ -4823,7 +4823,7 @@ PLAIN["hazelnut_flavour"] = {
     "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
     "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
     "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana može imati okus zagorenog",
-    "comparedWith[0].text": "Kikiriki je pikantniji.",
+    "comparedWith[0].text": "Kikiriki je slaniji.",
 }
 
 TECHNICAL["hazelnut_meal"] = {
@@ -4976,14 +4976,14 @@ PLAIN["hemp_seed_meal"] = {
 TECHNICAL["herring_meal"] = {
     "identity.shortDefinition": "Riblje brašno od sjevernoatlantske haringe, masne pelagične ribe, koje daje brašno bogato proteinom i izraženog mirisa. U isporučenom stanju oko 70 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 70 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -4991,7 +4991,7 @@ TECHNICAL["herring_meal"] = {
 }
 PLAIN["herring_meal"] = {
     "whatIsIt": "Riblje brašno od sjevernoatlantske haringe. Oko 70 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -5171,16 +5171,16 @@ PLAIN["hydrolysed_fishmeal"] = {
 }
 
 TECHNICAL["hydrolysed_liver_liquid"] = {
-    "identity.shortDefinition": "Enzimski hidrolizirana jetra u tekućem obliku; pikantni peptidi koji se brzo otpuštaju. U isporučenom stanju oko 12 posto proteina.",
-    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
-    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "identity.shortDefinition": "Enzimski hidrolizirana jetra u tekućem obliku; slani peptidi koji se brzo otpuštaju. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, slan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava slane, mesne mamce i mamce od ribljeg brašna.",
     "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
     "mechanisms[0].summary": "Enzimi razgrađuju protein jetre u topljive peptide i slobodne aminokiseline.",
     "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
-    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte je na hladnom i zatvorenu.",
     "limitations[1]": "Snažna: predoziranje prevladava u mamcu.",
     "limitations[2]": "Sastav se razlikuje među proizvodima.",
@@ -5188,23 +5188,23 @@ TECHNICAL["hydrolysed_liver_liquid"] = {
 }
 PLAIN["hydrolysed_liver_liquid"] = {
     "whatIsIt": "Jetra razgrađena enzimima, u tekućem obliku.",
-    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "whyUseIt": "• Bogat, slan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
-    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBait": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažna: ne pretjerujte\n• Proizvodi se razlikuju",
     "comparedWith[0].text": "Ekstrakt jetre ima manje peptida.",
 }
 
 TECHNICAL["hydrolysed_liver_powder"] = {
     "identity.shortDefinition": "Hidrolizirana jetra u prahu: jetra razgrađena enzimima u topljive peptide; oko 68 posto proteina i 8 posto masti.",
-    "primaryFunctions[0]": "Dodaje pikantan signal jetre koji se brzo otpušta.",
+    "primaryFunctions[0]": "Dodaje slan signal jetre koji se brzo otpušta.",
     "primaryFunctions[1]": "Dobro djeluje u hladnoj vodi.",
     "mechanisms[0].summary": "Enzimska hidroliza pretvara proteine jetre u topljive peptide i slobodne aminokiseline, koji se brzo otpuštaju.",
     "practicalUses.summary": "2 do 10 posto suhe smjese.",
     "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
     "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; dio prelazi u kipuću vodu.",
-    "finishedBaitEffects.summary": "Snažno pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "finishedBaitEffects.summary": "Snažno slano otpuštanje, najbrže odmah nakon zabacivanja.",
     "limitations[0]": "Higroskopna: čuvajte je zatvorenu.",
     "limitations[1]": "Ne veže; može omekšati mamac.",
     "comparisons[0].summary": "Obična jetra u prahu otpušta sporo; {{ingredient:hydrolysed_liver_powder}} se otpušta brzo.",
@@ -5214,7 +5214,7 @@ PLAIN["hydrolysed_liver_powder"] = {
     "whyUseIt": "• Okus jetre koji se brzo otpušta\n• Dobra u hladnoj vodi\n• Koristite 2–10 % suhe smjese",
     "inTheDough": "Otapa se i čini tijesto ljepljivim.",
     "duringCooking": "Dio se ispere tijekom kuhanja.",
-    "finishedBait": "Snažno pikantno otpuštanje.",
+    "finishedBait": "Snažno slano otpuštanje.",
     "watchOut": "• Čuvajte je zatvorenu\n• Može omekšati mamac",
     "comparedWith[0].text": "Obična jetra u prahu otpušta sporo.",
 }
@@ -5228,11 +5228,11 @@ TECHNICAL["hydrolysed_milk_protein"] = {
     "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese, često za uravnoteženje smjesa bogatih kazeinom.",
     "doughEffects.summary": "Otapa se i omekšava tijesto; ne dodaje vezanje.",
     "cookingEffects.summary": "Ne stvrdne se; dio tijekom kuhanja prelazi u vodu.",
-    "finishedBaitEffects.summary": "Mamci koji brzo otpuštaju mliječno-pikantan signal i ranije se raspadaju.",
+    "finishedBaitEffects.summary": "Mamci koji brzo otpuštaju mliječno-slan signal i ranije se raspadaju.",
     "limitations[0]": "U velikom udjelu gorak.",
     "limitations[1]": "Previše ostavlja mamce mekima i kratkog vijeka.",
     "limitations[2]": "Privlači vlagu: čuvajte ga zatvorenog.",
-    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} potječe samo od kazeina i malo je pikantniji; oba se koriste na isti način.",
+    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} potječe samo od kazeina i malo je slaniji; oba se koriste na isti način.",
 }
 PLAIN["hydrolysed_milk_protein"] = {
     "whatIsIt": "Mliječni protein razgrađen enzimima. Oko 78 posto proteina, već razgrađenog.",
@@ -5272,82 +5272,82 @@ PLAIN["hydrolyzed_fish_protein"] = {
 
 TECHNICAL["inosine_monophosphate_imp"] = {
     "identity.shortDefinition": "Inozin monofosfat (IMP): nukleotid umamija koji nastaje u ribljem mesu nakon uginuća.",
-    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan okus (umami).",
-    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava slan okus (umami).",
+    "primaryFunctions[1]": "Dodaje slan signal koji se brzo otpušta.",
     "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili slanom bazom.",
     "doughEffects.summary": "Ne utječe na rad s tijestom.",
     "cookingEffects.summary": "Postojan na temperaturi vrenja koliko traje kuhanje.",
-    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "finishedBaitEffects.summary": "Slan okus koji se brzo otpušta.",
     "limitations[0]": "Najbolje djeluje s glutamatom ili aminokiselinama; sam malo djeluje.",
     "limitations[1]": "Skup; male količine su dovoljne.",
     "comparisons[0].summary": "GMP je jači po gramu; {{ingredient:inosine_monophosphate_imp}} je onaj koji se prirodno nalazi u ribi.",
 }
 PLAIN["inosine_monophosphate_imp"] = {
-    "whatIsIt": "Pikantni nukleotid ribljeg mesa.",
-    "whyUseIt": "• Pojačava pikantan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "whatIsIt": "Slani nukleotid ribljeg mesa.",
+    "whyUseIt": "• Pojačava slan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnosi kuhanje.",
-    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "finishedBait": "Slan okus koji se brzo otpušta.",
     "watchOut": "• Do izražaja dolazi tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
     "comparedWith[0].text": "GMP je jači; IMP je riblji.",
 }
 
 TECHNICAL["insect_birdfood"] = {
-    "identity.shortDefinition": "Hrana za ptice mekokljune građena na osušenim kukcima umjesto dvopeka; oko 25 posto proteina i 12 posto masti, pikantna. Sastav se razlikuje među proizvodima.",
-    "primaryFunctions[0]": "Dodaje pikantan protein i mast kukaca.",
+    "identity.shortDefinition": "Hrana za ptice mekokljune građena na osušenim kukcima umjesto dvopeka; oko 25 posto proteina i 12 posto masti, slana. Sastav se razlikuje među proizvodima.",
+    "primaryFunctions[0]": "Dodaje slan protein i mast kukaca.",
     "primaryFunctions[1]": "Daje prirodni signal hrane drukčiji od slatkih hrana od dvopeka.",
     "mechanisms[0].summary": "Osušeni kukci poput brašnara ili ličinki muha na podlozi od dvopeka ili sjemenki; protein i mast kukaca s hitinom iz egzoskeleta.",
-    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice i pikantnim mamcima.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice i slanim mamcima.",
     "doughEffects.summary": "Upija tekućinu; tijesto je blago grubo i slabo veže.",
-    "cookingEffects.summary": "Učvrsti se s jajima; pikantan miris se širi.",
-    "finishedBaitEffects.summary": "Srednje čvrsti mamci s pikantnim otpuštanjem.",
+    "cookingEffects.summary": "Učvrsti se s jajima; slan miris se širi.",
+    "finishedBaitEffects.summary": "Srednje čvrsti mamci s slanim otpuštanjem.",
     "limitations[0]": "Proizvodi se jako razlikuju; odlučuje etiketa.",
     "limitations[1]": "Mast kukaca ustajali: čuvajte je zatvorenu.",
-    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} je slatki dvopek; hrana s kukcima je pikantna i bogatija proteinom.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} je slatki dvopek; hrana s kukcima je slana i bogatija proteinom.",
 }
 PLAIN["insect_birdfood"] = {
     "whatIsIt": "Hrana za ptice s osušenim kukcima, oko 25 posto proteina.",
-    "whyUseIt": "• Pikantan protein i mast kukaca\n• Prirodni signal hrane",
+    "whyUseIt": "• Slan protein i mast kukaca\n• Prirodni signal hrane",
     "inTheDough": "Upija tekućinu; tijesto je malo grubo.",
     "duringCooking": "Učvrsti se s jajima.",
-    "finishedBait": "Srednje čvrsti mamci s pikantnim otpuštanjem.",
+    "finishedBait": "Srednje čvrsti mamci s slanim otpuštanjem.",
     "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Čuvajte je zatvorenu",
-    "comparedWith[0].text": "Jajčani biskvit je sladak; ovo je pikantno i bogatije proteinom.",
+    "comparedWith[0].text": "Jajčani biskvit je sladak; ovo je slano i bogatije proteinom.",
 }
 
 TECHNICAL["insect_meal"] = {
     "identity.shortDefinition": "Brašno od kukaca: odmašćeno brašno od ličinki kukaca s oko 55 posto proteina i 12 posto masti.",
-    "primaryFunctions[0]": "Dodaje pikantan protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[0]": "Dodaje slan protein kukaca s slanom, zemljanom notom.",
     "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
-    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao slan protein za volumen.",
     "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 55 posto proteina i 12 posto masti.",
     "doughEffects.summary": "Umjereno upija tekućinu.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Pikantni, srednje čvrsti mamci.",
+    "finishedBaitEffects.summary": "Slani, srednje čvrsti mamci.",
     "limitations[0]": "Vrsta i prerada razlikuju se među proizvodima.",
     "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
     "comparisons[0].summary": "Brašno od brašnara mnogo je masnije; {{ingredient:insect_meal}} je posnije.",
 }
 PLAIN["insect_meal"] = {
     "whatIsIt": "Mljevene, odmašćene ličinke kukaca.",
-    "whyUseIt": "• Pikantan protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "whyUseIt": "• Slan protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
     "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "finishedBait": "Slani mamci sa zemljanom notom.",
     "watchOut": "• Proizvodi se razlikuju\n• Čuvajte na hladnom i zatvoreno",
     "comparedWith[0].text": "Brašno od brašnara je masnije.",
 }
 
 TECHNICAL["insect_meals"] = {
     "identity.shortDefinition": "Miješana brašna od kukaca: mješavina osušenih brašna od ličinki muha, brašnara i cvrčaka, oko 52 posto proteina i 18 posto masti.",
-    "primaryFunctions[0]": "Dodaje miješani protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[0]": "Dodaje miješani protein kukaca s slanom, zemljanom notom.",
     "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
-    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao slan protein za volumen.",
     "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 52 posto proteina i 18 posto masti.",
     "doughEffects.summary": "Umjereno upijaju tekućinu; blago masna.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenjaju.",
-    "finishedBaitEffects.summary": "Pikantni, srednje čvrsti mamci.",
+    "finishedBaitEffects.summary": "Slani, srednje čvrsti mamci.",
     "limitations[0]": "Omjer u mješavini varira.",
     "limitations[1]": "Čuvajte ih na hladnom i zatvorena: mast i zemljani miris s vremenom se mijenjaju.",
     "comparisons[0].summary": "Brašno od kukaca iz jednog izvora ujednačenije je; {{ingredient:insect_meals}} variraju s mješavinom.",
@@ -5357,7 +5357,7 @@ PLAIN["insect_meals"] = {
     "whyUseIt": "• Miješani protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
     "inTheDough": "Upijaju tekućinu; ostalo se malo mijenja.",
     "duringCooking": "Tijekom kuhanja malo se mijenjaju.",
-    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "finishedBait": "Slani mamci sa zemljanom notom.",
     "watchOut": "• Mješavine se razlikuju\n• Čuvajte ih na hladnom i zatvorena",
     "comparedWith[0].text": "Jedno brašno od kukaca ujednačenije je.",
 }
@@ -5388,13 +5388,13 @@ PLAIN["insect_oil"] = {
 
 TECHNICAL["insect_protein_concentrate"] = {
     "identity.shortDefinition": "Koncentrat proteina kukaca: odmašćeni protein kukaca s oko 65 posto proteina i 8 posto masti.",
-    "primaryFunctions[0]": "Dodaje koncentrirani protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[0]": "Dodaje koncentrirani protein kukaca s slanom, zemljanom notom.",
     "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
-    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao slan protein za volumen.",
     "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 65 posto proteina i 8 posto masti.",
     "doughEffects.summary": "Dobro upija tekućinu; tijesto se učvrsti dok odstoji.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Čvrsti, pikantni mamci.",
+    "finishedBaitEffects.summary": "Čvrsti, slani mamci.",
     "limitations[0]": "Skuplji od običnog brašna od kukaca.",
     "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
     "comparisons[0].summary": "Brašno od kukaca nosi više masti i hitina; {{ingredient:insect_protein_concentrate}} više proteina.",
@@ -5404,20 +5404,20 @@ PLAIN["insect_protein_concentrate"] = {
     "whyUseIt": "• Koncentrirani protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
     "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "finishedBait": "Slani mamci sa zemljanom notom.",
     "watchOut": "• Skuplji je\n• Čuvajte na hladnom i zatvoreno",
     "comparedWith[0].text": "Brašno od kukaca ima više masti.",
 }
 
 TECHNICAL["insect_protein_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizat proteina kukaca: enzimski hidrolizirani protein kukaca u prahu s oko 65 posto proteina i 5 posto masti.",
-    "primaryFunctions[0]": "Dodaje topljivi protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[0]": "Dodaje topljivi protein kukaca s slanom, zemljanom notom.",
     "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
     "mechanisms[0].summary": "Hidroliza cijepa protein kukaca na topljive peptide i slobodne aminokiseline koji se otapaju i brzo otpuštaju.",
     "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 65 posto proteina i 5 posto masti.",
     "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
     "cookingEffects.summary": "Ništa ne stvrdnjava; dio prelazi u vodu.",
-    "finishedBaitEffects.summary": "Pikantni mamci koji brzo otpuštaju.",
+    "finishedBaitEffects.summary": "Slani mamci koji brzo otpuštaju.",
     "limitations[0]": "Ne dodaje vezanje.",
     "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
     "comparisons[0].summary": "Koncentrat ostaje u mamcu; {{ingredient:insect_protein_hydrolysate}} se otpušta van.",
@@ -5427,7 +5427,7 @@ PLAIN["insect_protein_hydrolysate"] = {
     "whyUseIt": "• Topljivi protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
     "inTheDough": "Otapa se i čini tijesto ljepljivim.",
     "duringCooking": "Dio se ispere tijekom kuhanja.",
-    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "finishedBait": "Slani mamci sa zemljanom notom.",
     "watchOut": "• Ne veže\n• Čuvajte na hladnom i zatvoreno",
     "comparedWith[0].text": "Koncentrat ostaje u mamcu.",
 }
@@ -5460,7 +5460,7 @@ PLAIN["invert_sugar"] = {
 TECHNICAL["kelp_extract_liquid"] = {
     "identity.shortDefinition": "Koncentrirani tekući ekstrakt kelpa.",
     "primaryFunctions[0]": "Dodaje minerale, betaine i laganu morsku notu.",
-    "primaryFunctions[1]": "Nadopunjuje morske i pikantne mamce.",
+    "primaryFunctions[1]": "Nadopunjuje morske i slane mamce.",
     "mechanisms[0].summary": "Ekstrakt kelpa nosi morske minerale i jod, topljive šećere poput manitola i betaine, koji se otapaju i otpuštaju.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
@@ -5472,7 +5472,7 @@ TECHNICAL["kelp_extract_liquid"] = {
 }
 PLAIN["kelp_extract_liquid"] = {
     "whatIsIt": "Koncentrirani tekući ekstrakt kelpa.",
-    "whyUseIt": "• Minerali, betaini i lagana morska nota\n• Pristaje morskim i pikantnim mamcima",
+    "whyUseIt": "• Minerali, betaini i lagana morska nota\n• Pristaje morskim i slanim mamcima",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere tijekom kuhanja.",
     "finishedBait": "Lagano morsko, mineralno otpuštanje.",
@@ -5576,17 +5576,17 @@ TECHNICAL["keramine_hd"] = {
     "identity.shortDefinition": "Keramine HD: vlasnički atraktor u prahu visoke gustoće od aminokiselina i peptida, s oko 20 posto proteina.",
     "primaryFunctions[0]": "Dodaje koncentrirane aminokiseline i peptide.",
     "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
-    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; peptidi i slobodne aminokiseline daju pikantan signal.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; peptidi i slobodne aminokiseline daju slan signal.",
     "practicalUses.summary": "0,5 do 2 posto suhe smjese, dozirano prema etiketi.",
     "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
     "cookingEffects.summary": "Uglavnom postojan tijekom kuhanja; dio prelazi u vodu.",
     "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
     "limitations[0]": "Recept određuje proizvođač; učinak i jačinu ne možete provjeriti s etikete.",
     "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
-    "comparisons[0].summary": "Oba su vlasnički aminokiselinski prahovi; {{ingredient:keramine_hd}} je onaj bogatiji peptidima i pikantniji.",
+    "comparisons[0].summary": "Oba su vlasnički aminokiselinski prahovi; {{ingredient:keramine_hd}} je onaj bogatiji peptidima i slaniji.",
 }
 PLAIN["keramine_hd"] = {
-    "whatIsIt": "Markirani, pikantni prah od aminokiselina i peptida.",
+    "whatIsIt": "Markirani, slani prah od aminokiselina i peptida.",
     "whyUseIt": "• Dodaje koncentrirane aminokiseline i peptide.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
     "inTheDough": "Otapa se; tijesto se ne mijenja.",
     "duringCooking": "Uglavnom podnosi kuhanje.",
@@ -5596,26 +5596,26 @@ PLAIN["keramine_hd"] = {
 }
 
 TECHNICAL["koji_fermented_grain_extract"] = {
-    "identity.shortDefinition": "Ekstrakt riže i soje fermentiranih kojijem; pikantan i bogat umamijem.",
-    "primaryFunctions[0]": "Dodaje pikantan, fermentiran okus umami.",
+    "identity.shortDefinition": "Ekstrakt riže i soje fermentiranih kojijem; slan i bogat umamijem.",
+    "primaryFunctions[0]": "Dodaje slan, fermentiran okus umami.",
     "primaryFunctions[1]": "Brzo se otpušta iz mamca.",
     "mechanisms[0].summary": "Enzimi plijesni kojija razgrađuju škrob u šećere i protein u slobodne aminokiseline, što daje slatke note i note umamija.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s pikantnim, fermentiranim otpuštanjem umamija.",
+    "finishedBaitEffects.summary": "Mamci s slanim, fermentiranim otpuštanjem umamija.",
     "limitations[0]": "Često slan: previše čini mamce opornima.",
     "limitations[1]": "Sastav se razlikuje među proizvodima.",
-    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} je samo od soje i pikantniji je.",
+    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} je samo od soje i slaniji je.",
 }
 PLAIN["koji_fermented_grain_extract"] = {
-    "whatIsIt": "Ekstrakt riže i soje fermentiranih kojijem; pikantan.",
-    "whyUseIt": "• Pikantan, fermentiran okus umami\n• Brzo se otpušta",
+    "whatIsIt": "Ekstrakt riže i soje fermentiranih kojijem; slan.",
+    "whyUseIt": "• Slan, fermentiran okus umami\n• Brzo se otpušta",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere tijekom kuhanja.",
-    "finishedBait": "Mamci s pikantnim, fermentiranim otpuštanjem umamija.",
+    "finishedBait": "Mamci s slanim, fermentiranim otpuštanjem umamija.",
     "watchOut": "• Često slan: koristite malo\n• Proizvodi se razlikuju",
-    "comparedWith[0].text": "Ekstrakt soje je pikantniji.",
+    "comparedWith[0].text": "Ekstrakt soje je slaniji.",
 }
 
 TECHNICAL["kola_nut_powder"] = {
@@ -5646,7 +5646,7 @@ TECHNICAL["krill_flavour"] = {
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje bazama od ribljeg brašna i krila.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -5837,8 +5837,8 @@ PLAIN["l_cystine"] = {
 }
 
 TECHNICAL["l_glutamine"] = {
-    "identity.shortDefinition": "L-glutamin: jedna slobodna aminokiselina kao čisti kristalni prah; umjereno topljiv, oko 40 g/l; blago pikantan.",
-    "primaryFunctions[0]": "Dodaje blag pikantan okus i hranjivost.",
+    "identity.shortDefinition": "L-glutamin: jedna slobodna aminokiselina kao čisti kristalni prah; umjereno topljiv, oko 40 g/l; blago slan.",
+    "primaryFunctions[0]": "Dodaje blag slan okus i hranjivost.",
     "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
     "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
     "practicalUses.summary": "0,1 do 1 posto suhe smjese; imajte na umu da se u kuhanom, uskladištenom mamcu polako pretvara u glutamat.",
@@ -5851,7 +5851,7 @@ TECHNICAL["l_glutamine"] = {
 }
 PLAIN["l_glutamine"] = {
     "whatIsIt": "L-glutamin: jedna čista aminokiselina u prahu.",
-    "whyUseIt": "• Dodaje blag pikantan okus i hranjivost\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "whyUseIt": "• Dodaje blag slan okus i hranjivost\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnosi kuhanje.",
     "finishedBait": "Otpušta se iz mamca u prvim satima.",
@@ -5860,8 +5860,8 @@ PLAIN["l_glutamine"] = {
 }
 
 TECHNICAL["l_histidine"] = {
-    "identity.shortDefinition": "L-histidin: jedna slobodna aminokiselina kao čisti kristalni prah; umjereno topljiv, oko 45 g/l; daje pikantnu notu tune i drugih riba tamnog mesa.",
-    "primaryFunctions[0]": "Dodaje pikantnu, riblju notu riba tamnog mesa.",
+    "identity.shortDefinition": "L-histidin: jedna slobodna aminokiselina kao čisti kristalni prah; umjereno topljiv, oko 45 g/l; daje slanu notu tune i drugih riba tamnog mesa.",
+    "primaryFunctions[0]": "Dodaje slanu, riblju notu riba tamnog mesa.",
     "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
     "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
     "practicalUses.summary": "0,1 do 1 posto suhe smjese; pristaje ribljim mamcima i mamcima s tunom.",
@@ -5874,7 +5874,7 @@ TECHNICAL["l_histidine"] = {
 }
 PLAIN["l_histidine"] = {
     "whatIsIt": "L-histidin: jedna čista aminokiselina u prahu.",
-    "whyUseIt": "• Dodaje pikantnu, riblju notu riba tamnog mesa\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "whyUseIt": "• Dodaje slanu, riblju notu riba tamnog mesa\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnosi kuhanje.",
     "finishedBait": "Otpušta se iz mamca u prvim satima.",
@@ -6481,7 +6481,7 @@ PLAIN["liquid_fish_protein_concentrate"] = {
 TECHNICAL["liquid_kelp"] = {
     "identity.shortDefinition": "Tekući ekstrakt kelpa: minerali, betaini i morska nota.",
     "primaryFunctions[0]": "Dodaje minerale, betaine i laganu morsku notu.",
-    "primaryFunctions[1]": "Nadopunjuje morske i pikantne mamce.",
+    "primaryFunctions[1]": "Nadopunjuje morske i slane mamce.",
     "mechanisms[0].summary": "Ekstrakt kelpa nosi morske minerale i jod, topljive šećere poput manitola i betaine, koji se otapaju i otpuštaju.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
@@ -6493,7 +6493,7 @@ TECHNICAL["liquid_kelp"] = {
 }
 PLAIN["liquid_kelp"] = {
     "whatIsIt": "Tekući ekstrakt morske alge (kelpa).",
-    "whyUseIt": "• Minerali, betaini i lagana morska nota\n• Pristaje morskim i pikantnim mamcima",
+    "whyUseIt": "• Minerali, betaini i lagana morska nota\n• Pristaje morskim i slanim mamcima",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere tijekom kuhanja.",
     "finishedBait": "Lagano morsko, mineralno otpuštanje.",
@@ -6525,42 +6525,42 @@ PLAIN["liquid_lecithin"] = {
 }
 
 TECHNICAL["liquid_liver"] = {
-    "identity.shortDefinition": "Tekući atraktor od jetre; pikantan, krvavocrven i vrlo topljiv. U isporučenom stanju oko 10 posto proteina.",
-    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
-    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "identity.shortDefinition": "Tekući atraktor od jetre; slan, krvavocrven i vrlo topljiv. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, slan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava slane, mesne mamce i mamce od ribljeg brašna.",
     "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
     "mechanisms[0].summary": "Vodenom ekstrakcijom izdvajaju se topljivi spojevi jetre - slobodne aminokiseline, nukleotidi, peptidi i hemski pigmenti.",
     "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
-    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese mamcima od ribljeg brašna i mesa kao dio tekućih sastojaka ili nerazrijeđena kao glug; već mali udio daje pikantno, krvavocrveno otpuštanje.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese mamcima od ribljeg brašna i mesa kao dio tekućih sastojaka ili nerazrijeđena kao glug; već mali udio daje slano, krvavocrveno otpuštanje.",
     "doughEffects.summary": "Rijetka i krvavocrvena: boji tijesto tamnosmeđe i u potpunosti se računa kao tekućina, pa zamjenjuje dio jaja ili vode umjesto da im se doda.",
     "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
-    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte je na hladnom i zatvorenu.",
     "limitations[1]": "Snažna: predoziranje prevladava u mamcu.",
     "limitations[2]": "Sastav se razlikuje među proizvodima.",
     "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} je koncentrirani vodeni ekstrakt s navedenim udjelom proteina.",
 }
 PLAIN["liquid_liver"] = {
-    "whatIsIt": "Tekući atraktor od jetre; pikantan i krvavocrven.",
-    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "whatIsIt": "Tekući atraktor od jetre; slan i krvavocrven.",
+    "whyUseIt": "• Bogat, slan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
     "inTheDough": "Rijetka i crvena: boji tijesto i zamjenjuje dio jaja.",
     "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
-    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBait": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažna: ne pretjerujte\n• Proizvodi se razlikuju",
     "comparedWith[0].text": "Tekući ekstrakt jetre je koncentriraniji.",
 }
 
 TECHNICAL["liquid_liver_extract"] = {
     "identity.shortDefinition": "Koncentrirani vodeni ekstrakt jetre. U isporučenom stanju oko 12 posto proteina.",
-    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
-    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "primaryFunctions[0]": "Dodaje bogat, slan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava slane, mesne mamce i mamce od ribljeg brašna.",
     "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
     "mechanisms[0].summary": "Vodenom ekstrakcijom izdvajaju se topljivi spojevi jetre - slobodne aminokiseline, nukleotidi, peptidi i hemski pigmenti.",
     "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
-    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte ga na hladnom i zatvorenog.",
     "limitations[1]": "Snažan: predoziranje prevladava u mamcu.",
     "limitations[2]": "Sastav se razlikuje među proizvodima.",
@@ -6568,10 +6568,10 @@ TECHNICAL["liquid_liver_extract"] = {
 }
 PLAIN["liquid_liver_extract"] = {
     "whatIsIt": "Koncentrirani vodeni ekstrakt jetre.",
-    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "whyUseIt": "• Bogat, slan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
-    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBait": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažan: ne pretjerujte\n• Proizvodi se razlikuju",
     "comparedWith[0].text": "Koncentrat ekstrakta jetre je gušći.",
 }
@@ -6655,7 +6655,7 @@ PLAIN["liquid_predigested_fish"] = {
 }
 
 TECHNICAL["liquid_squid_extract"] = {
-    "identity.shortDefinition": "Tekući ekstrakt lignje; slatko-pikantan topljivi atraktor. U isporučenom stanju oko 8 posto proteina.",
+    "identity.shortDefinition": "Tekući ekstrakt lignje; slatko-slan topljivi atraktor. U isporučenom stanju oko 8 posto proteina.",
     "primaryFunctions[0]": "Unosi u mamac topljivi okus lignje koji se brzo otpušta.",
     "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
     "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
@@ -6671,7 +6671,7 @@ TECHNICAL["liquid_squid_extract"] = {
     "comparisons[0].summary": "{{ingredient:squid_hydrolysate}} nosi više probavljenog proteina.",
 }
 PLAIN["liquid_squid_extract"] = {
-    "whatIsIt": "Tekući ekstrakt lignje, slatko-pikantan.",
+    "whatIsIt": "Tekući ekstrakt lignje, slatko-slan.",
     "whyUseIt": "• Brz okus lignje u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
@@ -6730,64 +6730,64 @@ PLAIN["liquid_sweet_fruit_amino"] = {
 }
 
 TECHNICAL["liquid_yeast"] = {
-    "identity.shortDefinition": "Tekuća suspenzija kvasca; pikantan atraktor bogat vitaminima B. U isporučenom stanju oko 8 posto proteina.",
-    "primaryFunctions[0]": "Dodaje pikantan okus kvasca s umamijem, bogat nukleotidima.",
+    "identity.shortDefinition": "Tekuća suspenzija kvasca; slan atraktor bogat vitaminima B. U isporučenom stanju oko 8 posto proteina.",
+    "primaryFunctions[0]": "Dodaje slan okus kvasca s umamijem, bogat nukleotidima.",
     "primaryFunctions[1]": "Daje vitamine B.",
     "primaryFunctions[2]": "Snažno se otpušta.",
-    "mechanisms[0].summary": "Kvasac je bogat nukleotidima poput inozin i gvanozin monofosfata te glutamatom, koji daju pikantan okus i potiču hranjenje. U suspenziji velik dio ostaje unutar stanica i oslobađa se sporije.",
+    "mechanisms[0].summary": "Kvasac je bogat nukleotidima poput inozin i gvanozin monofosfata te glutamatom, koji daju slan okus i potiču hranjenje. U suspenziji velik dio ostaje unutar stanica i oslobađa se sporije.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio topljivog dijela ispere se tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s pikantnim otpuštanjem kvasca.",
+    "finishedBaitEffects.summary": "Mamci s slanim otpuštanjem kvasca.",
     "limitations[0]": "Nakon otvaranja može fermentirati: čuvajte ga na hladnom i zatvorenog.",
-    "limitations[1]": "Snažan pikantan okus: predoziranje prevladava.",
+    "limitations[1]": "Snažan slan okus: predoziranje prevladava.",
     "comparisons[0].summary": "{{ingredient:liquid_yeast_extract}} ima otvorene stanice i topljiviji je; suspenzija otpušta sporije.",
 }
 PLAIN["liquid_yeast"] = {
-    "whatIsIt": "Tekuća suspenzija kvasca; pikantna.",
-    "whyUseIt": "• Pikantan okus kvasca\n• Vitamini B\n• Snažno otpuštanje",
+    "whatIsIt": "Tekuća suspenzija kvasca; slana.",
+    "whyUseIt": "• Slan okus kvasca\n• Vitamini B\n• Snažno otpuštanje",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere tijekom kuhanja.",
-    "finishedBait": "Mamci s pikantnim otpuštanjem kvasca.",
+    "finishedBait": "Mamci s slanim otpuštanjem kvasca.",
     "watchOut": "• Čuvajte ga na hladnom i zatvorenog\n• Ne pretjerujte s količinom",
     "comparedWith[0].text": "Ekstrakt kvasca je topljiviji.",
 }
 
 TECHNICAL["liquid_yeast_extract"] = {
-    "identity.shortDefinition": "Tekući ekstrakt kvasca: otopljeni sadržaj razbijenih stanica kvasca; pikantan, topljiv i bogat nukleotidima. U isporučenom stanju oko 10 posto proteina.",
-    "primaryFunctions[0]": "Dodaje pikantan okus kvasca s umamijem, bogat nukleotidima.",
+    "identity.shortDefinition": "Tekući ekstrakt kvasca: otopljeni sadržaj razbijenih stanica kvasca; slan, topljiv i bogat nukleotidima. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Dodaje slan okus kvasca s umamijem, bogat nukleotidima.",
     "primaryFunctions[1]": "Daje vitamine B.",
     "primaryFunctions[2]": "Snažno se otpušta.",
-    "mechanisms[0].summary": "Kvasac je bogat nukleotidima poput inozin i gvanozin monofosfata te glutamatom, koji daju pikantan okus i potiču hranjenje. U ekstraktu je sadržaj stanica već oslobođen i otopljen.",
+    "mechanisms[0].summary": "Kvasac je bogat nukleotidima poput inozin i gvanozin monofosfata te glutamatom, koji daju slan okus i potiču hranjenje. U ekstraktu je sadržaj stanica već oslobođen i otopljen.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio topljivog dijela ispere se tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s pikantnim otpuštanjem kvasca.",
+    "finishedBaitEffects.summary": "Mamci s slanim otpuštanjem kvasca.",
     "limitations[0]": "Nakon otvaranja može fermentirati: čuvajte ga na hladnom i zatvorenog.",
-    "limitations[1]": "Snažan pikantan okus: predoziranje prevladava.",
+    "limitations[1]": "Snažan slan okus: predoziranje prevladava.",
     "comparisons[0].summary": "{{ingredient:liquid_yeast}} je suspenzija cijelih stanica, sporija u otpuštanju.",
 }
 PLAIN["liquid_yeast_extract"] = {
-    "whatIsIt": "Tekući ekstrakt kvasca; pikantan i topljiv.",
-    "whyUseIt": "• Pikantan okus kvasca\n• Vitamini B\n• Snažno otpuštanje",
+    "whatIsIt": "Tekući ekstrakt kvasca; slan i topljiv.",
+    "whyUseIt": "• Slan okus kvasca\n• Vitamini B\n• Snažno otpuštanje",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere tijekom kuhanja.",
-    "finishedBait": "Mamci s pikantnim otpuštanjem kvasca.",
+    "finishedBait": "Mamci s slanim otpuštanjem kvasca.",
     "watchOut": "• Čuvajte ga na hladnom i zatvorenog\n• Ne pretjerujte s količinom",
     "comparedWith[0].text": "Tekući kvasac otpušta sporije.",
 }
 
 TECHNICAL["liver_extract_liquid"] = {
     "identity.shortDefinition": "Gusti koncentrat ekstrakta jetre za pastu i namakanje. U isporučenom stanju oko 15 posto proteina.",
-    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
-    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "primaryFunctions[0]": "Dodaje bogat, slan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava slane, mesne mamce i mamce od ribljeg brašna.",
     "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
     "mechanisms[0].summary": "Vodenom ekstrakcijom izdvajaju se topljivi spojevi jetre - slobodne aminokiseline, nukleotidi, peptidi i hemski pigmenti.",
     "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
-    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte ga na hladnom i zatvorenog.",
     "limitations[1]": "Snažan: predoziranje prevladava u mamcu.",
     "limitations[2]": "Sastav se razlikuje među proizvodima.",
@@ -6795,20 +6795,20 @@ TECHNICAL["liver_extract_liquid"] = {
 }
 PLAIN["liver_extract_liquid"] = {
     "whatIsIt": "Gusti koncentrat ekstrakta jetre.",
-    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "whyUseIt": "• Bogat, slan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
-    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBait": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažan: ne pretjerujte\n• Proizvodi se razlikuju",
     "comparedWith[0].text": "Tekući ekstrakt jetre je rjeđi.",
 }
 
 TECHNICAL["liver_flavour"] = {
-    "identity.shortDefinition": "Aroma jetre: koncentrat mesnate, pikantne arome jetre.",
+    "identity.shortDefinition": "Aroma jetre: koncentrat mesnate, slane arome jetre.",
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Prirodan joj je par {{ingredient:liver_powder}}.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -6830,23 +6830,23 @@ PLAIN["liver_flavour"] = {
 
 TECHNICAL["liver_hydrolysate_powder"] = {
     "identity.shortDefinition": "Hidrolizat jetre u prahu: raspršivanjem osušen, vrlo topljiv hidrolizat jetre s oko 70 posto proteina i 6 posto masti.",
-    "primaryFunctions[0]": "Dodaje intenzivno, brzo pikantno otpuštanje.",
+    "primaryFunctions[0]": "Dodaje intenzivno, brzo slano otpuštanje.",
     "primaryFunctions[1]": "Pojačava mamce za hladnu vodu.",
     "mechanisms[0].summary": "Hidrolizirani proteini jetre otapaju se gotovo potpuno i brzo otpuštaju.",
     "practicalUses.summary": "2 do 10 posto suhe smjese.",
     "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
     "cookingEffects.summary": "Tijekom kuhanja djelomično se ispere.",
-    "finishedBaitEffects.summary": "Intenzivno pikantno otpuštanje.",
+    "finishedBaitEffects.summary": "Intenzivno slano otpuštanje.",
     "limitations[0]": "Higroskopan: čuvajte ga zatvorenog.",
     "limitations[1]": "Ne dodaje vezanje.",
     "comparisons[0].summary": "Vrlo sličan proizvod; {{ingredient:liver_hydrolysate_powder}} ima navedeno malo više proteina i manje masti.",
 }
 PLAIN["liver_hydrolysate_powder"] = {
     "whatIsIt": "Raspršivanjem osušen, topljiv hidrolizat jetre.",
-    "whyUseIt": "• Intenzivno pikantno otpuštanje\n• Dobar u hladnoj vodi\n• Koristite 2–10 % suhe smjese",
+    "whyUseIt": "• Intenzivno slano otpuštanje\n• Dobar u hladnoj vodi\n• Koristite 2–10 % suhe smjese",
     "inTheDough": "Čini tijesto ljepljivim.",
     "duringCooking": "Dio se ispere tijekom kuhanja.",
-    "finishedBait": "Intenzivno pikantno otpuštanje.",
+    "finishedBait": "Intenzivno slano otpuštanje.",
     "watchOut": "• Čuvajte ga zatvorenog\n• Ne veže",
     "comparedWith[0].text": "Hidrolizirana jetra u prahu vrlo je slična.",
 }
@@ -6854,7 +6854,7 @@ PLAIN["liver_hydrolysate_powder"] = {
 TECHNICAL["low_temperature_fishmeal"] = {
     "identity.shortDefinition": "Riblje brašno sušeno na niskoj temperaturi tako da protein ostane vrlo probavljiv. U isporučenom stanju oko 70 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 70 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
@@ -6862,7 +6862,7 @@ TECHNICAL["low_temperature_fishmeal"] = {
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -6870,7 +6870,7 @@ TECHNICAL["low_temperature_fishmeal"] = {
 }
 PLAIN["low_temperature_fishmeal"] = {
     "whatIsIt": "Riblje brašno sušeno na niskoj temperaturi da protein ostane probavljiv. Oko 70 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -6907,14 +6907,14 @@ PLAIN["lupin_flour"] = {
 TECHNICAL["mackerel_meal"] = {
     "identity.shortDefinition": "Riblje brašno od skuše, masne pelagične ribe; bogato mašću i oštrog mirisa. U isporučenom stanju oko 65 posto proteina i 12 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Donosi riblje ulje (12 posto) koje dodaje energiju i uljni trag koji se polako širi.",
     "mechanisms[0].summary": "Oko 65 posto proteina i 12 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto. Riblje ulje čini pastu mekom i malo masnom.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi daje uljni film, a u hladnoj usporava otpuštanje.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi daje uljni film, a u hladnoj usporava otpuštanje.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -6923,7 +6923,7 @@ TECHNICAL["mackerel_meal"] = {
 }
 PLAIN["mackerel_meal"] = {
     "whatIsIt": "Riblje brašno od skuše. Oko 65 posto proteina i 12 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu. Meko je i malo masno.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. U toploj vodi ostavlja uljni film.",
@@ -7260,13 +7260,13 @@ PLAIN["mealworm_hydrolysate"] = {
 
 TECHNICAL["mealworm_meal"] = {
     "identity.shortDefinition": "Brašno od brašnara: osušene mljevene ličinke žutog brašnara s oko 52 posto proteina i 28 posto masti.",
-    "primaryFunctions[0]": "Dodaje masni protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[0]": "Dodaje masni protein kukaca s slanom, zemljanom notom.",
     "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
-    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao slan protein za volumen.",
     "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 52 posto proteina i 28 posto masti.",
     "doughEffects.summary": "Masno; upija manje tekućine od posnijih brašna.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Bogati, pikantni mamci meke teksture.",
+    "finishedBaitEffects.summary": "Bogati, slani mamci meke teksture.",
     "limitations[0]": "Puno masti: pazite na ukupno ulje u mamcu.",
     "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
     "comparisons[0].summary": "Odmašćeno brašno od kukaca posnije je; {{ingredient:mealworm_meal}} donosi mnogo više masti.",
@@ -7276,30 +7276,30 @@ PLAIN["mealworm_meal"] = {
     "whyUseIt": "• Masni protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
     "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "finishedBait": "Slani mamci sa zemljanom notom.",
     "watchOut": "• Vrlo je masno\n• Čuvajte na hladnom i zatvoreno",
     "comparedWith[0].text": "Brašno od kukaca je posnije.",
 }
 
 TECHNICAL["meat_and_bone_meal"] = {
     "identity.shortDefinition": "Mesno-koštano brašno: topljeno meso i kosti s oko 50 posto proteina i 10 posto masti, bogato pepelom i kalcijem.",
-    "primaryFunctions[0]": "Dodaje pikantan protein i minerale.",
+    "primaryFunctions[0]": "Dodaje slan protein i minerale.",
     "primaryFunctions[1]": "Dodaje gustoću.",
     "mechanisms[0].summary": "Velik udio čine minerali kostiju, koji dodaju težinu i kalcij, ali ne vežu.",
     "practicalUses.summary": "2 do 15 posto suhe smjese.",
     "doughEffects.summary": "Zrnato; sporo upija tekućinu.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Gusti, pikantni mamci.",
+    "finishedBaitEffects.summary": "Gusti, slani mamci.",
     "limitations[0]": "Puno pepela smanjuje probavljivi protein.",
     "limitations[1]": "Upotreba i promet u nekim su zemljama ograničeni; provjerite lokalne propise.",
     "comparisons[0].summary": "Peradarsko brašno bogatije je proteinom i ima manje pepela; {{ingredient:meat_and_bone_meal}} donosi više minerala.",
 }
 PLAIN["meat_and_bone_meal"] = {
     "whatIsIt": "Topljeno mesno-koštano brašno.",
-    "whyUseIt": "• Pikantan protein s mineralima\n• Dodaje težinu\n• Koristite 2–15 % suhe smjese",
+    "whyUseIt": "• Slan protein s mineralima\n• Dodaje težinu\n• Koristite 2–15 % suhe smjese",
     "inTheDough": "Zrnato je na dodir.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Gusti, pikantni mamci.",
+    "finishedBait": "Gusti, slani mamci.",
     "watchOut": "• Puno kostiju, manje pravog proteina\n• U nekim je zemljama ograničeno",
     "comparedWith[0].text": "Peradarsko brašno ima više proteina i manje kostiju.",
 }
@@ -7309,7 +7309,7 @@ TECHNICAL["meat_flavour"] = {
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje mesnim bazama i bazama od kvasca.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -7357,14 +7357,14 @@ PLAIN["melon_flavour"] = {
 TECHNICAL["menhaden_meal"] = {
     "identity.shortDefinition": "Američko riblje brašno od menhadena, masne ribe nalik haringi; bogato mašću i jakog mirisa. U isporučenom stanju oko 62 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (62 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 62 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -7372,7 +7372,7 @@ TECHNICAL["menhaden_meal"] = {
 }
 PLAIN["menhaden_meal"] = {
     "whatIsIt": "Američko riblje brašno od menhadena. Oko 62 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -7651,7 +7651,7 @@ PLAIN["molasses"] = {
 
 TECHNICAL["molasses_powder"] = {
     "identity.shortDefinition": "Melasa u prahu: osušena melasa šećerne trske na nosaču; slatka, tamna, topljiva i bogata mineralima, oko 4 posto proteina.",
-    "primaryFunctions[0]": "Dodaje tamno, slatko-pikantno otpuštanje.",
+    "primaryFunctions[0]": "Dodaje tamno, slatko-slano otpuštanje.",
     "primaryFunctions[1]": "Donosi minerale i boju.",
     "mechanisms[0].summary": "Njezini šećeri, minerali i spojevi boje brzo se otapaju i otpuštaju iz mamca.",
     "practicalUses.summary": "1 do 8 posto suhe smjese.",
@@ -7723,24 +7723,24 @@ PLAIN["mono_diglycerides_emulsifier"] = {
 
 TECHNICAL["msg"] = {
     "identity.shortDefinition": "MSG (mononatrijev glutamat): natrijeva sol glutaminske kiseline, vrlo topljiv pojačivač okusa umami.",
-    "primaryFunctions[0]": "Dodaje pikantan okus (umami) koji se brzo otpušta.",
+    "primaryFunctions[0]": "Dodaje slan okus (umami) koji se brzo otpušta.",
     "primaryFunctions[1]": "Pojačava druge aminokiseline i nukleotide.",
     "mechanisms[0].summary": "Slobodni glutamat daje okus umami; nukleotidi poput IMP-a i GMP-a višestruko mu pojačavaju učinak.",
     "practicalUses.summary": "0,2 do 1 posto suhe smjese.",
     "doughEffects.summary": "Odmah se otapa; ne utječe na vezanje.",
     "cookingEffects.summary": "Postojan tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Brzo pikantno otpuštanje.",
+    "finishedBaitEffects.summary": "Brzo slano otpuštanje.",
     "limitations[0]": "Dodaje natrij; pazite na ukupnu sol.",
     "limitations[1]": "Sam je za šarane umjeren stimulans.",
     "comparisons[0].summary": "Glutaminska kiselina slabo je topljivi kiseli oblik; {{ingredient:msg}} se potpuno otapa i otpušta.",
     "comparisons[1].summary": "Nukleotidi pojačavaju MSG; najbolje ih je koristiti zajedno.",
 }
 PLAIN["msg"] = {
-    "whatIsIt": "Klasični pojačivač pikantnog okusa.",
-    "whyUseIt": "• Pikantan okus koji se brzo otpušta\n• Pojačava aminokiseline\n• Koristite 0,2–1 % suhe smjese",
+    "whatIsIt": "Klasični pojačivač slanog okusa.",
+    "whyUseIt": "• Slan okus koji se brzo otpušta\n• Pojačava aminokiseline\n• Koristite 0,2–1 % suhe smjese",
     "inTheDough": "Odmah se otapa.",
     "duringCooking": "Podnosi kuhanje.",
-    "finishedBait": "Brzo pikantno otpuštanje.",
+    "finishedBait": "Brzo slano otpuštanje.",
     "watchOut": "• Dodaje sol\n• Najbolji uz nukleotide ili aminokiseline",
     "comparedWith[0].text": "Glutaminska kiselina gotovo se ne otapa; MSG se potpuno otpušta.",
     "comparedWith[1].text": "Nukleotidi višestruko pojačavaju učinak MSG-a.",
@@ -8017,25 +8017,25 @@ PLAIN["nhdc_sweetener"] = {
 
 TECHNICAL["nucleotides"] = {
     "identity.shortDefinition": "Nukleotidi: mješavina 5'-ribonukleotida IMP i GMP, pojačivač okusa umami.",
-    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačavaju pikantan okus (umami).",
-    "primaryFunctions[1]": "Dodaju pikantan signal koji se brzo otpušta.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačavaju slan okus (umami).",
+    "primaryFunctions[1]": "Dodaju slan signal koji se brzo otpušta.",
     "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili slanom bazom.",
     "doughEffects.summary": "Ne utječu na rad s tijestom.",
     "cookingEffects.summary": "Postojani na temperaturi vrenja koliko traje kuhanje.",
-    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "finishedBaitEffects.summary": "Slan okus koji se brzo otpušta.",
     "limitations[0]": "Najbolje djeluju s glutamatom ili aminokiselinama; sami malo djeluju.",
     "limitations[1]": "Skupi; male količine su dovoljne.",
     "comparisons[0].summary": "MSG daje glutamat; {{ingredient:nucleotides}} višestruko mu pojačavaju učinak.",
 }
 PLAIN["nucleotides"] = {
-    "whatIsIt": "Mješavina dvaju pikantnih nukleotida.",
-    "whyUseIt": "• Pojačavaju pikantan okus\n• Djeluju s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "whatIsIt": "Mješavina dvaju slanih nukleotida.",
+    "whyUseIt": "• Pojačavaju slan okus\n• Djeluju s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnose kuhanje.",
-    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "finishedBait": "Slan okus koji se brzo otpušta.",
     "watchOut": "• Do izražaja dolaze tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
-    "comparedWith[0].text": "MSG daje pikantan okus; nukleotidi ga pojačavaju.",
+    "comparedWith[0].text": "MSG daje slan okus; nukleotidi ga pojačavaju.",
 }
 
 TECHNICAL["nutmeg_powder"] = {
@@ -8112,14 +8112,14 @@ PLAIN["oatmeal"] = {
 TECHNICAL["octopus_meal"] = {
     "identity.shortDefinition": "Osušena, mljevena hobotnica; protein glavonožaca vrlo sličan lignji. U isporučenom stanju oko 70 posto proteina i 5 posto masti.",
     "primaryFunctions[0]": "Daje vrlo mnogo vrlo probavljivog morskog proteina (70 posto) uz malo ulja.",
-    "primaryFunctions[1]": "Daje slatko-pikantan morski okus koji se dobro slaže s brašnima od školjkaša i ribe.",
+    "primaryFunctions[1]": "Daje slatko-slan morski okus koji se dobro slaže s brašnima od školjkaša i ribe.",
     "primaryFunctions[2]": "Služi kao čista morska baza s malo pepela uz riblje brašno ili umjesto njega.",
     "mechanisms[0].summary": "Mišići lignje i hobotnice gotovo nemaju kostiju, pa brašno ima oko 70 posto proteina, samo 5 posto masti i malo pepela.",
     "mechanisms[1].summary": "Mišići su bogati slobodnim glicinom, taurinom, prolinom i betainom, koji daju slatku notu i potiču hranjenje dok se otapaju.",
     "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od ribljeg brašna i školjkaša te u tijestima za mamce za udicu.",
     "doughEffects.summary": "Dobro upija tekućinu i umjereno veže, pa daje glađe, povezanije tijesto od ribljeg brašna.",
     "cookingEffects.summary": "Stvrdne se s jajima i dobro učvrsti; slatki morski miris širi se tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-pikantnim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-slanim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
     "limitations[0]": "Skuplje od ribljeg brašna.",
     "limitations[1]": "Ima malo ulja, pa donosi malo energije i uljnog traga masnih ribljih brašna.",
     "limitations[2]": "Kvaliteta ovisi o sirovini; neke kvalitete sadrže utrobu i mnogo jače mirišu.",
@@ -8127,7 +8127,7 @@ TECHNICAL["octopus_meal"] = {
 }
 PLAIN["octopus_meal"] = {
     "whatIsIt": "Osušena, mljevena hobotnica. Oko 70 posto proteina, malo masti.",
-    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-pikantan morski okus\n• Čista morska baza s malo kostiju",
+    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-slan morski okus\n• Čista morska baza s malo kostiju",
     "inTheDough": "Dobro upija tekućinu i bolje se drži na okupu od ribljeg brašna.",
     "duringCooking": "Čvrsto se stvrdne s jajima; morski miris dolazi do izražaja.",
     "finishedBait": "Čvrsti morski mamci čistog mirisa koji se dobro čuvaju i pristaju hladnoj vodi.",
@@ -8138,14 +8138,14 @@ PLAIN["octopus_meal"] = {
 TECHNICAL["octopus_powder"] = {
     "identity.shortDefinition": "Fino mljeveno meso hobotnice za glatke paste i mamce za udicu. U isporučenom stanju oko 72 posto proteina i 5 posto masti.",
     "primaryFunctions[0]": "Daje vrlo mnogo vrlo probavljivog morskog proteina (72 posto) uz malo ulja.",
-    "primaryFunctions[1]": "Daje slatko-pikantan morski okus koji se dobro slaže s brašnima od školjkaša i ribe.",
+    "primaryFunctions[1]": "Daje slatko-slan morski okus koji se dobro slaže s brašnima od školjkaša i ribe.",
     "primaryFunctions[2]": "Pastama daje vezanje i glatkoću bolje od koščatih ribljih brašna.",
     "mechanisms[0].summary": "Mišići lignje i hobotnice gotovo nemaju kostiju, pa brašno ima oko 72 posto proteina, samo 5 posto masti i malo pepela.",
     "mechanisms[1].summary": "Mišići su bogati slobodnim glicinom, taurinom, prolinom i betainom, koji daju slatku notu i potiču hranjenje dok se otapaju.",
     "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od ribljeg brašna i školjkaša te u tijestima za mamce za udicu.",
     "doughEffects.summary": "Dobro upija tekućinu i umjereno veže, pa daje glađe, povezanije tijesto od ribljeg brašna, osobito u fino mljevenom obliku.",
     "cookingEffects.summary": "Stvrdne se s jajima i dobro učvrsti; slatki morski miris širi se tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-pikantnim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-slanim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
     "limitations[0]": "Skuplja od ribljeg brašna.",
     "limitations[1]": "Ima malo ulja, pa donosi malo energije i uljnog traga masnih ribljih brašna.",
     "limitations[2]": "Kvaliteta ovisi o sirovini; neke kvalitete sadrže utrobu i mnogo jače mirišu.",
@@ -8153,7 +8153,7 @@ TECHNICAL["octopus_powder"] = {
 }
 PLAIN["octopus_powder"] = {
     "whatIsIt": "Fino mljeveno meso hobotnice. Oko 72 posto proteina, malo masti.",
-    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-pikantan morski okus\n• Glađe tijesto nego s ribljim brašnom",
+    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-slan morski okus\n• Glađe tijesto nego s ribljim brašnom",
     "inTheDough": "Dobro upija tekućinu i bolje se drži na okupu od ribljeg brašna.",
     "duringCooking": "Čvrsto se stvrdne s jajima; morski miris dolazi do izražaja.",
     "finishedBait": "Čvrsti morski mamci čistog mirisa koji se dobro čuvaju i pristaju hladnoj vodi.",
@@ -8438,26 +8438,26 @@ PLAIN["pea_protein"] = {
 TECHNICAL["pea_protein_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizirani protein graška; topljivi biljni peptidi. U isporučenom stanju oko 78 posto proteina.",
     "primaryFunctions[0]": "Brzo otpušta topljive peptide graška i slobodne aminokiseline iz mamca.",
-    "primaryFunctions[1]": "Dodaje pikantan pojačivač okusa bez životinjskog proteina.",
+    "primaryFunctions[1]": "Dodaje slan pojačivač okusa bez životinjskog proteina.",
     "mechanisms[0].summary": "Enzimi cijepaju protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
     "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
     "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
     "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
     "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "finishedBaitEffects.summary": "Mamci s brzim slanim otpuštanjem koje slabi tijekom sati.",
     "limitations[0]": "Previše omekšava mamac.",
     "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
     "limitations[2]": "U velikom udjelu gorke note.",
-    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je sličan i pikantniji.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je sličan i slaniji.",
 }
 PLAIN["pea_protein_hydrolysate"] = {
     "whatIsIt": "Protein graška razgrađen enzimima. Oko 78 posto proteina, već razgrađenog.",
-    "whyUseIt": "• Brzo pikantno otpuštanje graška\n• Pojačivač okusa bez životinjskog proteina",
+    "whyUseIt": "• Brzo slano otpuštanje graška\n• Pojačivač okusa bez životinjskog proteina",
     "inTheDough": "Otapa se i malo omekšava tijesto.",
     "duringCooking": "Ne stvrdne se; dio se ispere.",
-    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "finishedBait": "Brzo slano otpuštanje koje slabi.",
     "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
-    "comparedWith[0].text": "Hidrolizat sojina proteina sličan je i pikantniji.",
+    "comparedWith[0].text": "Hidrolizat sojina proteina sličan je i slaniji.",
 }
 
 TECHNICAL["pea_protein_isolate"] = {
@@ -8539,13 +8539,13 @@ PLAIN["peanut_flavour"] = {
 TECHNICAL["peanut_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizirani protein kikirikija; topljivi, slatkasto-orašasti peptidi. U isporučenom stanju oko 70 posto proteina.",
     "primaryFunctions[0]": "Brzo otpušta topljive orašaste peptide i slobodne aminokiseline iz mamca.",
-    "primaryFunctions[1]": "Dodaje pikantan pojačivač okusa bez životinjskog proteina.",
+    "primaryFunctions[1]": "Dodaje slan pojačivač okusa bez životinjskog proteina.",
     "mechanisms[0].summary": "Enzimi cijepaju protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
     "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
     "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
     "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
     "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "finishedBaitEffects.summary": "Mamci s brzim slanim otpuštanjem koje slabi tijekom sati.",
     "limitations[0]": "Previše omekšava mamac.",
     "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
     "limitations[2]": "U velikom udjelu gorke note.",
@@ -8553,10 +8553,10 @@ TECHNICAL["peanut_hydrolysate"] = {
 }
 PLAIN["peanut_hydrolysate"] = {
     "whatIsIt": "Protein kikirikija razgrađen enzimima; slatkasto-orašast. Oko 70 posto proteina, već razgrađenog.",
-    "whyUseIt": "• Brzo pikantno orašasto otpuštanje\n• Pojačivač okusa bez životinjskog proteina",
+    "whyUseIt": "• Brzo slano orašasto otpuštanje\n• Pojačivač okusa bez životinjskog proteina",
     "inTheDough": "Otapa se i malo omekšava tijesto.",
     "duringCooking": "Ne stvrdne se; dio se ispere.",
-    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "finishedBait": "Brzo slano otpuštanje koje slabi.",
     "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
     "comparedWith[0].text": "Brašno od kikirikija otpušta sporo; ovo odmah.",
 }
@@ -8636,14 +8636,14 @@ PLAIN["pectin"] = {
 TECHNICAL["peruvian_fishmeal"] = {
     "identity.shortDefinition": "Parom sušeno riblje brašno od peruanskih inćuna, standardna krmna kvaliteta od 65 posto kojom se trguje diljem svijeta. U isporučenom stanju oko 65 posto proteina i 9 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 65 posto proteina i 9 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -8651,7 +8651,7 @@ TECHNICAL["peruvian_fishmeal"] = {
 }
 PLAIN["peruvian_fishmeal"] = {
     "whatIsIt": "Standardno parom sušeno riblje brašno od peruanskih inćuna. Oko 65 posto proteina i 9 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -8974,13 +8974,13 @@ PLAIN["potato_protein"] = {
 TECHNICAL["potato_protein_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizirani krumpirov protein; topljivi peptidi uravnoteženog aminokiselinskog spektra. U isporučenom stanju oko 75 posto proteina.",
     "primaryFunctions[0]": "Brzo otpušta topljive peptide krumpira i slobodne aminokiseline iz mamca.",
-    "primaryFunctions[1]": "Dodaje pikantan pojačivač okusa bez životinjskog proteina.",
+    "primaryFunctions[1]": "Dodaje slan pojačivač okusa bez životinjskog proteina.",
     "mechanisms[0].summary": "Enzimi cijepaju protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
     "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
     "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
     "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
     "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "finishedBaitEffects.summary": "Mamci s brzim slanim otpuštanjem koje slabi tijekom sati.",
     "limitations[0]": "Previše omekšava mamac.",
     "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
     "limitations[2]": "U velikom udjelu gorke note.",
@@ -8988,10 +8988,10 @@ TECHNICAL["potato_protein_hydrolysate"] = {
 }
 PLAIN["potato_protein_hydrolysate"] = {
     "whatIsIt": "Krumpirov protein razgrađen enzimima. Oko 75 posto proteina, već razgrađenog.",
-    "whyUseIt": "• Brzo pikantno otpuštanje krumpira\n• Pojačivač okusa bez životinjskog proteina",
+    "whyUseIt": "• Brzo slano otpuštanje krumpira\n• Pojačivač okusa bez životinjskog proteina",
     "inTheDough": "Otapa se i malo omekšava tijesto.",
     "duringCooking": "Ne stvrdne se; dio se ispere.",
-    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "finishedBait": "Brzo slano otpuštanje koje slabi.",
     "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
     "comparedWith[0].text": "Hidrolizat graška je sličan, ali manje uravnotežen.",
 }
@@ -9021,23 +9021,23 @@ PLAIN["potato_starch"] = {
 
 TECHNICAL["poultry_meal"] = {
     "identity.shortDefinition": "Peradarsko brašno: brašno od topljenih nusproizvoda peradi s oko 65 posto proteina i 12 posto masti.",
-    "primaryFunctions[0]": "Uz skromnu cijenu dodaje pikantan životinjski protein.",
+    "primaryFunctions[0]": "Uz skromnu cijenu dodaje slan životinjski protein.",
     "primaryFunctions[1]": "Zamjenjuje dio ribljeg brašna u mamcima koji nisu morski.",
-    "mechanisms[0].summary": "Topljenje kuha i suši protein, pa je netopljiv i djeluje kao pikantan protein za volumen.",
+    "mechanisms[0].summary": "Topljenje kuha i suši protein, pa je netopljiv i djeluje kao slan protein za volumen.",
     "practicalUses.summary": "2 do 15 posto suhe smjese.",
     "doughEffects.summary": "Umjereno upija tekućinu; mast čini tijesto blago masnim.",
     "cookingEffects.summary": "Malo se mijenja; protein mu je već kuhan.",
-    "finishedBaitEffects.summary": "Pikantni mamci srednje tvrdoće.",
+    "finishedBaitEffects.summary": "Slani mamci srednje tvrdoće.",
     "limitations[0]": "Kvaliteta ovisi o sirovini i topljenju.",
     "limitations[1]": "Mast mu može užegnuti; čuvajte ga na hladnom i zatvorenog.",
     "comparisons[0].summary": "Mesno-koštano brašno ima manje proteina i mnogo više pepela; {{ingredient:poultry_meal}} je bogatiji protein.",
 }
 PLAIN["poultry_meal"] = {
     "whatIsIt": "Osušeno peradarsko brašno od topljenih nusproizvoda.",
-    "whyUseIt": "• Pikantan životinjski protein\n• Protein koji nije riblji\n• Koristite 2–15 % suhe smjese",
+    "whyUseIt": "• Slan životinjski protein\n• Protein koji nije riblji\n• Koristite 2–15 % suhe smjese",
     "inTheDough": "Tijesto postaje malo masno.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Pikantni, srednje čvrsti mamci.",
+    "finishedBait": "Slani, srednje čvrsti mamci.",
     "watchOut": "• Kvaliteta varira\n• Čuvajte ga na hladnom i zatvorenog",
     "comparedWith[0].text": "Mesno-koštano brašno ima manje proteina i više kostiju.",
 }
@@ -9516,26 +9516,26 @@ PLAIN["rice_flour"] = {
 TECHNICAL["rice_protein_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizirani rižin protein; blagi topljivi peptidi. U isporučenom stanju oko 75 posto proteina.",
     "primaryFunctions[0]": "Brzo otpušta topljive blage peptide riže i slobodne aminokiseline iz mamca.",
-    "primaryFunctions[1]": "Dodaje pikantan pojačivač okusa bez životinjskog proteina.",
+    "primaryFunctions[1]": "Dodaje slan pojačivač okusa bez životinjskog proteina.",
     "mechanisms[0].summary": "Enzimi cijepaju protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
     "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
     "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
     "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
     "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "finishedBaitEffects.summary": "Mamci s brzim slanim otpuštanjem koje slabi tijekom sati.",
     "limitations[0]": "Previše omekšava mamac.",
     "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
     "limitations[2]": "U velikom udjelu gorke note.",
-    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je pikantniji; peptidi riže su blaži.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je slaniji; peptidi riže su blaži.",
 }
 PLAIN["rice_protein_hydrolysate"] = {
     "whatIsIt": "Rižin protein razgrađen enzimima; blag. Oko 75 posto proteina, već razgrađenog.",
-    "whyUseIt": "• Brzo blago pikantno otpuštanje riže\n• Pojačivač okusa bez životinjskog proteina",
+    "whyUseIt": "• Brzo blago slano otpuštanje riže\n• Pojačivač okusa bez životinjskog proteina",
     "inTheDough": "Otapa se i malo omekšava tijesto.",
     "duringCooking": "Ne stvrdne se; dio se ispere.",
-    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "finishedBait": "Brzo slano otpuštanje koje slabi.",
     "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
-    "comparedWith[0].text": "Hidrolizat soje je pikantniji.",
+    "comparedWith[0].text": "Hidrolizat soje je slaniji.",
 }
 
 TECHNICAL["river_crab_meal"] = {
@@ -9566,23 +9566,23 @@ PLAIN["river_crab_meal"] = {
 
 TECHNICAL["rna_yeast_extract"] = {
     "identity.shortDefinition": "RNA ekstrakt kvasca: ekstrakt kvasca obogaćen ribonukleinskom kiselinom i nukleotidima, oko 55 posto proteina.",
-    "primaryFunctions[0]": "Daje pikantnu privlačnost kvasca bogatu umamijem koja djeluje cijele godine.",
+    "primaryFunctions[0]": "Daje slanu privlačnost kvasca bogatu umamijem koja djeluje cijele godine.",
     "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
-    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.",
+    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, slano otpuštanje.",
     "practicalUses.summary": "1 do 5 posto suhe smjese; u isporučenom stanju oko 55 posto proteina i 0,5 posto masti.",
     "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
     "cookingEffects.summary": "Dio prelazi u kipuću vodu.",
-    "finishedBaitEffects.summary": "Snažno pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "finishedBaitEffects.summary": "Snažno slano otpuštanje, najbrže odmah nakon zabacivanja.",
     "limitations[0]": "Higroskopan: čuvajte ga zatvorenog ili će se pretvoriti u tvrdu grudu.",
     "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
     "comparisons[0].summary": "Nukleotidi kvasca koncentrirani su nukleotidni dio; {{ingredient:rna_yeast_extract}} donosi i peptide i aminokiseline.",
 }
 PLAIN["rna_yeast_extract"] = {
     "whatIsIt": "Ekstrakt kvasca s dodatnim nukleotidima.",
-    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–5 % suhe smjese",
+    "whyUseIt": "• Slana privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–5 % suhe smjese",
     "inTheDough": "Otapa se; tijesto postaje ljepljivo.",
     "duringCooking": "Dio se ispere tijekom kuhanja.",
-    "finishedBait": "Snažno pikantno otpuštanje.",
+    "finishedBait": "Snažno slano otpuštanje.",
     "watchOut": "• Držite ga zatvorenog: grudva se\n• Nije sav njegov dušik protein",
     "comparedWith[0].text": "Nukleotidi kvasca koncentriraniji su.",
 }
@@ -9780,7 +9780,7 @@ TECHNICAL["salmon_flavour"] = {
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Prirodan par: {{ingredient:salmon_oil}}.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -9829,14 +9829,14 @@ PLAIN["salmon_hydro_extract"] = {
 TECHNICAL["salmon_meal"] = {
     "identity.shortDefinition": "Riblje brašno od obrezaka iz prerade lososa; masno, ružičasto i vrlo aromatično. U isporučenom stanju oko 65 posto proteina i 12 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Donosi riblje ulje (12 posto) koje dodaje energiju i uljni trag koji se polako širi.",
     "mechanisms[0].summary": "Oko 65 posto proteina i 12 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto. Zbog ribljeg ulja pasta je meka i pomalo masna na dodir.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi stvara uljni film, ali u hladnoj vodi usporava otpuštanje.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi stvara uljni film, ali u hladnoj vodi usporava otpuštanje.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -9845,7 +9845,7 @@ TECHNICAL["salmon_meal"] = {
 }
 PLAIN["salmon_meal"] = {
     "whatIsIt": "Riblje brašno od obrezaka lososa. Oko 65 posto proteina i 12 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu. Na dodir je meko i pomalo masno.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. U toploj vodi ostavljaju uljni film.",
@@ -9882,14 +9882,14 @@ PLAIN["salmon_oil"] = {
 TECHNICAL["sardine_anchovy_meal"] = {
     "identity.shortDefinition": "Miješano riblje brašno od srdele i inćuna; oštra standardna kvaliteta. U isporučenom stanju oko 65 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 65 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -9897,7 +9897,7 @@ TECHNICAL["sardine_anchovy_meal"] = {
 }
 PLAIN["sardine_anchovy_meal"] = {
     "whatIsIt": "Miješano brašno od srdele i inćuna. Oko 65 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -9908,14 +9908,14 @@ PLAIN["sardine_anchovy_meal"] = {
 TECHNICAL["sardine_meal"] = {
     "identity.shortDefinition": "Riblje brašno od atlantske ili pacifičke srdele; oštro i prilično masno. U isporučenom stanju oko 64 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (64 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 64 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -9923,7 +9923,7 @@ TECHNICAL["sardine_meal"] = {
 }
 PLAIN["sardine_meal"] = {
     "whatIsIt": "Riblje brašno od srdele. Oko 64 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -9983,7 +9983,7 @@ PLAIN["savoury_palatant_powder"] = {
 TECHNICAL["scandinavian_fishmeal"] = {
     "identity.shortDefinition": "Riblje brašno od sjevernomorske haringe i ugotice pučinke sušeno na niskoj temperaturi. U isporučenom stanju oko 70 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 70 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
@@ -9991,7 +9991,7 @@ TECHNICAL["scandinavian_fishmeal"] = {
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -9999,7 +9999,7 @@ TECHNICAL["scandinavian_fishmeal"] = {
 }
 PLAIN["scandinavian_fishmeal"] = {
     "whatIsIt": "Niskotemperaturno riblje brašno od sjevernomorske haringe i ugotice pučinke. Oko 70 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
@@ -10192,7 +10192,7 @@ TECHNICAL["shellfish_amino_compound"] = {
     "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
     "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
     "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
-    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} je pikantniji; profil plodova mora slađi je zbog glicina i alanina.",
+    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} je slaniji; profil plodova mora slađi je zbog glicina i alanina.",
 }
 PLAIN["shellfish_amino_compound"] = {
     "whatIsIt": "Slobodne aminokiseline iz školjaka i rakova, s glicinom i alaninom.",
@@ -10201,7 +10201,7 @@ PLAIN["shellfish_amino_compound"] = {
     "duringCooking": "Velik dio se ispere pri kuhanju; dio dodajte nakon kuhanja.",
     "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
     "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
-    "comparedWith[0].text": "Riblji kompleks je pikantniji.",
+    "comparedWith[0].text": "Riblji kompleks je slaniji.",
 }
 
 TECHNICAL["shellfish_extract_powder"] = {
@@ -10285,7 +10285,7 @@ TECHNICAL["shrimp_flavour"] = {
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara bazama od ribljeg brašna i plodova mora.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -10410,14 +10410,14 @@ PLAIN["shrimp_powder"] = {
 }
 
 TECHNICAL["silkworm_pupae_meal"] = {
-    "identity.shortDefinition": "Brašno od kukuljica dudova svilca: odmašćene kukuljice dudova svilca s oko 70 posto proteina i 4 posto masti; oštrog mirisa i pikantno.",
-    "primaryFunctions[0]": "Dodaje protein kukaca oštrog mirisa s pikantnom, zemljanom notom.",
+    "identity.shortDefinition": "Brašno od kukuljica dudova svilca: odmašćene kukuljice dudova svilca s oko 70 posto proteina i 4 posto masti; oštrog mirisa i slano.",
+    "primaryFunctions[0]": "Dodaje protein kukaca oštrog mirisa s slanom, zemljanom notom.",
     "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
-    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao slan protein za volumen.",
     "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 70 posto proteina i 4 posto masti.",
     "doughEffects.summary": "Dobro upija tekućinu.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Pikantni mamci jakog, oštrog mirisa.",
+    "finishedBaitEffects.summary": "Slani mamci jakog, oštrog mirisa.",
     "limitations[0]": "Vrlo jak miris.",
     "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
     "comparisons[0].summary": "Brašno od crne vojničke muhe blaže je i masnije; {{ingredient:silkworm_pupae_meal}} je posnije i oštrijeg mirisa.",
@@ -10427,7 +10427,7 @@ PLAIN["silkworm_pupae_meal"] = {
     "whyUseIt": "• Protein kukaca oštrog mirisa\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
     "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
     "duringCooking": "Pri kuhanju se malo mijenja.",
-    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "finishedBait": "Slani mamci sa zemljanom notom.",
     "watchOut": "• Jak miris\n• Čuvajte na hladnom i zatvoreno",
     "comparedWith[0].text": "Brašno od crne vojničke muhe je blaže.",
 }
@@ -10607,23 +10607,23 @@ PLAIN["soluble_marine_protein"] = {
 
 TECHNICAL["soluble_yeast_extract"] = {
     "identity.shortDefinition": "Topljivi ekstrakt kvasca: potpuno topljivi ekstrakt kvasca u prahu s oko 62 posto proteina.",
-    "primaryFunctions[0]": "Daje snažnu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[0]": "Daje snažnu, slanu privlačnost kvasca koja djeluje cijele godine.",
     "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
-    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.",
+    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, slano otpuštanje.",
     "practicalUses.summary": "1 do 5 posto suhe smjese; u isporučenom stanju oko 62 posto proteina i 0,3 posto masti.",
     "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
     "cookingEffects.summary": "Dio prelazi u kipuću vodu.",
-    "finishedBaitEffects.summary": "Snažno, pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "finishedBaitEffects.summary": "Snažno, slano otpuštanje, najbrže odmah nakon zabacivanja.",
     "limitations[0]": "Higroskopan: čuvajte ga zatvorenog ili će se pretvoriti u tvrdu grudu.",
     "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
     "comparisons[0].summary": "Praktički isti proizvod; {{ingredient:soluble_yeast_extract}} naveden je kao potpuno topljiv.",
 }
 PLAIN["soluble_yeast_extract"] = {
     "whatIsIt": "Potpuno topljivi ekstrakt kvasca.",
-    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje protein i vitamine B\n• Koristite 1–5 % suhe smjese",
+    "whyUseIt": "• Slana privlačnost kvasca\n• Dodaje protein i vitamine B\n• Koristite 1–5 % suhe smjese",
     "inTheDough": "Otapa se; tijesto postaje ljepljivo.",
     "duringCooking": "Dio se ispere pri kuhanju.",
-    "finishedBait": "Snažno, pikantno otpuštanje.",
+    "finishedBait": "Snažno, slano otpuštanje.",
     "watchOut": "• Čuvajte zatvoreno: zgrudva se\n• Nije sav njegov dušik iz proteina",
     "comparedWith[0].text": "Ekstrakt kvasca u prahu gotovo je isti.",
 }
@@ -10700,15 +10700,15 @@ PLAIN["soy_protein_concentrate"] = {
 }
 
 TECHNICAL["soy_protein_hydrolysate"] = {
-    "identity.shortDefinition": "Enzimski hidrolizirani sojin protein; topljivi pikantni peptidi. U isporučenom stanju oko 80 posto proteina.",
+    "identity.shortDefinition": "Enzimski hidrolizirani sojin protein; topljivi slani peptidi. U isporučenom stanju oko 80 posto proteina.",
     "primaryFunctions[0]": "Brzo otpušta topljive sojine peptide i slobodne aminokiseline iz mamca.",
-    "primaryFunctions[1]": "Pojačava pikantan okus bez životinjskog proteina.",
+    "primaryFunctions[1]": "Pojačava slan okus bez životinjskog proteina.",
     "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
     "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
     "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
     "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
     "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "finishedBaitEffects.summary": "Mamci s brzim slanim otpuštanjem koje slabi tijekom sati.",
     "limitations[0]": "Previše omekšava mamac.",
     "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
     "limitations[2]": "Gorke note pri velikom udjelu.",
@@ -10716,10 +10716,10 @@ TECHNICAL["soy_protein_hydrolysate"] = {
 }
 PLAIN["soy_protein_hydrolysate"] = {
     "whatIsIt": "Sojin protein razgrađen enzimima. Oko 80 posto proteina, već razgrađenog.",
-    "whyUseIt": "• Brzo pikantno otpuštanje soje\n• Pojačava okus bez životinjskog proteina",
+    "whyUseIt": "• Brzo slano otpuštanje soje\n• Pojačava okus bez životinjskog proteina",
     "inTheDough": "Otapa se i malo omekšava tijesto.",
     "duringCooking": "Ne stvrdne se; dio se ispere.",
-    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "finishedBait": "Brzo slano otpuštanje koje slabi.",
     "watchOut": "• Previše omekšava mamac\n• Čuvajte zatvoreno\n• U velikim količinama gorak",
     "comparedWith[0].text": "Sojin izolat veže; ovo samo otpušta.",
 }
@@ -10874,7 +10874,7 @@ PLAIN["spirulina_powder"] = {
 TECHNICAL["sprat_meal"] = {
     "identity.shortDefinition": "Riblje brašno od papaline iz Baltika i Sjevernog mora, obično sušeno na niskoj temperaturi; bogato i aromatično. U isporučenom stanju oko 68 posto proteina i 11 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (68 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Donosi riblje ulje (11 posto) koje dodaje energiju i uljni trag koji se polako širi.",
     "mechanisms[0].summary": "Oko 68 posto proteina i 11 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
@@ -10882,7 +10882,7 @@ TECHNICAL["sprat_meal"] = {
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto. Zbog ribljeg ulja pasta je meka i pomalo masna na dodir.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi stvara uljni film, ali u hladnoj vodi usporava otpuštanje.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi stvara uljni film, ali u hladnoj vodi usporava otpuštanje.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -10891,7 +10891,7 @@ TECHNICAL["sprat_meal"] = {
 }
 PLAIN["sprat_meal"] = {
     "whatIsIt": "Riblje brašno od papaline iz Baltika i Sjevernog mora. Oko 68 posto proteina i 11 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu. Na dodir je meko i pomalo masno.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. U toploj vodi ostavljaju uljni film.",
@@ -10904,7 +10904,7 @@ TECHNICAL["squid_flavour"] = {
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara bazama od ribljeg brašna.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -11003,16 +11003,16 @@ PLAIN["squid_liver_powder"] = {
 }
 
 TECHNICAL["squid_meal"] = {
-    "identity.shortDefinition": "Sušena, mljevena lignja; sladak, pikantan protein glavonožaca. U isporučenom stanju oko 75 posto proteina i 6 posto masti.",
+    "identity.shortDefinition": "Sušena, mljevena lignja; sladak, slan protein glavonožaca. U isporučenom stanju oko 75 posto proteina i 6 posto masti.",
     "primaryFunctions[0]": "Daje vrlo mnogo lako probavljivog morskog proteina (75 posto) uz malo ulja.",
-    "primaryFunctions[1]": "Daje sladak, pikantan morski okus koji se dobro slaže s brašnima od plodova mora i ribe.",
+    "primaryFunctions[1]": "Daje sladak, slan morski okus koji se dobro slaže s brašnima od plodova mora i ribe.",
     "primaryFunctions[2]": "Služi kao čista morska baza s malo pepela, uz riblje brašno ili umjesto njega.",
     "mechanisms[0].summary": "Mišić lignje i hobotnice gotovo je bez kostiju, pa brašno ima oko 75 posto proteina, samo 6 posto masti i malo pepela.",
     "mechanisms[1].summary": "Mišić je bogat slobodnim glicinom, taurinom, prolinom i betainom, koji daju slatku notu i potiču hranjenje dok se otapaju.",
     "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od ribljeg brašna i plodova mora te u tijestima za mamce za udicu.",
     "doughEffects.summary": "Dobro upija tekućinu i umjereno veže, pa daje glađe, kompaktnije tijesto od ribljeg brašna.",
     "cookingEffects.summary": "Stvrdne se s jajem i dobro se učvrsti; sladak morski miris zadrži se kroz kuhanje.",
-    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-pikantnim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-slanim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
     "limitations[0]": "Skuplje je od ribljeg brašna.",
     "limitations[1]": "Siromašno uljem, pa daje malo energije ili uljnog traga masnih ribljih brašna.",
     "limitations[2]": "Kvaliteta ovisi o sirovini; neke kvalitete sadrže utrobu i mirišu mnogo jače.",
@@ -11020,7 +11020,7 @@ TECHNICAL["squid_meal"] = {
 }
 PLAIN["squid_meal"] = {
     "whatIsIt": "Sušena, mljevena lignja. Oko 75 posto proteina, malo masti.",
-    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-pikantan morski okus\n• Čista morska baza s malo kostiju",
+    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-slan morski okus\n• Čista morska baza s malo kostiju",
     "inTheDough": "Dobro upija tekućinu i drži se bolje od ribljeg brašna.",
     "duringCooking": "Čvrsto se stvrdne s jajem; morski miris dolazi do izražaja.",
     "finishedBait": "Čvrsti morski mamci čistog mirisa koji se dobro čuvaju i odgovaraju hladnoj vodi.",
@@ -11057,14 +11057,14 @@ PLAIN["squid_oil"] = {
 TECHNICAL["squid_powder"] = {
     "identity.shortDefinition": "Fino mljeveni plašt lignje; glatko se umiješa u fine paste. U isporučenom stanju oko 78 posto proteina i 5 posto masti.",
     "primaryFunctions[0]": "Daje vrlo mnogo lako probavljivog morskog proteina (78 posto) uz malo ulja.",
-    "primaryFunctions[1]": "Daje sladak, pikantan morski okus koji se dobro slaže s brašnima od plodova mora i ribe.",
+    "primaryFunctions[1]": "Daje sladak, slan morski okus koji se dobro slaže s brašnima od plodova mora i ribe.",
     "primaryFunctions[2]": "Pastama daje vezanje i glatkoću bolje nego koštana riblja brašna.",
     "mechanisms[0].summary": "Mišić lignje i hobotnice gotovo je bez kostiju, pa brašno ima oko 78 posto proteina, samo 5 posto masti i malo pepela.",
     "mechanisms[1].summary": "Mišić je bogat slobodnim glicinom, taurinom, prolinom i betainom, koji daju slatku notu i potiču hranjenje dok se otapaju.",
     "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od ribljeg brašna i plodova mora te u tijestima za mamce za udicu.",
     "doughEffects.summary": "Dobro upija tekućinu i umjereno veže, pa daje glađe, kompaktnije tijesto od ribljeg brašna, osobito u fino mljevenom obliku.",
     "cookingEffects.summary": "Stvrdne se s jajem i dobro se učvrsti; sladak morski miris zadrži se kroz kuhanje.",
-    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-pikantnim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-slanim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
     "limitations[0]": "Skuplja je od ribljeg brašna.",
     "limitations[1]": "Siromašna uljem, pa daje malo energije ili uljnog traga masnih ribljih brašna.",
     "limitations[2]": "Kvaliteta ovisi o sirovini; neke kvalitete sadrže utrobu i mirišu mnogo jače.",
@@ -11072,7 +11072,7 @@ TECHNICAL["squid_powder"] = {
 }
 PLAIN["squid_powder"] = {
     "whatIsIt": "Fino mljeveni plašt lignje. Oko 78 posto proteina, malo masti.",
-    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-pikantan morski okus\n• Glađe tijesto nego s ribljim brašnom",
+    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-slan morski okus\n• Glađe tijesto nego s ribljim brašnom",
     "inTheDough": "Dobro upija tekućinu i drži se bolje od ribljeg brašna.",
     "duringCooking": "Čvrsto se stvrdne s jajem; morski miris dolazi do izražaja.",
     "finishedBait": "Čvrsti morski mamci čistog mirisa koji se dobro čuvaju i odgovaraju hladnoj vodi.",
@@ -11285,7 +11285,7 @@ TECHNICAL["summer_amino_compound"] = {
     "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
     "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
     "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
-    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} je građen od morskih hidrolizata i pikantniji je.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} je građen od morskih hidrolizata i slaniji je.",
 }
 PLAIN["summer_amino_compound"] = {
     "whatIsIt": "Kompleks slobodnih aminokiselina za toplu vodu.",
@@ -11294,7 +11294,7 @@ PLAIN["summer_amino_compound"] = {
     "duringCooking": "Velik dio se ispere pri kuhanju; dio dodajte nakon kuhanja.",
     "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
     "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
-    "comparedWith[0].text": "Morski kompleks je pikantniji.",
+    "comparedWith[0].text": "Morski kompleks je slaniji.",
 }
 
 TECHNICAL["sunflower_kernel_meal"] = {
@@ -11851,7 +11851,7 @@ TECHNICAL["tuna_flavour"] = {
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
     "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara bazama od ribljeg brašna.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
@@ -11872,16 +11872,16 @@ PLAIN["tuna_flavour"] = {
 }
 
 TECHNICAL["tuna_liver_extract_liquid"] = {
-    "identity.shortDefinition": "Tekući ekstrakt jetre tune; bogat, pikantan morski atraktor. U isporučenom stanju oko 10 posto proteina.",
-    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
-    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "identity.shortDefinition": "Tekući ekstrakt jetre tune; bogat, slan morski atraktor. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, slan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava slane, mesne mamce i mamce od ribljeg brašna.",
     "primaryFunctions[2]": "Boji mamce tamno crvenosmeđe.",
     "mechanisms[0].summary": "Vodena ekstrakcija izvlači topljive spojeve jetre - slobodne aminokiseline, nukleotide, peptide i hemske pigmente.",
     "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
     "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili u tekućine za namakanje.",
     "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
     "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
-    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte ga na hladnom i zatvorenog.",
     "limitations[1]": "Jak: predoziran prevlada u mamcu.",
     "limitations[2]": "Sastav se razlikuje među proizvodima.",
@@ -11889,38 +11889,38 @@ TECHNICAL["tuna_liver_extract_liquid"] = {
 }
 PLAIN["tuna_liver_extract_liquid"] = {
     "whatIsIt": "Tekući ekstrakt jetre tune.",
-    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crvenosmeđa boja",
+    "whyUseIt": "• Bogat, slan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crvenosmeđa boja",
     "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
     "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
-    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "finishedBait": "Tamni mamci sa snažnim slanim otpuštanjem.",
     "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Jak: ne pretjerujte\n• Proizvodi se razlikuju",
     "comparedWith[0].text": "Ekstrakt goveđe jetre mesnog je, a ne morskog karaktera.",
 }
 
 TECHNICAL["tuna_meal"] = {
-    "identity.shortDefinition": "Riblje brašno od nusproizvoda tvornica konzervi tune, poput glava, kostiju i tamnog mesa; tamno, pikantno i bogato histidinom. U isporučenom stanju oko 60 posto proteina i 10 posto masti.",
+    "identity.shortDefinition": "Riblje brašno od nusproizvoda tvornica konzervi tune, poput glava, kostiju i tamnog mesa; tamno, slano i bogato histidinom. U isporučenom stanju oko 60 posto proteina i 10 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (60 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
     "mechanisms[0].summary": "Oko 60 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
     "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
-    "comparisons[0].summary": "{{ingredient:fishmeal}} od cijele ribe obično ima više proteina; brašno od tune iz nusproizvoda tvornica konzervi tamnije je, s više kostiju i pikantnije.",
+    "comparisons[0].summary": "{{ingredient:fishmeal}} od cijele ribe obično ima više proteina; brašno od tune iz nusproizvoda tvornica konzervi tamnije je, s više kostiju i slanije.",
 }
 PLAIN["tuna_meal"] = {
     "whatIsIt": "Riblje brašno od obrezaka iz tvornica konzervi tune. Oko 60 posto proteina i 10 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Tijelo za tijesto",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
     "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
-    "comparedWith[0].text": "Obično riblje brašno ima više proteina; brašno od tune tamnije je, s više kostiju i pikantnije.",
+    "comparedWith[0].text": "Obično riblje brašno ima više proteina; brašno od tune tamnije je, s više kostiju i slanije.",
 }
 
 TECHNICAL["turmeric"] = {
@@ -12309,15 +12309,15 @@ PLAIN["wheat_gluten"] = {
 }
 
 TECHNICAL["wheat_protein_hydrolysate"] = {
-    "identity.shortDefinition": "Enzimski hidrolizirani pšenični gluten; topljivi pikantni peptidi bogati glutaminom. U isporučenom stanju oko 80 posto proteina.",
+    "identity.shortDefinition": "Enzimski hidrolizirani pšenični gluten; topljivi slani peptidi bogati glutaminom. U isporučenom stanju oko 80 posto proteina.",
     "primaryFunctions[0]": "Brzo otpušta topljive pšenične peptide i slobodne aminokiseline iz mamca.",
-    "primaryFunctions[1]": "Pojačava pikantan okus bez životinjskog proteina.",
+    "primaryFunctions[1]": "Pojačava slan okus bez životinjskog proteina.",
     "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
     "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
     "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
     "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
     "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "finishedBaitEffects.summary": "Mamci s brzim slanim otpuštanjem koje slabi tijekom sati.",
     "limitations[0]": "Previše omekšava mamac.",
     "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
     "limitations[2]": "Gorke note pri velikom udjelu.",
@@ -12325,10 +12325,10 @@ TECHNICAL["wheat_protein_hydrolysate"] = {
 }
 PLAIN["wheat_protein_hydrolysate"] = {
     "whatIsIt": "Pšenični gluten razgrađen enzimima. Oko 80 posto proteina, već razgrađenog.",
-    "whyUseIt": "• Brzo pikantno otpuštanje pšenice\n• Pojačava okus bez životinjskog proteina",
+    "whyUseIt": "• Brzo slano otpuštanje pšenice\n• Pojačava okus bez životinjskog proteina",
     "inTheDough": "Otapa se i malo omekšava tijesto.",
     "duringCooking": "Ne stvrdne se; dio se ispere.",
-    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "finishedBait": "Brzo slano otpuštanje koje slabi.",
     "watchOut": "• Previše omekšava mamac\n• Čuvajte zatvoreno\n• U velikim količinama gorak",
     "comparedWith[0].text": "Pšenični gluten snažno veže; ovo samo otpušta.",
 }
@@ -12342,7 +12342,7 @@ TECHNICAL["whey_hydrolysate"] = {
     "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese, često za uravnoteženje smjesa bogatih kazeinom.",
     "doughEffects.summary": "Otapa se i omekšava tijesto; ne dodaje vezanje.",
     "cookingEffects.summary": "Ne stvrdne se; dio prelazi u vodu tijekom kuhanja.",
-    "finishedBaitEffects.summary": "Mamci koji otpuštaju brz mliječno-pikantan signal i prije se raspadaju.",
+    "finishedBaitEffects.summary": "Mamci koji otpuštaju brz mliječno-slan signal i prije se raspadaju.",
     "limitations[0]": "Gorak pri velikom udjelu.",
     "limitations[1]": "Previše ostavlja mamce mekima i kratkog vijeka.",
     "limitations[2]": "Privlači vlagu: čuvajte ga zatvorenog.",
@@ -12411,14 +12411,14 @@ PLAIN["whey_protein_isolate"] = {
 TECHNICAL["white_fishmeal"] = {
     "identity.shortDefinition": "Riblje brašno od posne bijele ribe poput bakalara i oslića, uglavnom od kostura nakon filetiranja; blagog mirisa, s malo ulja i više koštanog pepela nego brašna od masne ribe. U isporučenom stanju oko 65 posto proteina i 5 posto masti.",
     "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
-    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[1]": "Daje mamcu slan riblji okus i miris koji ribe brzo povezuju s hranom.",
     "primaryFunctions[2]": "Dodaje morski protein s malo ulja, za mamce koji se dobro čuvaju i čisto otpuštaju u hladnoj vodi.",
     "mechanisms[0].summary": "Oko 65 posto proteina i 5 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
     "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
     "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
     "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
     "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
-    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. S malo ulja dobro se čuvaju i ujednačeno otpuštaju u hladnoj vodi.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim slanim morskim otpuštanjem koje jača dok mamac stoji u vodi. S malo ulja dobro se čuvaju i ujednačeno otpuštaju u hladnoj vodi.",
     "limitations[0]": "Posna brašna nose više koštanog pepela, koji mamce čini gušćima, a ne dodaje privlačnost.",
     "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
     "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
@@ -12426,7 +12426,7 @@ TECHNICAL["white_fishmeal"] = {
 }
 PLAIN["white_fishmeal"] = {
     "whatIsIt": "Riblje brašno od posne bijele ribe poput bakalara i oslića. Oko 65 posto proteina i 5 posto masti.",
-    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Protein s malo ulja, dobar u hladnoj vodi",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Slan riblji miris i okus\n• Protein s malo ulja, dobar u hladnoj vodi",
     "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
     "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
     "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. Ostaju svježi i dobro otpuštaju u hladnoj vodi.",
@@ -12538,34 +12538,34 @@ PLAIN["xanthan_gum"] = {
 
 TECHNICAL["yeast_culture_brocacel"] = {
     "identity.shortDefinition": "Kultura kvasca (Brocacel): kultura živog kvasca osušena na svojoj podlozi za fermentaciju, s metabolitima koje je stvorila; oko 30 posto proteina.",
-    "primaryFunctions[0]": "Daje fermentiranu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[0]": "Daje fermentiranu, slanu privlačnost kvasca koja djeluje cijele godine.",
     "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
-    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; pikantni topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
+    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; slani topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
     "practicalUses.summary": "1 do 10 posto suhe smjese; u isporučenom stanju oko 30 posto proteina i 3 posto masti.",
     "doughEffects.summary": "Umjereno upija tekućinu; zapravo ne veže.",
     "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
-    "finishedBaitEffects.summary": "Pikantni mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
+    "finishedBaitEffects.summary": "Slani mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
     "limitations[0]": "Izrazitog okusa: iznad otprilike 10 posto prevladava u mamcu.",
     "limitations[1]": "Dio njezina dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
     "comparisons[0].summary": "Pivski kvasac samo je kvasac; {{ingredient:yeast_culture_brocacel}} nosi i svoju podlogu za fermentaciju i metabolite.",
 }
 PLAIN["yeast_culture_brocacel"] = {
     "whatIsIt": "Osušena kultura kvasca pod robnom markom, sa svojom podlogom za rast.",
-    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
+    "whyUseIt": "• Slana privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
     "inTheDough": "Upija nešto tekućine.",
     "duringCooking": "Tijekom kuhanja malo se mijenja.",
-    "finishedBait": "Pikantni mamci s ujednačenim otpuštanjem.",
+    "finishedBait": "Slani mamci s ujednačenim otpuštanjem.",
     "watchOut": "• Ne pretjerujte\n• Nije sav njezin dušik iz proteina",
     "comparedWith[0].text": "Pivski kvasac samo je kvasac.",
 }
 
 TECHNICAL["yeast_extract_flavour"] = {
-    "identity.shortDefinition": "Aroma ekstrakta kvasca: koncentrat arome ekstrakta kvasca s dubokom pikantnom notom.",
+    "identity.shortDefinition": "Aroma ekstrakta kvasca: koncentrat arome ekstrakta kvasca s dubokom slanom notom.",
     "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
     "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
     "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
-    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
-    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara pikantnim bazama i bazama od ribljeg brašna.",
+    "mechanisms[1].summary": "Slane note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara slanim bazama i bazama od ribljeg brašna.",
     "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
     "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
@@ -12575,57 +12575,57 @@ TECHNICAL["yeast_extract_flavour"] = {
     "comparisons[0].summary": "Ekstrakt kvasca u prahu donosi prave topljive peptide i nukleotide; {{ingredient:yeast_extract_flavour}} daje samo miris.",
 }
 PLAIN["yeast_extract_flavour"] = {
-    "whatIsIt": "Pikantna aroma kvasca, kao tekući koncentrat.",
+    "whatIsIt": "Slana aroma kvasca, kao tekući koncentrat.",
     "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
     "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
     "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
     "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
-    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak pikantan miris",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak slan miris",
     "comparedWith[0].text": "Prah je hrana; ovo je samo aroma.",
 }
 
 TECHNICAL["yeast_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizat kvasca: enzimski hidrolizirani cijeli kvasac; topljivi peptidi i nukleotidi, oko 55 posto proteina.",
-    "primaryFunctions[0]": "Daje snažnu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[0]": "Daje snažnu, slanu privlačnost kvasca koja djeluje cijele godine.",
     "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
-    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.",
+    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, slano otpuštanje.",
     "practicalUses.summary": "1 do 5 posto suhe smjese; u isporučenom stanju oko 55 posto proteina i 1 posto masti.",
     "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
     "cookingEffects.summary": "Dio prelazi u kipuću vodu.",
-    "finishedBaitEffects.summary": "Snažno, pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "finishedBaitEffects.summary": "Snažno, slano otpuštanje, najbrže odmah nakon zabacivanja.",
     "limitations[0]": "Higroskopan: čuvajte ga zatvorenog ili će se pretvoriti u tvrdu grudu.",
     "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
     "comparisons[0].summary": "Autolizirani kvasac razgrađuju vlastiti enzimi i zadržava više staničnih stijenki; {{ingredient:yeast_hydrolysate}} je topljiviji.",
 }
 PLAIN["yeast_hydrolysate"] = {
     "whatIsIt": "Kvasac razgrađen dodanim enzimima.",
-    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje protein i vitamine B\n• Koristite 1–5 % suhe smjese",
+    "whyUseIt": "• Slana privlačnost kvasca\n• Dodaje protein i vitamine B\n• Koristite 1–5 % suhe smjese",
     "inTheDough": "Otapa se; tijesto postaje ljepljivo.",
     "duringCooking": "Dio se ispere pri kuhanju.",
-    "finishedBait": "Snažno, pikantno otpuštanje.",
+    "finishedBait": "Snažno, slano otpuštanje.",
     "watchOut": "• Čuvajte zatvoreno: zgrudva se\n• Nije sav njegov dušik iz proteina",
     "comparedWith[0].text": "Autolizirani kvasac manje je topljiv.",
 }
 
 TECHNICAL["yeast_nucleotides"] = {
     "identity.shortDefinition": "Nukleotidi kvasca: koncentrat nukleotida dobiven iz RNA kvasca.",
-    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan (umami) okus.",
-    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava slan (umami) okus.",
+    "primaryFunctions[1]": "Dodaje slan signal koji se brzo otpušta.",
     "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju umami okus i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao stimulator hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili slanom bazom.",
     "doughEffects.summary": "Ne utječe na rukovanje.",
     "cookingEffects.summary": "Stabilni na temperaturi vrenja koliko traje kuhanje.",
-    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "finishedBaitEffects.summary": "Slan okus koji se brzo otpušta.",
     "limitations[0]": "Najbolje djeluju uz glutamat ili aminokiseline; sami imaju malo učinka.",
     "limitations[1]": "Skupi; male doze su dovoljne.",
     "comparisons[0].summary": "Ekstrakt RNA kvasca donosi i peptide i aminokiseline; {{ingredient:yeast_nucleotides}} su koncentrirani nukleotidni dio.",
 }
 PLAIN["yeast_nucleotides"] = {
-    "whatIsIt": "Pikantni nukleotidi dobiveni iz kvasca.",
-    "whyUseIt": "• Pojačavaju pikantan okus\n• Djeluju s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "whatIsIt": "Slani nukleotidi dobiveni iz kvasca.",
+    "whyUseIt": "• Pojačavaju slan okus\n• Djeluju s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
     "inTheDough": "Tijesto se ne mijenja.",
     "duringCooking": "Podnesu kuhanje.",
-    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "finishedBait": "Slan okus koji se brzo otpušta.",
     "watchOut": "• Trebaju aminokiseline ili MSG da dođu do izražaja\n• Malo je dovoljno",
     "comparedWith[0].text": "Ekstrakt RNA kvasca manje je koncentriran, ali puniji.",
 }

@@ -531,7 +531,7 @@ TECHNICAL["acid_casein"] = {
     "primaryFunctions[2]": "Dient als neutraal, langzaam afbrekend bulkeiwit in melkeiwitmixen.",
     "mechanisms[0].summary": "In de zure vorm lost caseïne niet op bij de pH van aasdeeg; het bindt alleen doordat de gezwollen deeltjes zich tot een dichte massa opeenpakken, niet als lijm.",
     "mechanisms[1].summary": "De deeltjes nemen water uit de eieren op en zwellen; dicht opeengepakt en vastgehouden door het gestolde ei geven ze een dicht, stevig aas. Caseïne zelf stolt niet door hitte zoals eiwit van ei dat doet.",
-    "practicalUses.summary": "Gebruikt op ongeveer 5 tot 30 procent van de droge mix in melkeiwitbases, meestal naast een oplosbaar caseïnaat of wei dat de ontbrekende aantrekking brengt. Fijne kwaliteiten mengen en rollen makkelijker dan grove.",
+    "practicalUses.summary": "Gebruikt op ongeveer 5 tot 30 procent van de droge mix in melkeiwitbases, meestal naast een oplosbaar caseïnaat of wei die de ontbrekende aantrekking brengt. Fijne kwaliteiten mengen en rollen makkelijker dan grove.",
     "doughEffects.summary": "Neemt vloeistof langzaam op: een deeg rijk aan zuurcaseïne voelt eerst droog aan en wordt steviger als het staat, dus beoordeel de vloeistof na een paar minuten rust.",
     "cookingEffects.summary": "Het koken laat het ei rond de caseïnedeeltjes stollen en geeft een stevige, rubberachtige huid; lang koken maakt het aas duidelijk harder.",
     "finishedBaitEffects.summary": "Hard, duurzaam aas dat bestand is tegen witvis en langzaam afbreekt; op zichzelf geeft het weinig smaak af aan het water.",

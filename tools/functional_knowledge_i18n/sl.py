@@ -40,9 +40,9 @@ PLAIN = {
 }
 
 TECHNICAL["betaine"] = {
-    "identity.shortDefinition": "Brezvodni betain (trimetilglicin) iz sladkorne pese: zelo dobro topen, sladko-pikanten spodbujevalec hranjenja.",
+    "identity.shortDefinition": "Brezvodni betain (trimetilglicin) iz sladkorne pese: zelo dobro topen, sladko-slan spodbujevalec hranjenja.",
     "primaryFunctions[0]": "Spodbuja hranjenje kot eden najbolj znanih dodatkov za vabe.",
-    "primaryFunctions[1]": "Doda sladko-pikanten okus, ki se hitro izloča, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Doda sladko-slan okus, ki se hitro izloča, tudi v hladni vodi.",
     "mechanisms[0].summary": "Betain (trimetilglicin) je zelo dobro topen in za mnoge ribe dobro dokumentiran spodbujevalec hranjenja; hitro se izloča iz vabe in deluje tudi v hladni vodi.",
     "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, primešan praškom ali raztopljen v jajcih.",
     "doughEffects.summary": "Raztopi se in privlači vlago; testo se lahko nekoliko zmehča.",
@@ -186,7 +186,7 @@ TECHNICAL["liver_powder"] = {
 
 TECHNICAL["peanut_flour"] = {
     'identity.shortDefinition': 'Delno razmaščena moka iz praženih arašidov; približno 45 odstotkov beljakovin in 15 odstotkov maščob.',
-    'primaryFunctions[0]': 'Doda beljakovine in sladko-pikanten okus praženih oreščkov.',
+    'primaryFunctions[0]': 'Doda beljakovine in sladko-slan okus praženih oreščkov.',
     'primaryFunctions[1]': 'Prinese zmerno količino arašidovega olja.',
     'mechanisms[0].summary': 'Delno razmaščevanje zgosti beljakovine; praženje doda aromo praženih oreščkov iz reakcij porjavenja.',
     'practicalUses.summary': '5 do 20 odstotkov suhe mešanice v osnovah iz oreščkov.',
@@ -6908,7 +6908,7 @@ PLAIN["liquid_predigested_fish"] = {
 }
 
 TECHNICAL["liquid_squid_extract"] = {
-    "identity.shortDefinition": "Tekoči izvleček lignja; sladko-pikanten topen atraktant. V dobavljeni obliki približno 8 odstotkov beljakovin.",
+    "identity.shortDefinition": "Tekoči izvleček lignja; sladko-slan topen atraktant. V dobavljeni obliki približno 8 odstotkov beljakovin.",
     "primaryFunctions[0]": "V vabo prinese topen okus lignja, ki se hitro izloča.",
     "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
     "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
@@ -7944,7 +7944,7 @@ PLAIN["molasses"] = {
 
 TECHNICAL["molasses_powder"] = {
     "identity.shortDefinition": "Melasa v prahu: posušena trstna melasa na nosilcu; sladka, temna, topna in bogata z minerali, približno 4 odstotke beljakovin.",
-    "primaryFunctions[0]": "Doda temno, sladko-pikantno izločanje.",
+    "primaryFunctions[0]": "Doda temno, sladko-slano izločanje.",
     "primaryFunctions[1]": "Prinese minerale in barvo.",
     "mechanisms[0].summary": "Njeni sladkorji, minerali in barvne spojine se hitro raztopijo in izločijo iz vabe.",
     "practicalUses.summary": "1 do 8 odstotkov suhe mešanice.",
@@ -8431,7 +8431,7 @@ TECHNICAL["octopus_meal"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah z ribjo moko in morskimi sadeži ter v testih za vabe za trnek.",
     "doughEffects.summary": "Dobro vpija tekočino in zmerno veže ter da bolj gladko, bolj povezano testo kot ribja moka.",
     "cookingEffects.summary": "Strdi se z jajcem in se dobro utrdi; sladek morski vonj se ohrani med kuhanjem.",
-    "finishedBaitEffects.summary": "Čvrste vabe s čistim sladko-pikantnim morskim izločanjem in malo olja, zato se dobro hranijo in delujejo v hladni vodi.",
+    "finishedBaitEffects.summary": "Čvrste vabe s čistim sladko-slanim morskim izločanjem in malo olja, zato se dobro hranijo in delujejo v hladni vodi.",
     "limitations[0]": "Dražja od ribje moke.",
     "limitations[1]": "Malo olja, zato prinese malo energije ali oljne sledi mastnih ribjih mok.",
     "limitations[2]": "Kakovost je odvisna od surovine; nekatere kakovosti vsebujejo drobovje in dišijo veliko močneje.",
@@ -8440,7 +8440,7 @@ TECHNICAL["octopus_meal"] = {
 
 PLAIN["octopus_meal"] = {
     "whatIsIt": "Posušena, mleta hobotnica. Približno 70 odstotkov beljakovin, malo maščob.",
-    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-pikanten morski okus\n• Čista morska osnova z malo kosti",
+    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-slan morski okus\n• Čista morska osnova z malo kosti",
     "inTheDough": "Dobro vpija tekočino in drži skupaj bolje kot ribja moka.",
     "duringCooking": "Z jajcem se čvrsto strdi; morski vonj pride do izraza.",
     "finishedBait": "Čvrste morske vabe čistega vonja, ki se dobro hranijo in ustrezajo hladni vodi.",
@@ -8458,7 +8458,7 @@ TECHNICAL["octopus_powder"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah z ribjo moko in morskimi sadeži ter v testih za vabe za trnek.",
     "doughEffects.summary": "Dobro vpija tekočino in zmerno veže ter da bolj gladko, bolj povezano testo kot ribja moka, zlasti v drobno mleti obliki.",
     "cookingEffects.summary": "Strdi se z jajcem in se dobro utrdi; sladek morski vonj se ohrani med kuhanjem.",
-    "finishedBaitEffects.summary": "Čvrste vabe s čistim sladko-pikantnim morskim izločanjem in malo olja, zato se dobro hranijo in delujejo v hladni vodi.",
+    "finishedBaitEffects.summary": "Čvrste vabe s čistim sladko-slanim morskim izločanjem in malo olja, zato se dobro hranijo in delujejo v hladni vodi.",
     "limitations[0]": "Dražja od ribje moke.",
     "limitations[1]": "Malo olja, zato prinese malo energije ali oljne sledi mastnih ribjih mok.",
     "limitations[2]": "Kakovost je odvisna od surovine; nekatere kakovosti vsebujejo drobovje in dišijo veliko močneje.",
@@ -8467,7 +8467,7 @@ TECHNICAL["octopus_powder"] = {
 
 PLAIN["octopus_powder"] = {
     "whatIsIt": "Drobno mleto meso hobotnice. Približno 72 odstotkov beljakovin, malo maščob.",
-    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-pikanten morski okus\n• Bolj gladko testo kot z ribjo moko",
+    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-slan morski okus\n• Bolj gladko testo kot z ribjo moko",
     "inTheDough": "Dobro vpija tekočino in drži skupaj bolje kot ribja moka.",
     "duringCooking": "Z jajcem se čvrsto strdi; morski vonj pride do izraza.",
     "finishedBait": "Čvrste morske vabe čistega vonja, ki se dobro hranijo in ustrezajo hladni vodi.",
@@ -11441,7 +11441,7 @@ TECHNICAL["squid_meal"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah z ribjo moko in morskimi sadeži ter v testih za vabe za trnek.",
     "doughEffects.summary": "Dobro vpija tekočino in zmerno veže, zato da bolj gladko, bolj povezano testo kot ribja moka.",
     "cookingEffects.summary": "Z jajcem se strdi in dobro utrdi; sladek morski vonj se ohrani skozi kuhanje.",
-    "finishedBaitEffects.summary": "Čvrste vabe s čistim, sladko-pikantnim morskim izločanjem in malo olja, zato se dobro ohranijo in delujejo v hladni vodi.",
+    "finishedBaitEffects.summary": "Čvrste vabe s čistim, sladko-slanim morskim izločanjem in malo olja, zato se dobro ohranijo in delujejo v hladni vodi.",
     "limitations[0]": "Stane več kot ribja moka.",
     "limitations[1]": "Ima malo olja, zato prinese malo energije ali oljne sledi mastnih ribjih mok.",
     "limitations[2]": "Kakovost je odvisna od surovine; nekatere kakovosti vsebujejo drobovino in dišijo veliko močneje.",
@@ -11450,7 +11450,7 @@ TECHNICAL["squid_meal"] = {
 
 PLAIN["squid_meal"] = {
     "whatIsIt": "Posušeni, mleti lignji. Približno 75 odstotkov beljakovin, malo maščob.",
-    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-pikanten morski okus\n• Čista morska osnova z malo kosti",
+    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-slan morski okus\n• Čista morska osnova z malo kosti",
     "inTheDough": "Dobro vpija tekočino in drži skupaj bolje kot ribja moka.",
     "duringCooking": "Z jajcem se čvrsto strdi; morski vonj pride do izraza.",
     "finishedBait": "Čvrste morske vabe s čistim vonjem, ki se dobro ohranijo in ustrezajo hladni vodi.",
@@ -11495,7 +11495,7 @@ TECHNICAL["squid_powder"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah z ribjo moko in morskimi sadeži ter v testih za vabe za trnek.",
     "doughEffects.summary": "Dobro vpija tekočino in zmerno veže, zato da bolj gladko, bolj povezano testo kot ribja moka, zlasti v fino mleti obliki.",
     "cookingEffects.summary": "Z jajcem se strdi in dobro utrdi; sladek morski vonj se ohrani skozi kuhanje.",
-    "finishedBaitEffects.summary": "Čvrste vabe s čistim, sladko-pikantnim morskim izločanjem in malo olja, zato se dobro ohranijo in delujejo v hladni vodi.",
+    "finishedBaitEffects.summary": "Čvrste vabe s čistim, sladko-slanim morskim izločanjem in malo olja, zato se dobro ohranijo in delujejo v hladni vodi.",
     "limitations[0]": "Stane več kot ribja moka.",
     "limitations[1]": "Ima malo olja, zato prinese malo energije ali oljne sledi mastnih ribjih mok.",
     "limitations[2]": "Kakovost je odvisna od surovine; nekatere kakovosti vsebujejo drobovino in dišijo veliko močneje.",
@@ -11504,7 +11504,7 @@ TECHNICAL["squid_powder"] = {
 
 PLAIN["squid_powder"] = {
     "whatIsIt": "Fino mlet plašč lignja. Približno 78 odstotkov beljakovin, malo maščob.",
-    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-pikanten morski okus\n• Bolj gladko testo kot z ribjo moko",
+    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-slan morski okus\n• Bolj gladko testo kot z ribjo moko",
     "inTheDough": "Dobro vpija tekočino in drži skupaj bolje kot ribja moka.",
     "duringCooking": "Z jajcem se čvrsto strdi; morski vonj pride do izraza.",
     "finishedBait": "Čvrste morske vabe s čistim vonjem, ki se dobro ohranijo in ustrezajo hladni vodi.",
