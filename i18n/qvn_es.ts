@@ -7823,7 +7823,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
         <source>Balanced commercial</source>
-        <translation>Comercial equilibrado</translation>
+        <translation>Equilibrado, como los boilies comerciales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
@@ -9694,7 +9694,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation>Boilie de cebado comercial equilibrado</translation>
+        <translation>Boilie de cebado equilibrado, como los comerciales</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
@@ -42151,7 +42151,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Comercial equilibrado</translation>
+        <translation>Equilibrado, como los boilies comerciales</translation>
     </message>
 </context>
 <context>

@@ -7823,7 +7823,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
         <source>Balanced commercial</source>
-        <translation>Commercial équilibré</translation>
+        <translation>Équilibré, comme les bouillettes du commerce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
@@ -9694,7 +9694,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation>Bouillette d&apos;amorçage commerciale équilibrée</translation>
+        <translation>Bouillette d&apos;amorçage équilibrée, comme celles du commerce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
@@ -42151,7 +42151,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Commercial équilibré</translation>
+        <translation>Équilibré, comme les bouillettes du commerce</translation>
     </message>
 </context>
 <context>

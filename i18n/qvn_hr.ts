@@ -7827,7 +7827,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
         <source>Balanced commercial</source>
-        <translation>Uravnoteženo komercijalno</translation>
+        <translation>Uravnoteženo, kao kupovni boiliji</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
@@ -9698,7 +9698,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation>Uravnoteženi komercijalni boili za hranjenje</translation>
+        <translation>Uravnoteženi boili za hranjenje, kao kupovni</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
@@ -42219,7 +42219,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Uravnoteženo komercijalno</translation>
+        <translation>Uravnoteženo, kao kupovni boiliji</translation>
     </message>
 </context>
 <context>

@@ -7823,7 +7823,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
         <source>Balanced commercial</source>
-        <translation>Bilanciata commerciale</translation>
+        <translation>Bilanciato, come i boilie commerciali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
@@ -9694,7 +9694,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation>Boilie da pasturazione commerciale bilanciata</translation>
+        <translation>Boilie da pasturazione bilanciato, come quelli commerciali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
@@ -42151,7 +42151,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Commerciale bilanciato</translation>
+        <translation>Bilanciato, come i boilie commerciali</translation>
     </message>
 </context>
 <context>

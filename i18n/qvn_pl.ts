@@ -7827,7 +7827,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
         <source>Balanced commercial</source>
-        <translation>Wyważona, handlowa</translation>
+        <translation>Wyważona, jak kulki sklepowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
@@ -9698,7 +9698,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation>Wyważona handlowa kulka zanętowa</translation>
+        <translation>Wyważona kulka zanętowa, jak kulki sklepowe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
@@ -42219,7 +42219,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Wyważona komercyjna</translation>
+        <translation>Wyważona, jak kulki sklepowe</translation>
     </message>
 </context>
 <context>

@@ -7831,7 +7831,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="63"/>
         <source>Balanced commercial</source>
-        <translation>Uravnotežena komercialna</translation>
+        <translation>Uravnoteženo, kot kupljeni boiliji</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
@@ -9702,7 +9702,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="58"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation>Uravnotežen komercialni boili za krmljenje</translation>
+        <translation>Uravnotežen boili za krmljenje, kot kupljeni</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="79"/>
@@ -42287,7 +42287,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation>Uravnoteženo komercialno</translation>
+        <translation>Uravnoteženo, kot kupljeni boiliji</translation>
     </message>
 </context>
 <context>
