@@ -1,7 +1,7 @@
 #include "ui/production/BatchesTab.h"
 
 #include "core/DisplayNumber.h"
-#include "core/TypedDecimal.h"
+#include "core/NumberReader.h"
 #include "production/BatchPlanning.h"
 #include "ui/common/DeleteKey.h"
 #include "ui/common/ActionAvailability.h"
@@ -71,14 +71,14 @@ public:
     // A size is read as the recipe editor reads an amount, whatever mark the system locale groups with.
     QValidator::State validate(QString &input, int &pos) const override
     {
-        const TypedDecimal read = readTypedDecimal(number(input), locale());
+        const NumberReading read = readNumber(number(input), typedNumberConvention(locale()));
         switch (read.status) {
-        case TypedDecimal::Status::Ok:
+        case NumberReading::Status::Ok:
             return read.value > maximum() || read.value < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
-        case TypedDecimal::Status::Empty:
-        case TypedDecimal::Status::Ambiguous:
+        case NumberReading::Status::Empty:
+        case NumberReading::Status::Ambiguous:
             return QValidator::Intermediate;
-        case TypedDecimal::Status::NotANumber:
+        case NumberReading::Status::NotANumber:
             break;
         }
         return QDoubleSpinBox::validate(input, pos);
@@ -86,17 +86,17 @@ public:
 
     double valueFromText(const QString &text) const override
     {
-        const TypedDecimal read = readTypedDecimal(number(text), locale());
-        return read.status == TypedDecimal::Status::Ok ? read.value : QDoubleSpinBox::valueFromText(text);
+        const NumberReading read = readNumber(number(text), typedNumberConvention(locale()));
+        return read.status == NumberReading::Status::Ok ? read.value : QDoubleSpinBox::valueFromText(text);
     }
 
     void fixup(QString &input) const override
     {
         // An edit that ends on a text that is not acceptable is put back to the last value.
-        const TypedDecimal read = readTypedDecimal(number(input), locale());
-        if (read.status == TypedDecimal::Status::Ok && read.value > maximum() && onRefused)
+        const NumberReading read = readNumber(number(input), typedNumberConvention(locale()));
+        if (read.status == NumberReading::Status::Ok && read.value > maximum() && onRefused)
             onRefused(read.value);
-        if (read.status == TypedDecimal::Status::Ambiguous && onAmbiguous)
+        if (read.status == NumberReading::Status::Ambiguous && onAmbiguous)
             onAmbiguous(number(input).trimmed(), read.decimalReading, read.groupedReading);
         QDoubleSpinBox::fixup(input);
     }
