@@ -19,3 +19,16 @@ inline QString displayNumber(double value, int decimals)
         return QString::number(value, 'f', decimals);
     return locale.toString(value, 'f', decimals);
 }
+
+/**
+ * `value` with the digits it needs (at most 12 significant), in the interface
+ * language's decimal sign and without digit groups: a number quoted back to
+ * the person, such as the two readings of a text that read two ways, must not
+ * read two ways itself.
+ */
+inline QString plainDisplayNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 12);
+}

@@ -46,4 +46,19 @@ RecipeLineType recipeLineTypeFromWord(QStringView word, bool *ok = nullptr);
 /** The kind `word` spells as `recipeLineTypeFromWord` reads it; none for any other word and an empty one. */
 std::optional<RecipeLineType> knownRecipeLineType(QStringView word);
 
+/** One dry line cannot hold more than the kilogram of dry mix it is counted against. */
+inline constexpr double kRecipeDryLineMaxGramsPerKg = 1000.0;
+/** The most liquid per kilogram of dry mix the recipe editor takes: its extra-water box goes up to it too. */
+inline constexpr double kRecipeLiquidMaxMlPerKg = 1000.0;
+
+/**
+ * The most a line of `type` may hold per kilogram of dry mix, in the unit the
+ * editor shows it in: grams for a dry line (`kRecipeDryLineMaxGramsPerKg`),
+ * millilitres for a liquid or flavour line (`kRecipeLiquidMaxMlPerKg`).
+ */
+constexpr double recipeLineMaximumPerKg(RecipeLineType type)
+{
+    return type == RecipeLineType::Dry ? kRecipeDryLineMaxGramsPerKg : kRecipeLiquidMaxMlPerKg;
+}
+
 Q_DECLARE_METATYPE(RecipeLineType)

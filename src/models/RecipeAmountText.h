@@ -1,17 +1,18 @@
 #pragma once
 
+#include "core/NumberReader.h"
+
+#include <QLocale>
 #include <QString>
 
 /**
  * Reads an amount typed into the recipe editor's Amount cell: a number,
- * optionally followed by a unit ("g", "ml", "g/kg") and optionally ending in a
- * percent sign ("%" or the full-width "％"). Digit groups split by a blank, a
- * no-break or a narrow no-break space are joined first ("1 234,5 g"). The
- * number is read with the default locale, then with the C locale, so "12,5"
- * in German and "12.5" everywhere are both accepted; a lone comma that is not
- * before a three-digit group is read as a decimal comma in any locale ("12,5"
- * in English is 12.5); a minus sign stays.
- * Returns false and leaves `out` untouched when no number can be read; `out`
- * may be null. Pure, any thread.
+ * optionally followed by a unit ("g", "ml", "g/kg", "ml/kg", any case, glued
+ * or after a blank) and optionally ending in percent signs ("%" or the
+ * full-width "％"). The number is read by `readNumber` under the convention of
+ * `interfaceLocale` (the interface language): "12,5" and "0,125" are decimals
+ * in every language, "1 234,5" is grouped, a text that reads two ways ("1,250"
+ * in English) comes back `Ambiguous` with both readings, and a minus sign
+ * stays, so the cell refuses it as below zero. Pure, any thread.
  */
-bool parseRecipeAmountText(const QString &text, double *out);
+NumberReading readRecipeAmountText(const QString &text, const QLocale &interfaceLocale);

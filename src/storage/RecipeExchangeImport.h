@@ -34,12 +34,12 @@ inline constexpr int kRecipeImportMaxJsonDepth = 64;
  * give 0) and the import warns about it.
  */
 inline constexpr double kImportEggsPerKgMax = 20.0;
-inline constexpr double kImportExtraWaterMlPerKgMax = 1000.0;
+inline constexpr double kImportExtraWaterMlPerKgMax = kRecipeLiquidMaxMlPerKg;
 /** A set egg liquid lies within the settings' range; 0 keeps "not set". */
 inline constexpr double kImportMlPerEggMin = 20.0;
 inline constexpr double kImportMlPerEggMax = 80.0;
 /** One line cannot hold more than the kilogram of dry mix it is counted against. */
-inline constexpr double kImportGramsPerKgMax = 1000.0;
+inline constexpr double kImportGramsPerKgMax = kRecipeDryLineMaxGramsPerKg;
 
 /** What an import read. Texts are translated. */
 struct RecipeImportResult

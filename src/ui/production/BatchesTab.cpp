@@ -1,7 +1,6 @@
 #include "ui/production/BatchesTab.h"
 
 #include "core/DisplayNumber.h"
-#include "core/NumberReader.h"
 #include "production/BatchPlanning.h"
 #include "ui/common/DeleteKey.h"
 #include "ui/common/ActionAvailability.h"
@@ -11,6 +10,7 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
+#include "ui/common/TypedNumberSpinBox.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
@@ -50,70 +50,6 @@
 #include <optional>
 
 using namespace BatchesTabTables;
-
-namespace {
-
-/**
- * A spin box that lets a number over its maximum be typed to the end and then
- * refuses it with its reason (`onRefused`), keeping the value it had. A plain
- * box drops the keystroke that goes over, so 10000 typed reads 1000 without a word.
- */
-class RefusingSpinBox : public QDoubleSpinBox
-{
-public:
-    using QDoubleSpinBox::QDoubleSpinBox;
-
-    /** Called with the typed number when an edit ends over the maximum. */
-    std::function<void(double typed)> onRefused;
-    /** Called when an edit ends on a text that reads as two sizes (decimal first). */
-    std::function<void(const QString &typed, double decimal, double grouped)> onAmbiguous;
-
-    // A size is read as the recipe editor reads an amount, whatever mark the system locale groups with.
-    QValidator::State validate(QString &input, int &pos) const override
-    {
-        const NumberReading read = readNumber(number(input), typedNumberConvention(locale()));
-        switch (read.status) {
-        case NumberReading::Status::Ok:
-            return read.value > maximum() || read.value < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
-        case NumberReading::Status::Empty:
-        case NumberReading::Status::Ambiguous:
-            return QValidator::Intermediate;
-        case NumberReading::Status::NotANumber:
-            break;
-        }
-        return QDoubleSpinBox::validate(input, pos);
-    }
-
-    double valueFromText(const QString &text) const override
-    {
-        const NumberReading read = readNumber(number(text), typedNumberConvention(locale()));
-        return read.status == NumberReading::Status::Ok ? read.value : QDoubleSpinBox::valueFromText(text);
-    }
-
-    void fixup(QString &input) const override
-    {
-        // An edit that ends on a text that is not acceptable is put back to the last value.
-        const NumberReading read = readNumber(number(input), typedNumberConvention(locale()));
-        if (read.status == NumberReading::Status::Ok && read.value > maximum() && onRefused)
-            onRefused(read.value);
-        if (read.status == NumberReading::Status::Ambiguous && onAmbiguous)
-            onAmbiguous(number(input).trimmed(), read.decimalReading, read.groupedReading);
-        QDoubleSpinBox::fixup(input);
-    }
-
-private:
-    QString number(const QString &input) const
-    {
-        QString text = input;
-        if (!suffix().isEmpty() && text.endsWith(suffix()))
-            text.chop(suffix().size());
-        if (!prefix().isEmpty() && text.startsWith(prefix()))
-            text.remove(0, prefix().size());
-        return text;
-    }
-};
-
-} // namespace
 
 BatchesTab::BatchesTab(BatchesWorkbench *workbench, QWidget *parent) : QWidget(parent), m_workbench(workbench)
 {
@@ -166,7 +102,7 @@ void BatchesTab::buildUi()
     m_versionCombo->setObjectName(QStringLiteral("batchVersionCombo"));
     m_versionCombo->setMinimumWidth(200);
     m_versionCombo->setMaximumWidth(280);
-    auto *batchSize = new RefusingSpinBox(inner);
+    auto *batchSize = new TypedNumberSpinBox(inner);
     m_batchSize = batchSize;
     m_batchSize->setObjectName(QStringLiteral("batchSizeSpin"));
     m_batchSize->setRange(BatchesWorkbench::kMinBatchKg, BatchesWorkbench::kMaxBatchKg);
@@ -179,7 +115,10 @@ void BatchesTab::buildUi()
     // The limit is read where the size is typed, and a size over it is refused there.
     m_batchSizeNote = new QLabel(inner);
     m_batchSizeNote->setObjectName(QStringLiteral("batchSizeNote"));
-    batchSize->onRefused = [this](double typed) {
+    batchSize->onOutOfRange = [this](double typed) {
+        // Below the smallest size the box simply keeps its value, as it always did.
+        if (typed < m_batchSize->minimum())
+            return;
         m_batchSizeNote->setProperty("role", "warning");
         m_batchSizeNote->setText(tr("%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.")
                                      .arg(displayNumber(typed, typed == std::floor(typed) ? 0 : 2),

@@ -7,6 +7,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/UiScale.h"
 #include "core/DisplayNumber.h"
+#include "core/RecipeLineType.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -209,7 +210,7 @@ void RecipeEggSourceWidget::buildUi()
     m_extraWaterLabel = wrappingLabel(this);
     m_layout->addWidget(m_extraWaterLabel);
     m_extraWaterSpin = new QDoubleSpinBox(this);
-    m_extraWaterSpin->setRange(0.0, 1000.0);
+    m_extraWaterSpin->setRange(0.0, kRecipeLiquidMaxMlPerKg);
     m_extraWaterSpin->setDecimals(0);
     m_extraWaterSpin->setSuffix(QStringLiteral(" ml"));
     m_extraWaterSpin->setKeyboardTracking(false);

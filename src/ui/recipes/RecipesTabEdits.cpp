@@ -12,6 +12,7 @@
 #include "models/RecipeAmountText.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/common/TypedNumberSpinBox.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
@@ -116,15 +117,21 @@ void RecipesTab::recipeCellEdited(int row, int column)
                    .arg(typedText, QLocale().toString(12.5, 'f', 1)),
                tr("\"%1\" was not accepted: it is not a number.").arg(typedText));
     };
-    double typed = 0.0;
-    if (!parseRecipeAmountText(item->text(), &typed)) {
+    const NumberReading read = readRecipeAmountText(item->text(), locale());
+    if (read.status == NumberReading::Status::Ambiguous) {
+        refuse(twoReadingsRefusal(typedText, read.decimalReading, read.groupedReading),
+               tr("\"%1\" was not accepted: it reads as %2 or as %3.")
+                   .arg(typedText, plainDisplayNumber(read.decimalReading), plainDisplayNumber(read.groupedReading)));
+        return;
+    }
+    if (!read.ok()) {
         refuseNotANumber();
         return;
     }
 
     // The edit's stamps, table, batch totals and base-mix figure look every line up in the catalog.
     const auto catalogScope = m_workbench->catalogLookupScope();
-    const TypedAmount amount = m_stamps->typeAmount(row, typed, editor->percentMode());
+    const TypedAmount amount = m_stamps->typeAmount(row, read.value, editor->percentMode());
     if (!amount.entry.accepted) {
         switch (amount.entry.refusal) {
         case RecipeAmountEntry::Refusal::Negative:
@@ -134,6 +141,21 @@ void RecipesTab::recipeCellEdited(int row, int column)
         case RecipeAmountEntry::Refusal::NotFinite:
             refuseNotANumber();
             break;
+        case RecipeAmountEntry::Refusal::AboveLineMaximum: {
+            const bool dry = version->items.at(row).type == RecipeLineType::Dry;
+            const QString perKg = plainDisplayNumber(amount.entry.typedPerKg);
+            const QString maximum = plainDisplayNumber(amount.entry.maximumPerKg);
+            refuse(dry ? tr("\"%1\" comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at "
+                            "most %3 g per kg.")
+                             .arg(typedText, perKg, maximum)
+                       : tr("\"%1\" comes to %2 ml per kg of dry mix; the previous value is kept. A liquid line "
+                            "holds at most %3 ml per kg.")
+                             .arg(typedText, perKg, maximum),
+                   dry ? tr("\"%1\" was not accepted: a dry line holds at most %2 g per kg.").arg(typedText, maximum)
+                       : tr("\"%1\" was not accepted: a liquid line holds at most %2 ml per kg.")
+                             .arg(typedText, maximum));
+            break;
+        }
         case RecipeAmountEntry::Refusal::EmptyBaseMix:
         case RecipeAmountEntry::Refusal::None:
             refreshRecipeTable(true);

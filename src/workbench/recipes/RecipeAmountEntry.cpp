@@ -51,18 +51,12 @@ double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSyste
     return total;
 }
 
-Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
-                           double batchScaleFactor, const EggSystemTest &isEggSystemDryLine)
+namespace {
+
+Result unlimitedGramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
+                                    double batchScaleFactor, const EggSystemTest &isEggSystemDryLine)
 {
     Result result;
-    // Refused rather than cut to 0 or kept: what is stored must be what was typed, or nothing.
-    if (!std::isfinite(typed) || typed < 0.0) {
-        result.accepted = false;
-        result.refusal = std::isfinite(typed) ? Refusal::Negative : Refusal::NotFinite;
-        return result;
-    }
-    // Rounded after the sign test: a hair below zero is a slip to refuse, not a 0 to store.
-    typed = roundedToAmountStep(typed);
     const RecipeLine &line = version.items.at(row);
     if (!percentMode) {
         // The cell shows the batch amount (g/kg × scale factor); the version keeps grams per kilogram.
@@ -98,6 +92,33 @@ Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, 
     const double stored = std::min(result.allowedPercent, percent);
     result.gramsPerKg = stored * 10.0;
     result.capped = percent > stored + kCapEpsilon;
+    return result;
+}
+
+} // namespace
+
+Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
+                           double batchScaleFactor, const EggSystemTest &isEggSystemDryLine)
+{
+    Result result;
+    // Refused rather than cut to 0 or kept: what is stored must be what was typed, or nothing.
+    if (!std::isfinite(typed) || typed < 0.0) {
+        result.accepted = false;
+        result.refusal = std::isfinite(typed) ? Refusal::Negative : Refusal::NotFinite;
+        return result;
+    }
+    // Rounded after the sign test: a hair below zero is a slip to refuse, not a 0 to store.
+    result = unlimitedGramsForTypedAmount(version, row, roundedToAmountStep(typed), percentMode, batchScaleFactor,
+                                          isEggSystemDryLine);
+    // Refused, not cut to the maximum: 99 999 g is a slip whose meaning only the person knows.
+    const double maximum = recipeLineMaximumPerKg(version.items.at(row).type);
+    if (result.accepted && result.gramsPerKg > maximum + kCapEpsilon) {
+        result.accepted = false;
+        result.refusal = Refusal::AboveLineMaximum;
+        result.maximumPerKg = maximum;
+        result.typedPerKg = result.gramsPerKg;
+        result.gramsPerKg = 0.0;
+    }
     return result;
 }
 

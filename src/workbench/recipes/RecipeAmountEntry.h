@@ -54,6 +54,8 @@ enum class Refusal {
     Negative,
     /** Infinity or not a number ("inf" parses as a number). */
     NotFinite,
+    /** More per kilogram of dry mix than a line of its kind holds (`recipeLineMaximumPerKg`). */
+    AboveLineMaximum,
 };
 
 /** What a typed amount becomes. */
@@ -66,6 +68,9 @@ struct Result
     /** The percent was more than the Base Mix has room for and was cut to `allowedPercent`. */
     bool capped = false;
     double allowedPercent = 100.0;
+    /** With `AboveLineMaximum`: the line's maximum per kg and what the typed number came to per kg. */
+    double maximumPerKg = 0.0;
+    double typedPerKg = 0.0;
 };
 
 /**
@@ -76,8 +81,10 @@ struct Result
  * (egg-system solids under Base Mix plus Egg System are neither capped nor
  * counted); any other line is a percent of the Base Mix mass, refused when
  * that mass is 0. A negative or non-finite number is refused in both modes,
- * never turned into another amount. An accepted number is first rounded to
- * the hundredth. `row` must address a line.
+ * never turned into another amount, and so is one that comes to more per
+ * kilogram than the line's kind holds (a dry line over 1000 g/kg, a liquid over
+ * 1000 ml/kg). An accepted number is first rounded to the hundredth. `row`
+ * must address a line.
  */
 Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
                            double batchScaleFactor, const EggSystemTest &isEggSystemDryLine);

@@ -262,7 +262,8 @@ void TestRecipesTabEdits::gramsAmount_data()
     // The identical text is no edit at all; the number as typed is.
     QTest::addRow("2.5 kg: typing the shown amount keeps it") << "C" << 2.5 << "100.0 g" << "100" << 40.0;
     QTest::addRow("2.5 kg: 250 g of the batch is 100 g/kg") << "C" << 2.5 << "100.0 g" << "250" << 100.0;
-    QTest::addRow("German digit groups and comma") << "de_DE" << 1.0 << "40,0 g" << "1 234,5 g" << 1234.5;
+    // 1,234.5 g of a 2 kg batch: within the kilogram a line holds per kg of dry mix.
+    QTest::addRow("German digit groups and comma") << "de_DE" << 2.0 << "80,0 g" << "1 234,5 g" << 617.25;
     QTest::addRow("English with a decimal comma") << "en_US" << 1.0 << "40.0 g" << "12,5" << 12.5;
 }
 

@@ -74,6 +74,9 @@ void TestRecipeAmountEntry::typedAmount_data()
     QTest::addColumn<double>("allowed");
     QTest::addRow("batch amount at twice the kilogram") << false << 0 << 1000.0 << false << 2.0 << 500.0 << false
                                                         << 100.0;
+    // The kilogram a line may hold is per kg of dry mix: a 3 kg batch takes 1,500 g of fish meal.
+    QTest::addRow("batch amount over a kilogram is within it per kg") << false << 0 << 1500.0 << false << 3.0 << 500.0
+                                                                      << false << 100.0;
     QTest::addRow("batch amount without a scale") << false << 0 << 700.0 << false << 0.0 << 700.0 << false << 100.0;
     QTest::addRow("percent within room") << false << 0 << 50.0 << true << 1.0 << 500.0 << false << 90.0;
     // Egg powder (10 %) counts toward the Base Mix when the egg system is not split off.
@@ -137,6 +140,11 @@ void TestRecipeAmountEntry::refusedNumbers_data()
     QTest::addRow("a hair below zero") << -0.0001 << false << 0 << negative;
     QTest::addRow("infinity") << qInf() << false << 0 << notFinite;
     QTest::addRow("not a number") << qQNaN() << true << 0 << notFinite;
+    const int overMaximum = int(RecipeAmountEntry::Refusal::AboveLineMaximum);
+    QTest::addRow("a dry line over the kilogram") << 1000.01 << false << 0 << overMaximum;
+    QTest::addRow("water over 1000 ml per kg") << 1000.01 << false << 2 << overMaximum;
+    // 200 % of the 700 g Base Mix is 1,400 ml per kg.
+    QTest::addRow("water as a percent over 1000 ml per kg") << 200.0 << true << 2 << overMaximum;
 }
 
 void TestRecipeAmountEntry::refusedNumbers()

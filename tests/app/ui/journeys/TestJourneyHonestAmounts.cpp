@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -87,9 +86,15 @@ void TestJourneyHonestAmounts::typedAmount_data()
 
     QTest::addRow("-5 is below zero") << QStringLiteral("-5") << false << 0.0 << QStringLiteral("below zero");
     QTest::addRow("abc is no number") << QStringLiteral("abc") << false << 0.0 << QStringLiteral("not an amount");
-    // In English the comma groups thousands: a slip the base-mix line then names.
-    QTest::addRow("99,999 is ninety-nine thousand grams") << QStringLiteral("99,999") << true << 99999.0
-                                                         << QStringLiteral("over a kilogram of dry mix");
+    // In English the comma also groups thousands: both readings are offered and neither is stored.
+    QTest::addRow("99,999 reads two ways") << QStringLiteral("99,999") << false << 0.0
+                                           << QStringLiteral("99.999 or 99999");
+    QTest::addRow("1,250 reads two ways") << QStringLiteral("1,250") << false << 0.0 << QStringLiteral("1.25 or 1250");
+    // More than the kilogram of dry mix a line is counted against.
+    QTest::addRow("99 999 is over the kilogram") << QStringLiteral("99 999") << false << 0.0
+                                                 << QStringLiteral("at most 1000 g per kg");
+    // A leading 0 is never a group of thousands.
+    QTest::addRow("0,125 is an eighth of a gram") << QStringLiteral("0,125") << true << 0.13 << QString();
     // A comma before other than three digits can only be a decimal comma.
     QTest::addRow("12,5 is twelve and a half grams") << QStringLiteral("12,5") << true << 12.5 << QString();
 }
@@ -119,10 +124,6 @@ void TestJourneyHonestAmounts::typedAmount()
         });
         QVERIFY2(said, qPrintable(toasts.join(QStringLiteral(" | "))));
         QVERIFY2(m_table->item(0, 1)->toolTip().contains(typed), qPrintable(m_table->item(0, 1)->toolTip()));
-    } else if (!reason.isEmpty()) {
-        auto *baseMix = m_tab->findChild<QLabel *>(QStringLiteral("recipeBaseMixTotalIndicator"));
-        QVERIFY(baseMix);
-        QVERIFY2(JourneyWindow::waitFor([&] { return baseMix->text().contains(reason); }), qPrintable(baseMix->text()));
     }
 }
 

@@ -1,0 +1,74 @@
+#include "ui/common/TypedNumberSpinBox.h"
+
+#include "core/DisplayNumber.h"
+#include "core/NumberReader.h"
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TypedNumber)
+};
+
+} // namespace
+
+QString twoReadingsRefusal(const QString &typed, double decimalReading, double groupedReading)
+{
+    // Neither reading is stored: a guess that is off by a thousand looks like an amount.
+    const QString decimal = plainDisplayNumber(decimalReading);
+    const QString grouped = plainDisplayNumber(groupedReading);
+    return Text::tr("\"%1\" reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.")
+        .arg(typed, decimal, grouped);
+}
+
+TypedNumberSpinBox::TypedNumberSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
+{
+    setKeyboardTracking(false);
+}
+
+QValidator::State TypedNumberSpinBox::validate(QString &input, int &pos) const
+{
+    const NumberReading read = readNumber(number(input), typedNumberConvention(locale()));
+    switch (read.status) {
+    case NumberReading::Status::Ok:
+        return read.value > maximum() || read.value < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
+    case NumberReading::Status::Empty:
+    case NumberReading::Status::Ambiguous:
+        return QValidator::Intermediate;
+    case NumberReading::Status::NotANumber:
+        break;
+    }
+    // A half-typed text ("1," or "-") is left to the box's own judgement.
+    return QDoubleSpinBox::validate(input, pos);
+}
+
+double TypedNumberSpinBox::valueFromText(const QString &text) const
+{
+    const NumberReading read = readNumber(number(text), typedNumberConvention(locale()));
+    return read.ok() ? read.value : QDoubleSpinBox::valueFromText(text);
+}
+
+void TypedNumberSpinBox::fixup(QString &input) const
+{
+    // An edit that ends on a text that is not acceptable is put back to the last value, with its reason.
+    // Not the base class's fixup: it drops the language's group signs, which made "1.500" 1500 in German.
+    const NumberReading read = readNumber(number(input), typedNumberConvention(locale()));
+    const bool inRange = read.ok() && read.value <= maximum() && read.value >= minimum();
+    if (inRange)
+        return;
+    if (read.ok() && onOutOfRange)
+        onOutOfRange(read.value);
+    if (read.status == NumberReading::Status::Ambiguous && onAmbiguous)
+        onAmbiguous(number(input).trimmed(), read.decimalReading, read.groupedReading);
+    input = prefix() + textFromValue(value()) + suffix();
+}
+
+QString TypedNumberSpinBox::number(const QString &input) const
+{
+    QString text = input;
+    if (!suffix().isEmpty() && text.endsWith(suffix()))
+        text.chop(suffix().size());
+    if (!prefix().isEmpty() && text.startsWith(prefix()))
+        text.remove(0, prefix().size());
+    return text;
+}
