@@ -1,6 +1,7 @@
 #include "ui/inventory/InventoryTab.h"
 
 #include "core/DisplayNumber.h"
+#include "core/NumberReader.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "ui/PlainToolTip.h"
 #include "ui/inventory/InventoryCellDelegate.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -87,13 +89,14 @@ QTableWidgetItem *numberCell(double value, const QString &text)
     return item;
 }
 
-double editValue(const QTableWidgetItem *item)
+std::optional<double> editValue(const QTableWidgetItem *item)
 {
-    // The numeric editors write a number; a typed text falls back to its leading number.
+    // The numeric editors write a number; a text put into the cell is read as a typed one, or not at all.
     const QVariant value = item->data(Qt::EditRole);
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
         return value.toDouble();
-    return QLocale().toDouble(value.toString().section(QLatin1Char(' '), 0, 0));
+    const NumberReading read = readNumber(value.toString(), typedNumberConvention(QLocale()));
+    return read.ok() ? std::optional<double>(read.value) : std::nullopt;
 }
 
 } // namespace
@@ -416,8 +419,12 @@ void InventoryTab::installNumericDelegates()
     m_delegates[0] = new NumericDelegate(1, 0.0, kEditorMaximum, m_table);
     m_delegates[1] = new NumericDelegate(costDecimals, 0.0, kEditorMaximum, m_table);
     m_delegates[2] = new NumericDelegate(1, 0.0, kEditorMaximum, m_table);
-    for (NumericDelegate *delegate : m_delegates)
+    for (NumericDelegate *delegate : m_delegates) {
         watchEditorRelease(delegate);
+        connect(delegate, &NumericDelegate::entryRefused, this,
+                // A toast, not a box: the refusal comes while the editor closes, and a modal box would take its focus.
+                [this](const QString &text) { showToast(this, text, ToastWidget::Warning); });
+    }
     m_table->setItemDelegateForColumn(int(InventoryColumn::Quantity), m_delegates[0]);
     m_table->setItemDelegateForColumn(int(InventoryColumn::Cost), m_delegates[1]);
     m_table->setItemDelegateForColumn(int(InventoryColumn::Min), m_delegates[2]);
@@ -723,8 +730,15 @@ void InventoryTab::onCellEdited(int row, int column)
     QTableWidgetItem *edited = m_table->item(row, column);
     if (!edited)
         return;
+    const std::optional<double> number = editValue(edited);
+    const bool numeric = column == int(InventoryColumn::Quantity) || column == int(InventoryColumn::Cost)
+                         || column == int(InventoryColumn::Min);
+    if (numeric && !number) {
+        restoreRow(row);
+        return;
+    }
     if (column == int(InventoryColumn::Quantity)) {
-        const OperationStatus set = m_workbench->setQuantity(row, editValue(edited));
+        const OperationStatus set = m_workbench->setQuantity(row, *number);
         if (!set.ok || set.code == QLatin1String("unchanged"))
             restoreRow(row);
         if (set.code == QLatin1String("lot_tracked"))
@@ -737,7 +751,6 @@ void InventoryTab::onCellEdited(int row, int column)
         return;
     }
     // Read before a rebuild below takes the edited cell away.
-    const double number = editValue(edited);
     const QString text = edited->text();
     if (!m_highlightKeys.isEmpty()) {
         m_highlightKeys.clear();
@@ -747,10 +760,10 @@ void InventoryTab::onCellEdited(int row, int column)
     OperationStatus set = OperationStatus::success();
     switch (InventoryColumn(column)) {
     case InventoryColumn::Cost:
-        set = m_workbench->setCost(row, number);
+        set = m_workbench->setCost(row, *number);
         break;
     case InventoryColumn::Min:
-        set = m_workbench->setMinimum(row, number);
+        set = m_workbench->setMinimum(row, *number);
         break;
     case InventoryColumn::Supplier:
         set = m_workbench->setSupplier(row, text);

@@ -1,6 +1,8 @@
 #include "ui/inventory/NumericDelegate.h"
 
-#include <QDoubleSpinBox>
+#include "core/DisplayNumber.h"
+#include "ui/common/TypedNumberSpinBox.h"
+
 
 namespace {
 
@@ -15,9 +17,20 @@ NumericDelegate::NumericDelegate(int decimals, double minimum, double maximum, Q
 
 QWidget *NumericDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    auto *spin = new QDoubleSpinBox(parent);
+    auto *spin = new TypedNumberSpinBox(parent);
     spin->setDecimals(m_decimals);
     spin->setRange(m_minimum, m_maximum);
+    // Creating an editor changes no state of the delegate, but its refusals are the delegate's signal.
+    auto *self = const_cast<NumericDelegate *>(this);
+    spin->onAmbiguous = [self](const QString &typed, double decimal, double grouped) {
+        emit self->entryRefused(twoReadingsRefusal(typed, decimal, grouped));
+    };
+    spin->onOutOfRange = [self](double typed) {
+        emit self->entryRefused(typed < self->m_minimum ? tr("%1 is below %2; the previous value is kept.")
+                                                  .arg(plainDisplayNumber(typed), plainDisplayNumber(self->m_minimum))
+                                            : tr("%1 is more than the largest amount of %2; the previous value is kept.")
+                                                  .arg(plainDisplayNumber(typed), displayNumber(self->m_maximum, 0)));
+    };
     spin->setFrame(false);
     spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     countOpenEditor();

@@ -3,9 +3,12 @@
 #include "ui/inventory/InventoryCellDelegate.h"
 
 /**
- * A double spin box editor for a numeric table cell. An editor whose value the
+ * A number box editor for a numeric table cell (`TypedNumberSpinBox`: typed
+ * numbers are read as the recipe editor reads them). An editor whose value the
  * user did not change writes nothing back: opening a cost of 0.0125 in a
- * two-decimal editor and leaving it must not store 0.01.
+ * two-decimal editor and leaving it must not store 0.01. A text that reads two
+ * ways or a number outside the range is refused with its reason
+ * (`entryRefused`) and the cell keeps its value.
  */
 class NumericDelegate : public InventoryCellDelegate
 {
@@ -24,6 +27,10 @@ public:
     int decimals() const { return m_decimals; }
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
+
+signals:
+    /** An edit ended on a text that was refused; `message` says why and what was kept (translated). */
+    void entryRefused(const QString &message);
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;

@@ -14,11 +14,13 @@
 #include "support/InventoryBuilders.h"
 #include "core/XlsxReader.h"
 #include "ui/common/StandardMessages.h"
+#include "ui/common/ToastWidget.h"
 #include "support/ColourContrast.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
 #include <QDoubleSpinBox>
@@ -33,7 +35,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -95,6 +99,8 @@ private slots:
     void cellEditors();
     void typedCellIsStoredAndShown_data();
     void typedCellIsStoredAndShown();
+    void typedNumberUnderLanguage_data();
+    void typedNumberUnderLanguage();
     void removeTwoRowsAndUndo();
     void declinedRemovalKeepsTheUndo();
     void batchCommitAndReversal();
@@ -450,6 +456,82 @@ void TestInventoryTab::typedCellIsStoredAndShown()
     QTRY_COMPARE(shownText(), shown);
     // The other row is as it was.
     QCOMPARE(m_session->inventoryItems().at(0).quantity, 250.0);
+}
+
+void TestInventoryTab::typedNumberUnderLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("refusal");
+    const int quantity = int(InventoryColumn::Quantity);
+    const int cost = int(InventoryColumn::Cost);
+    const int minimum = int(InventoryColumn::Min);
+    // The cell reads as the recipe editor does: a leading 0 is never a group of thousands.
+    QTest::addRow("de: cost 0,004") << "de_DE" << cost << "0,004" << 0.004 << QString();
+    QTest::addRow("de: cost 0.004") << "de_DE" << cost << "0.004" << 0.004 << QString();
+    QTest::addRow("en: cost 0,004") << "en_US" << cost << "0,004" << 0.004 << QString();
+    QTest::addRow("en: cost 0.004") << "en_US" << cost << "0.004" << 0.004 << QString();
+    QTest::addRow("de: quantity 1.250,5") << "de_DE" << quantity << "1.250,5" << 1250.5 << QString();
+    QTest::addRow("en: quantity 1,250.5") << "en_US" << quantity << "1,250.5" << 1250.5 << QString();
+    QTest::addRow("de: minimum 12.5") << "de_DE" << minimum << "12.5" << 12.5 << QString();
+    // A digit-group sign before three digits reads two ways: refused with both readings.
+    QTest::addRow("de: quantity 1.500") << "de_DE" << quantity << "1.500" << 80.0 << "1,5 or 1500";
+    QTest::addRow("en: minimum 1,250") << "en_US" << minimum << "1,250" << 0.0 << "1.25 or 1250";
+}
+
+void TestInventoryTab::typedNumberUnderLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, refusal);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    stock({stockItem(0, 250, 0.01), stockItem(1, 80, 0.01)});
+    // In a main window, as in the program: a refusal is a toast over it.
+    QMainWindow window;
+    window.resize(1280, 800);
+    InventoryTab *tab = m_tab.release();
+    window.setCentralWidget(tab);
+    window.setLocale(QLocale(language));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableWidget *table = tab->table();
+    const QPoint centre = table->visualItemRect(table->item(1, column)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QPointer<QLineEdit> editor;
+    for (QLineEdit *candidate : table->viewport()->findChildren<QLineEdit *>()) {
+        if (candidate->isVisible())
+            editor = candidate;
+    }
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(editor.isNull());
+
+    const InventoryItem &item = m_session->inventoryItems().at(1);
+    const double kept = column == int(InventoryColumn::Quantity) ? item.quantity
+                        : column == int(InventoryColumn::Cost)   ? item.costPerUnit
+                                                                 : item.minStock;
+    QVERIFY2(qAbs(kept - stored) < 1e-12, qPrintable(QStringLiteral("\"%1\" stored as %2").arg(typed).arg(kept)));
+    QStringList toasts;
+    for (ToastWidget *toast : ToastWidget::openToasts()) {
+        for (QLabel *label : toast->findChildren<QLabel *>())
+            toasts << label->text();
+    }
+    if (refusal.isEmpty()) {
+        QVERIFY2(toasts.isEmpty(), qPrintable(toasts.join(QStringLiteral(" | "))));
+    } else {
+        QVERIFY2(std::any_of(toasts.cbegin(), toasts.cend(),
+                             [&](const QString &text) { return text.contains(typed) && text.contains(refusal); }),
+                 qPrintable(toasts.join(QStringLiteral(" | "))));
+    }
 }
 
 void TestInventoryTab::removeTwoRowsAndUndo()
