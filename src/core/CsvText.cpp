@@ -1,6 +1,7 @@
 #include "CsvText.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <limits>
@@ -198,6 +199,39 @@ qsizetype countNonBlankUtf8Lines(QByteArrayView utf8)
         start = i + 1;
     }
     return count;
+}
+
+CsvTextEncoding decodeCsvText(QByteArrayView bytes, QString *text, qsizetype *badOffset)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (decoded.startsWith(QChar(0xFEFF)))
+            decoded.remove(0, 1);
+        *text = std::move(decoded);
+        return CsvTextEncoding::Utf8;
+    }
+    // 0x80…0x9F as Windows-1252 has them; 0 marks the five it leaves undefined. The rest is Latin-1.
+    static constexpr char16_t kHighControls[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QString windows;
+    windows.resize(bytes.size());
+    QChar *out = windows.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const char16_t unit = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
+        if (unit == 0 && byte != 0) {
+            text->clear();
+            if (badOffset)
+                *badOffset = i;
+            return CsvTextEncoding::Unreadable;
+        }
+        out[i] = QChar(unit);
+    }
+    *text = std::move(windows);
+    return CsvTextEncoding::Windows1252;
 }
 
 double parseCsvNumber(const QString &text)

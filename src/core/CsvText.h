@@ -91,6 +91,25 @@ qsizetype countNonBlankLines(QStringView text);
  */
 qsizetype countNonBlankUtf8Lines(QByteArrayView utf8);
 
+/** How the bytes of a CSV file another program wrote were read (`decodeCsvText`). */
+enum class CsvTextEncoding {
+    Utf8,
+    /** What Excel's "CSV (Comma delimited)" writes on a Western Windows: one byte a character. */
+    Windows1252,
+    /** Neither: a byte that Windows-1252 leaves without a character, in text that is no UTF-8. */
+    Unreadable,
+};
+
+/**
+ * The text of another program's CSV file: the bytes as UTF-8 (a leading
+ * byte-order mark dropped) when they are valid UTF-8, else as Windows-1252,
+ * so "M\xfcller" is "Müller" and never a replacement character. When neither
+ * reads (one of the five bytes Windows-1252 does not define: 0x81, 0x8D,
+ * 0x8F, 0x90, 0x9D), returns Unreadable with `text` empty and the first such
+ * byte's offset in `*badOffset` (when given).
+ */
+CsvTextEncoding decodeCsvText(QByteArrayView bytes, QString *text, qsizetype *badOffset = nullptr);
+
 /** Reads the trimmed text as a C-locale number; 0 when it is not a finite number. */
 double parseCsvNumber(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "inventory/InventoryImport.h"
 
 #include "core/CsvText.h"
+#include "core/NumberReader.h"
 #include "core/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -50,13 +52,13 @@ bool amountInRange(double value)
     return std::isfinite(value) && value >= 0.0 && value <= kInventoryAmountMaximum;
 }
 
+// Index lines are the program's old form: a point as decimal sign, whatever the language.
 bool parseCNumber(const QString &text, double *value)
 {
-    bool ok = false;
-    const double parsed = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !amountInRange(parsed))
+    const NumberReading read = readNumber(text, fileNumberConvention(QLatin1Char('.')));
+    if (!read.ok() || !amountInRange(read.value))
         return false;
-    *value = parsed;
+    *value = read.value;
     return true;
 }
 
@@ -81,12 +83,22 @@ QString shortLine(const QString &line)
 // One row of outside input: past these it is damage, not an inventory line.
 constexpr CsvRowLimits kRowLimits{256, 64 * 1024};
 
-QString withoutByteOrderMark(const QByteArray &bytes)
+/**
+ * The text of an outside CSV file, UTF-8 or Windows-1252 (`decodeCsvText`);
+ * a failure names the byte that neither reads, so nothing is stored with
+ * replacement characters.
+ */
+OperationStatus csvText(const QByteArray &bytes, QString *text)
 {
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+    qsizetype bad = 0;
+    if (decodeCsvText(bytes, text, &bad) != CsvTextEncoding::Unreadable)
+        return OperationStatus::success();
+    return OperationStatus::failure(
+        QStringLiteral("csv_not_text"),
+        Text::tr("The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in "
+                 "either. Save it again as “CSV UTF-8”.")
+            .arg(QString::number(static_cast<unsigned char>(bytes.at(bad)), 16).toUpper())
+            .arg(bad));
 }
 
 /** Walks the rows of `text` with the number of the physical line each starts on. */
@@ -109,11 +121,12 @@ void forEachNumberedRow(QStringView text, const std::function<void(QStringView r
 
 } // namespace
 
-OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize, InventoryImportData *data)
+namespace {
+
+OperationStatus parseIndexText(const QString &text, qsizetype catalogSize, InventoryImportData *data)
 {
     InventoryImportData read;
     QSet<int> seen;
-    const QString text = withoutByteOrderMark(bytes);
     forEachNumberedRow(text, [&](QStringView row, int number) {
         const QString line = row.trimmed().toString();
         if (line.isEmpty())
@@ -150,6 +163,17 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize, In
         return OperationStatus::failure(QStringLiteral("csv_no_lines"), noCsvRowsText());
     *data = std::move(read);
     return OperationStatus::success();
+}
+
+} // namespace
+
+OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize, InventoryImportData *data)
+{
+    QString text;
+    const OperationStatus decoded = csvText(bytes, &text);
+    if (!decoded.ok)
+        return decoded;
+    return parseIndexText(text, catalogSize, data);
 }
 
 namespace {
@@ -323,26 +347,43 @@ double perBaseUnit(const QString &unit, QString *baseUnit)
 /** How a table's cells are written: a spreadsheet's own cells, or CSV text. */
 struct TableOptions
 {
-    /** Numbers written with a decimal comma (a ";"-separated file from a comma-decimal language). */
-    bool decimalComma = false;
+    /**
+     * The decimal sign of numbers stored as text when neither their column nor
+     * the table shows one: "," for a ";"-separated file (a comma-decimal
+     * language's), else ".".
+     */
+    QChar fallbackDecimalSign = QLatin1Char('.');
 };
 
-/** A text cell as a number; with `decimalComma`, "1.234,5" and "3,5" are read as such. */
-bool parseTextAmount(const QString &text, bool decimalComma, double *value)
+/**
+ * The convention each amount column's text cells are read by: what the
+ * column's own cells show, else what the table's amount cells show, else the
+ * fallback. So "1.500" in a quantity column of whole numbers is 1,500 when the
+ * cost column writes "4,50", and "1,000" is a thousand beside "3,000.0".
+ */
+QHash<int, NumberConvention> amountConventions(const XlsxSheet &sheet, int headerRow, const QList<int> &columns,
+                                               QChar fallbackDecimalSign)
 {
-    QString written = text.trimmed();
-    if (decimalComma && written.contains(QLatin1Char(','))) {
-        written.remove(QLatin1Char('.'));
-        written.remove(QChar(0x00A0));
-        written.remove(QChar(0x202F));
-        written.replace(QLatin1Char(','), QLatin1Char('.'));
+    QHash<int, NumberColumnEvidence> own;
+    NumberColumnEvidence table;
+    for (const int column : columns) {
+        if (column < 1 || own.contains(column))
+            continue;
+        NumberColumnEvidence &evidence = own[column];
+        for (int row = headerRow + 1; row <= sheet.lastRow; ++row) {
+            const XlsxCell cell = sheet.cell(row, column);
+            if (cell.kind == XlsxCell::Kind::Text)
+                evidence.add(cell.text);
+        }
+        table.add(evidence);
     }
-    bool ok = false;
-    const double parsed = QLocale::c().toDouble(written, &ok);
-    if (!ok || !std::isfinite(parsed))
-        return false;
-    *value = parsed;
-    return true;
+    QHash<int, NumberConvention> conventions;
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        const NumberColumnEvidence &evidence =
+            it.value().settled() || it.value().conflicting() ? it.value() : table;
+        conventions.insert(it.key(), evidence.convention(fallbackDecimalSign));
+    }
+    return conventions;
 }
 
 OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOptions &options,
@@ -359,6 +400,8 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
         InventoryImportMatcher::build(request.catalog, request.displayName, request.aliases);
 
     const SummaryLabels summaryLabels;
+    const QHash<int, NumberConvention> conventions = amountConventions(
+        sheet, headerRow, {columns.quantity, columns.cost, columns.minimum}, options.fallbackDecimalSign);
     InventoryImportData read;
     read.fromWorkbook = true;
     read.unreadColumns = columns.unread;
@@ -404,16 +447,22 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
             if (cell.kind == XlsxCell::Kind::Empty)
                 return 0.0;
             double value = 0.0;
-            const bool readable = cell.kind == XlsxCell::Kind::Number
-                                      ? (value = cell.number, true)
-                                      : cell.kind == XlsxCell::Kind::Text
-                                            && parseTextAmount(cell.text, options.decimalComma, &value);
+            NumberReading text;
+            if (cell.kind == XlsxCell::Kind::Text)
+                text = readNumber(cell.text, conventions.value(column));
+            const bool readable = cell.kind == XlsxCell::Kind::Number ? (value = cell.number, true)
+                                                                      : text.ok() && (value = text.value, true);
             value = value * multiplier / divisor;
             if (readable && amountInRange(value))
                 return value;
             if (!refusal.isEmpty())
                 return 0.0;
-            if (cell.kind == XlsxCell::Kind::Formula)
+            if (text.status == NumberReading::Status::Ambiguous)
+                refusal = Text::tr("row %1: %2 (%3: “%4” reads as %5 or as %6)")
+                              .arg(row)
+                              .arg(name, Text::tr(label), cell.text.left(40), formatCsvNumber(text.decimalReading),
+                                   formatCsvNumber(text.groupedReading));
+            else if (cell.kind == XlsxCell::Kind::Formula)
                 refusal = Text::tr("row %1: %2 (%3: formula “%4” without a stored value)")
                               .arg(row)
                               .arg(name, Text::tr(label), cell.text.left(40));
@@ -464,19 +513,56 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
     return OperationStatus::success();
 }
 
-/** The separator of a table's header line: the one of ";", "," and tab that splits it into most fields. */
-QChar separatorOf(QStringView headerLine)
+/** A table's header row as found in a CSV text. */
+struct CsvHeader
 {
-    QChar best = QLatin1Char(',');
-    qsizetype most = 0;
-    for (const QChar candidate : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
-        const qsizetype fields = splitCsvLine(headerLine, candidate).size();
-        if (fields > most) {
-            most = fields;
-            best = candidate;
+    /** The physical line it starts on; -1 when no row names the ingredient column. */
+    int line = -1;
+    QChar separator = QLatin1Char(',');
+};
+
+/**
+ * Excel's first line "sep=;" (or "sep=," or a tab): the separator it names, and
+ * the line is no row of the table.
+ */
+std::optional<QChar> namedSeparator(QStringView firstRow)
+{
+    if (firstRow.size() < 5 || firstRow.left(4).compare(QLatin1String("sep="), Qt::CaseInsensitive) != 0
+        || !firstRow.mid(5).trimmed().isEmpty())
+        return std::nullopt;
+    return firstRow.at(4);
+}
+
+/**
+ * The first row, below any title rows, in which a field names the ingredient
+ * column, as a workbook's header is found: split at the named separator, else
+ * at whichever of ",", ";" and tab gives most fields among those that find it.
+ */
+CsvHeader findCsvHeader(QStringView text, std::optional<QChar> named, int firstLine)
+{
+    const QStringList aliases = ingredientAliases();
+    CsvHeader header;
+    const QList<QChar> candidates = named ? QList<QChar>{*named}
+                                          : QList<QChar>{QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')};
+    forEachNumberedRow(text, [&](QStringView row, int line) {
+        if (header.line > 0 || line < firstLine || row.trimmed().isEmpty())
+            return;
+        qsizetype most = 0;
+        for (const QChar separator : candidates) {
+            QStringList fields;
+            if (!splitCsvLineWithin(row, kRowLimits, false, &fields, separator))
+                continue;
+            const bool names = std::any_of(fields.cbegin(), fields.cend(), [&](const QString &field) {
+                return aliases.contains(normalizeImportLabel(field));
+            });
+            if (names && fields.size() > most) {
+                most = fields.size();
+                header.line = line;
+                header.separator = separator;
+            }
         }
-    }
-    return best;
+    });
+    return header;
 }
 
 /**
@@ -495,37 +581,32 @@ QString exportedText(const QString &field)
 
 OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &request, InventoryImportData *data)
 {
-    const QString text = withoutByteOrderMark(bytes);
-    QString headerLine;
-    forEachCsvRow(text, [&headerLine](QStringView row, bool) {
-        if (row.trimmed().isEmpty())
-            return true;
-        headerLine = row.toString();
+    QString text;
+    const OperationStatus decoded = csvText(bytes, &text);
+    if (!decoded.ok)
+        return decoded;
+    std::optional<QChar> named;
+    forEachCsvRow(text, [&named](QStringView row, bool) {
+        named = namedSeparator(row);
         return false;
     });
-    const QChar separator = separatorOf(headerLine);
-    const QStringList aliases = ingredientAliases();
-    bool isTable = false;
-    for (const QString &field : splitCsvLine(headerLine, separator))
-        isTable = isTable || aliases.contains(normalizeImportLabel(field));
-    if (!isTable)
-        return parseIndexCsv(bytes, request.catalog.size(), data);
+    const CsvHeader header = findCsvHeader(text, named, named ? 2 : 1);
+    if (header.line < 0)
+        return parseIndexText(text, request.catalog.size(), data);
 
     XlsxSheet sheet;
     sheet.firstRow = sheet.firstColumn = 1;
-    int headerRow = -1;
     QStringList refusedRows;
     forEachNumberedRow(text, [&](QStringView row, int line) {
-        if (row.trimmed().isEmpty())
+        // Title rows above the header (a report's, as a spreadsheet saved it) are no part of the table.
+        if (line < header.line || row.trimmed().isEmpty())
             return;
         QStringList fields;
-        if (!splitCsvLineWithin(row, kRowLimits, false, &fields, separator)) {
+        if (!splitCsvLineWithin(row, kRowLimits, false, &fields, header.separator)) {
             refusedRows.append(Text::tr("line %1: %2").arg(line).arg(shortLine(row.toString())));
             return;
         }
         // Rows are numbered by the line they start on, as the user finds them in an editor.
-        if (headerRow < 0)
-            headerRow = line;
         for (int column = 0; column < fields.size(); ++column) {
             if (fields.at(column).trimmed().isEmpty())
                 continue;
@@ -537,8 +618,9 @@ OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &
         }
         sheet.lastRow = line;
     });
-    const OperationStatus read =
-        readTable(sheet, headerRow, TableOptions{separator == QLatin1Char(';')}, request, data);
+    TableOptions options;
+    options.fallbackDecimalSign = header.separator == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
+    const OperationStatus read = readTable(sheet, header.line, options, request, data);
     if (read.ok)
         data->skippedLines = refusedRows + data->skippedLines;
     if (read.ok && data->items.isEmpty() && data->refusedAmounts.isEmpty() && data->unknownNames.isEmpty()

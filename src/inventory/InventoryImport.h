@@ -102,11 +102,17 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
 [[nodiscard]] OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize,
                                             InventoryImportData *data);
 /**
- * Reads a CSV file: a table whose header row names the ingredient column (the
- * export's own, or one a spreadsheet saved: columns by header in any order,
- * quoted fields with commas, quotes and line breaks, a byte-order mark, CR LF,
- * ";" as separator with decimal commas) is read as `readWorkbook` reads a
- * sheet; anything else as index lines (`parseIndexCsv`).
+ * Reads a CSV file another program wrote (or the export): UTF-8, or
+ * Windows-1252 when it is not UTF-8 (refused, "csv_not_text", when it is
+ * neither). A first line "sep=;" names the separator. A table is found by its
+ * header row, the first row below any title rows in which a field names the
+ * ingredient column (split at the named separator, else at the one of ",",
+ * ";" and tab that gives most fields): columns by header in any order, quoted
+ * fields with commas, quotes and line breaks, a byte-order mark, CR LF. It is
+ * read as `readWorkbook` reads a sheet, each amount column's numbers by the
+ * convention its cells show (`NumberColumnEvidence`), else the table's, else
+ * a decimal comma in a ";" file and a decimal point in any other. Anything
+ * else is read as index lines (`parseIndexCsv`).
  */
 [[nodiscard]] OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &request,
                                        InventoryImportData *data);

@@ -425,7 +425,8 @@ void TestInventoryImport::workbookAmounts_data()
     QTest::addRow("empty cell reads as 0") << "" << "" << 0.0;
     QTest::addRow("the largest stock") << "1000000" << "" << 1000000.0;
     QTest::addRow("letters") << "abc" << "" << -1.0;
-    QTest::addRow("comma decimal") << "12,5" << "" << -1.0;
+    // A text cell is read by the one number reader: a comma before one digit can only be a decimal comma.
+    QTest::addRow("comma decimal") << "12,5" << "" << 12.5;
     QTest::addRow("NaN") << "NaN" << "" << -1.0;
     QTest::addRow("negative") << "-5" << "" << -1.0;
     QTest::addRow("huge") << "1e308" << "" << -1.0;
