@@ -8,6 +8,7 @@
 #include "core/XlsxReader.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventoryRecords.h"
+#include "inventory/InventorySpreadsheets.h"
 #include "models/PictureFiles.h"
 #include "production/LabelBranding.h"
 #include "storage/DataFileTable.h"
@@ -262,6 +263,78 @@ QString checkRenderedNotes(const QString &text)
 }
 
 } // namespace
+
+QString FuzzFileTargets::runInventoryTableCsv(const QByteArray &bytes)
+{
+    static const IngredientCatalog catalog = fixtureCatalog();
+    InventoryImportRequest request;
+    request.catalog = catalog;
+    request.displayName = &displayNameOf;
+    InventoryImportData data;
+    data.skippedLines = {QStringLiteral("untouched")};
+    const OperationStatus read = InventoryImport::parseCsv(bytes, request, &data);
+    if (!read.ok) {
+        if (data.skippedLines != QStringList{QStringLiteral("untouched")})
+            return QStringLiteral("a refused file changed the result");
+        return refusedWithoutMessage(read);
+    }
+    // An index file is the other target's; here the table road is followed.
+    if (!data.fromWorkbook)
+        return QString();
+    for (const InventoryItem &item : std::as_const(data.items)) {
+        if (item.ingredientIndex < 0 || item.ingredientIndex >= catalog.size())
+            return QStringLiteral("a read row points outside the catalog (%1)").arg(item.ingredientIndex);
+        if (!withinAmountLimits(item.quantity) || !withinAmountLimits(item.costPerUnit)
+            || !withinAmountLimits(item.minStock))
+            return QStringLiteral("an amount outside the stock limits was read for %1").arg(item.ingredientId);
+    }
+    if (!data.items.isEmpty()) {
+        // The program's own export of what was read reads back to the same items and amounts.
+        InventoryExportRequest exported;
+        exported.items = data.items;
+        exported.catalog = catalog;
+        exported.displayName = &displayNameOf;
+        InventoryImportData again;
+        const OperationStatus reread =
+            InventoryImport::parseCsv(InventorySpreadsheets::csvText(exported).toUtf8(), request, &again);
+        if (!reread.ok || again.items.size() != data.items.size())
+            return QStringLiteral("%1 exported items read back as %2 (%3)")
+                .arg(data.items.size())
+                .arg(again.items.size())
+                .arg(reread.message);
+        for (qsizetype i = 0; i < data.items.size(); ++i) {
+            const InventoryItem &first = data.items.at(i);
+            const InventoryItem &second = again.items.at(i);
+            if (first.ingredientIndex != second.ingredientIndex || first.quantity != second.quantity
+                || first.costPerUnit != second.costPerUnit || first.minStock != second.minStock)
+                return QStringLiteral("%1 read back from the export as %2 g at %3 (min %4), not %5 g at %6 (min %7)")
+                    .arg(first.ingredientId)
+                    .arg(second.quantity, 0, 'g', 17)
+                    .arg(second.costPerUnit, 0, 'g', 17)
+                    .arg(second.minStock, 0, 'g', 17)
+                    .arg(first.quantity, 0, 'g', 17)
+                    .arg(first.costPerUnit, 0, 'g', 17)
+                    .arg(first.minStock, 0, 'g', 17);
+        }
+    }
+    const InventoryTransactionContext before = stockBeforeImport(catalog);
+    for (const InventoryImportMode mode : {InventoryImportMode::Merge, InventoryImportMode::Replace}) {
+        const InventoryImport::Outcome outcome = InventoryImport::apply(before, data, catalog, &displayNameOf, mode);
+        if (!outcome.result.committed()) {
+            if (outcome.result.idempotentHit || outcome.result.skipped)
+                continue;
+            if (outcome.result.message.trimmed().isEmpty())
+                return QStringLiteral("an import was refused without a message");
+            continue;
+        }
+        if (const QString fault = checkImportedStock(outcome.result.context.items, catalog); !fault.isEmpty())
+            return fault;
+        if (const QString fault = checkCommittedImport(before, data, outcome.result.context.items, catalog, mode);
+            !fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
 
 QString FuzzFileTargets::runInventoryWorkbook(const QByteArray &bytes)
 {

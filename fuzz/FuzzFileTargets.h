@@ -15,6 +15,13 @@ namespace FuzzFileTargets {
 /** The bytes as an index-format CSV file: read, written and read again, and applied over a small stock. */
 QString runInventoryIndexCsv(const QByteArray &bytes);
 
+/**
+ * The bytes as a CSV table another program wrote (the CSV reader that finds its
+ * header by name): read, written as the program's own CSV export and read back
+ * to the same items and amounts, and applied over a small stock.
+ */
+QString runInventoryTableCsv(const QByteArray &bytes);
+
 /** The bytes as an .xlsx file: opened, read as an inventory and applied over a small stock. */
 QString runInventoryWorkbook(const QByteArray &bytes);
 

@@ -23,6 +23,7 @@
 #include "core/CsvText.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
+#include "core/NumberReader.h"
 #include "inventory/InventoryService.h"
 #include "core/ProductionRecord.h"
 #include "core/ReferenceProfileJson.h"
@@ -64,10 +65,12 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QLocale>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSettings>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -183,6 +186,80 @@ QString runSettings(const QByteArray &bytes)
         return QStringLiteral("the theme %1 was kept").arg(settings.theme);
     AppSettings loaded;
     (void)loadSettingsJson(path, loaded);
+    return QString();
+}
+
+/** `value` in `convention` as a person or a program writes it: every digit it needs, no groups, no exponent. */
+QString writtenNumber(double value, const NumberConvention &convention)
+{
+    char digits[400];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    QString text = QString::fromLatin1(digits, written.ptr - digits);
+    text.replace(QLatin1Char('.'), convention.decimalSign);
+    return text;
+}
+
+/**
+ * The first byte picks the convention (typed or a file column, "." or ","),
+ * the rest is the text. A number read, written back in the same convention,
+ * reads as the same number; a text read two ways has two finite readings and
+ * only under a convention nothing settled; a column whose cells settle a sign
+ * reads each of them by it as they read alone.
+ */
+QString runNumberReader(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    const uchar pick = uchar(bytes.at(0));
+    const QChar sign = pick & 1 ? QLatin1Char(',') : QLatin1Char('.');
+    const NumberConvention convention =
+        pick & 2 ? fileNumberConvention(sign)
+                 : typedNumberConvention(QLocale(sign == QLatin1Char(',') ? QLocale::German : QLocale::English));
+    const QString text = QString::fromUtf8(bytes.mid(1));
+    const NumberReading read = readNumber(text, convention);
+    switch (read.status) {
+    case NumberReading::Status::Empty:
+        if (!text.trimmed().isEmpty())
+            return QStringLiteral("\"%1\" read as empty").arg(text);
+        return QString();
+    case NumberReading::Status::NotANumber:
+        return QString();
+    case NumberReading::Status::Ambiguous:
+        if (convention.settled)
+            return QStringLiteral("\"%1\" read two ways under a settled convention").arg(text);
+        if (!std::isfinite(read.decimalReading) || !std::isfinite(read.groupedReading)
+            || read.decimalReading == read.groupedReading)
+            return QStringLiteral("\"%1\" read two ways as %2 and %3")
+                .arg(text)
+                .arg(read.decimalReading)
+                .arg(read.groupedReading);
+        return QString();
+    case NumberReading::Status::Ok:
+        break;
+    }
+    if (!std::isfinite(read.value))
+        return QStringLiteral("\"%1\" read as %2").arg(text).arg(read.value);
+    const QString written = writtenNumber(read.value, convention);
+    const NumberReading again = readNumber(written, convention);
+    if (!again.ok() || again.value != read.value)
+        return QStringLiteral("\"%1\" read as %2, written as \"%3\", read back as %4 (status %5)")
+            .arg(text)
+            .arg(read.value, 0, 'g', 17)
+            .arg(written)
+            .arg(again.value, 0, 'g', 17)
+            .arg(int(again.status));
+    // A column of this one cell: whatever sign it settles, the cell reads by it as it read alone.
+    NumberColumnEvidence column;
+    column.add(text);
+    if (convention.exponent && column.settled()) {
+        const NumberReading byColumn = readNumber(text, column.convention(sign));
+        if (!byColumn.ok() || byColumn.value != read.value)
+            return QStringLiteral("\"%1\" reads as %2 alone and as %3 by the sign it settles")
+                .arg(text)
+                .arg(read.value)
+                .arg(byColumn.value);
+    }
     return QString();
 }
 
@@ -1063,6 +1140,8 @@ const QList<FuzzTarget> &fuzzTargets()
         {"recipe_families", runRecipeFamilies},
         {"settings_json", runSettings},
         {"inventory_csv", runInventoryCsv},
+        {"number_reader", runNumberReader},
+        {"inventory_table_csv", FuzzFileTargets::runInventoryTableCsv},
         {"xlsx_reader", runXlsxReader},
         {"inventory_index_csv", FuzzFileTargets::runInventoryIndexCsv},
         {"inventory_workbook", FuzzFileTargets::runInventoryWorkbook},
