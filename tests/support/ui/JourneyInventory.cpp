@@ -5,6 +5,7 @@
 #include "support/ui/JourneyWindow.h"
 #include "ui/inventory/InventoryTab.h"
 
+#include <QAbstractButton>
 #include <QTabWidget>
 
 namespace JourneyInventory {
@@ -18,6 +19,22 @@ InventoryTab *openInventoryTab(JourneyWindow &journey)
             journey.openTab(index);
     }
     return tab;
+}
+
+bool importFile(JourneyWindow &journey, const QString &path)
+{
+    // The user opens the inventory's tab first.
+    InventoryTab *tab = openInventoryTab(journey);
+    if (!tab)
+        return false;
+    InventoryTab::FileHooks hooks;
+    hooks.chooseImportFile = [path](QWidget *) { return path; };
+    tab->setFileHooks(hooks);
+    QAbstractButton *import = JourneyWindow::button(tab, QStringLiteral("Import"));
+    if (!import)
+        return false;
+    import->click();
+    return true;
 }
 
 const InventoryItem *stockItem(const AppSession &session, int index)

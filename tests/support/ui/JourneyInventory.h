@@ -14,6 +14,13 @@ namespace JourneyInventory {
 /** Opens the inventory's tab as a click on its title does; null when the window has none. */
 InventoryTab *openInventoryTab(JourneyWindow &journey);
 
+/**
+ * Opens the inventory's tab and clicks "Import" with `path` as the file the
+ * user picks; the boxes that follow are answered as the journey queued. False
+ * when the tab or its button is missing.
+ */
+bool importFile(JourneyWindow &journey, const QString &path);
+
 /** The session's item of catalog ingredient `index`, or null when it holds none. */
 const InventoryItem *stockItem(const AppSession &session, int index);
 

@@ -13,29 +13,12 @@
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
 
 namespace JourneyInventoryImport {
-
-bool importFile(JourneyWindow &journey, const QString &path)
-{
-    // The user opens the inventory's tab first.
-    InventoryTab *tab = JourneyInventory::openInventoryTab(journey);
-    if (!tab)
-        return false;
-    InventoryTab::FileHooks hooks;
-    hooks.chooseImportFile = [path](QWidget *) { return path; };
-    tab->setFileHooks(hooks);
-    QAbstractButton *import = JourneyWindow::button(tab, QStringLiteral("Import"));
-    if (!import)
-        return false;
-    import->click();
-    return true;
-}
 
 // openpyxl writes each formula with an empty stored value; names and amounts come as arguments.
 const char *const kOpenpyxlSheet = R"(import sys, openpyxl
@@ -67,7 +50,7 @@ private slots:
 
 void TestJourneyInventoryImport::mergeByDefaultReplaceKeepsACopy()
 {
-    using namespace JourneyInventoryImport;
+    using JourneyInventory::importFile;
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start());
@@ -120,6 +103,7 @@ void TestJourneyInventoryImport::mergeByDefaultReplaceKeepsACopy()
 void TestJourneyInventoryImport::sheetFromAnotherProgramIsTakenAsWritten()
 {
     using namespace JourneyInventoryImport;
+    using JourneyInventory::importFile;
     const QString python = TestPython::withOpenpyxl();
     if (python.isEmpty())
         QSKIP("python3 with openpyxl is not installed here");
@@ -225,6 +209,7 @@ void TestJourneyInventoryImport::sheetFromAnotherProgramIsTakenAsWritten()
 void TestJourneyInventoryImport::quantityCountedByLotsIsSaidKept()
 {
     using namespace JourneyInventoryImport;
+    using JourneyInventory::importFile;
     const QString python = TestPython::plain();
     if (python.isEmpty())
         QSKIP("python3 is not installed here");
