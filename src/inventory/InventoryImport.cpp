@@ -620,12 +620,16 @@ OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &
     });
     TableOptions options;
     options.fallbackDecimalSign = header.separator == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
-    const OperationStatus read = readTable(sheet, header.line, options, request, data);
-    if (read.ok)
-        data->skippedLines = refusedRows + data->skippedLines;
-    if (read.ok && data->items.isEmpty() && data->refusedAmounts.isEmpty() && data->unknownNames.isEmpty()
-        && data->unknownIds.isEmpty() && data->ambiguousNames.isEmpty())
+    // Read aside: a table that gives no rows is refused, and a refusal leaves `data` as it was.
+    InventoryImportData table;
+    const OperationStatus read = readTable(sheet, header.line, options, request, &table);
+    if (!read.ok)
+        return read;
+    if (table.items.isEmpty() && table.refusedAmounts.isEmpty() && table.unknownNames.isEmpty()
+        && table.unknownIds.isEmpty() && table.ambiguousNames.isEmpty())
         return OperationStatus::failure(QStringLiteral("csv_no_lines"), noCsvRowsText());
+    table.skippedLines = refusedRows + table.skippedLines;
+    *data = std::move(table);
     return read;
 }
 
