@@ -262,14 +262,44 @@ QString checkRenderedNotes(const QString &text)
     return QString();
 }
 
+
+/** An import of `catalog`'s rows, named as the catalog names them. */
+InventoryImportRequest importRequestOver(const IngredientCatalog &catalog)
+{
+    InventoryImportRequest request;
+    request.catalog = catalog;
+    request.displayName = &displayNameOf;
+    return request;
+}
+
+/** What `data` commits, as a merge and as a replace over the small stock (`stockBeforeImport`); empty when all held. */
+QString checkImportsOverStock(const InventoryImportData &data, const IngredientCatalog &catalog)
+{
+    const InventoryTransactionContext before = stockBeforeImport(catalog);
+    for (const InventoryImportMode mode : {InventoryImportMode::Merge, InventoryImportMode::Replace}) {
+        const InventoryImport::Outcome outcome = InventoryImport::apply(before, data, catalog, &displayNameOf, mode);
+        if (!outcome.result.committed()) {
+            if (outcome.result.idempotentHit || outcome.result.skipped)
+                continue;
+            if (outcome.result.message.trimmed().isEmpty())
+                return QStringLiteral("an import was refused without a message");
+            continue;
+        }
+        if (const QString fault = checkImportedStock(outcome.result.context.items, catalog); !fault.isEmpty())
+            return fault;
+        if (const QString fault = checkCommittedImport(before, data, outcome.result.context.items, catalog, mode);
+            !fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString FuzzFileTargets::runInventoryTableCsv(const QByteArray &bytes)
 {
     static const IngredientCatalog catalog = fixtureCatalog();
-    InventoryImportRequest request;
-    request.catalog = catalog;
-    request.displayName = &displayNameOf;
+    const InventoryImportRequest request = importRequestOver(catalog);
     InventoryImportData data;
     data.skippedLines = {QStringLiteral("untouched")};
     const OperationStatus read = InventoryImport::parseCsv(bytes, request, &data);
@@ -317,23 +347,7 @@ QString FuzzFileTargets::runInventoryTableCsv(const QByteArray &bytes)
                     .arg(first.minStock, 0, 'g', 17);
         }
     }
-    const InventoryTransactionContext before = stockBeforeImport(catalog);
-    for (const InventoryImportMode mode : {InventoryImportMode::Merge, InventoryImportMode::Replace}) {
-        const InventoryImport::Outcome outcome = InventoryImport::apply(before, data, catalog, &displayNameOf, mode);
-        if (!outcome.result.committed()) {
-            if (outcome.result.idempotentHit || outcome.result.skipped)
-                continue;
-            if (outcome.result.message.trimmed().isEmpty())
-                return QStringLiteral("an import was refused without a message");
-            continue;
-        }
-        if (const QString fault = checkImportedStock(outcome.result.context.items, catalog); !fault.isEmpty())
-            return fault;
-        if (const QString fault = checkCommittedImport(before, data, outcome.result.context.items, catalog, mode);
-            !fault.isEmpty())
-            return fault;
-    }
-    return QString();
+    return checkImportsOverStock(data, catalog);
 }
 
 QString FuzzFileTargets::runInventoryWorkbook(const QByteArray &bytes)
@@ -346,9 +360,7 @@ QString FuzzFileTargets::runInventoryWorkbook(const QByteArray &bytes)
     if (!opened.ok)
         return refusedWithoutMessage(opened);
     static const IngredientCatalog catalog = fixtureCatalog();
-    InventoryImportRequest request;
-    request.catalog = catalog;
-    request.displayName = &displayNameOf;
+    const InventoryImportRequest request = importRequestOver(catalog);
     InventoryImportData data;
     data.skippedLines = {QStringLiteral("untouched")};
     const OperationStatus read = InventoryImport::readWorkbook(reader, request, &data);
@@ -555,24 +567,7 @@ QString FuzzFileTargets::runInventoryIndexCsv(const QByteArray &bytes)
     if (!reread.ok || again.items.size() != data.items.size())
         return QStringLiteral("%1 written items read back as %2").arg(data.items.size()).arg(again.items.size());
 
-    // What the import commits, as a merge and as a replace over a small stock.
-    const InventoryTransactionContext before = stockBeforeImport(catalog);
-    for (const InventoryImportMode mode : {InventoryImportMode::Merge, InventoryImportMode::Replace}) {
-        const InventoryImport::Outcome outcome = InventoryImport::apply(before, data, catalog, &displayNameOf, mode);
-        if (!outcome.result.committed()) {
-            if (outcome.result.idempotentHit || outcome.result.skipped)
-                continue;
-            if (outcome.result.message.trimmed().isEmpty())
-                return QStringLiteral("an import was refused without a message");
-            continue;
-        }
-        if (const QString fault = checkImportedStock(outcome.result.context.items, catalog); !fault.isEmpty())
-            return fault;
-        if (const QString fault = checkCommittedImport(before, data, outcome.result.context.items, catalog, mode);
-            !fault.isEmpty())
-            return fault;
-    }
-    return QString();
+    return checkImportsOverStock(data, catalog);
 }
 
 QString FuzzFileTargets::runLabelLogo(const QByteArray &bytes)

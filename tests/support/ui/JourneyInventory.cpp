@@ -1,12 +1,14 @@
 #include "support/ui/JourneyInventory.h"
 
 #include "app/ui/MainWindow.h"
+#include "inventory/InventoryTableDisplay.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyWindow.h"
 #include "ui/inventory/InventoryTab.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace JourneyInventory {
 
@@ -35,6 +37,16 @@ bool importFile(JourneyWindow &journey, const QString &path)
         return false;
     import->click();
     return true;
+}
+
+QString quantityShown(const QTableWidget *table, const QString &name)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *ingredient = table->item(row, int(InventoryColumn::Ingredient));
+        if (ingredient && ingredient->text() == name)
+            return table->item(row, int(InventoryColumn::Quantity))->text();
+    }
+    return {};
 }
 
 const InventoryItem *stockItem(const AppSession &session, int index)

@@ -8,6 +8,7 @@ class AppSession;
 struct InventoryItem;
 class InventoryTab;
 class JourneyWindow;
+class QTableWidget;
 
 namespace JourneyInventory {
 
@@ -20,6 +21,9 @@ InventoryTab *openInventoryTab(JourneyWindow &journey);
  * when the tab or its button is missing.
  */
 bool importFile(JourneyWindow &journey, const QString &path);
+
+/** The text of the Quantity cell in the row of `table` that shows ingredient `name`; empty when none does. */
+QString quantityShown(const QTableWidget *table, const QString &name);
 
 /** The session's item of catalog ingredient `index`, or null when it holds none. */
 const InventoryItem *stockItem(const AppSession &session, int index);

@@ -15,6 +15,7 @@
 #include "core/XlsxReader.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
+#include "support/ui/TableCellTyping.h"
 #include "support/ColourContrast.h"
 
 #include <QAbstractButton>
@@ -76,6 +77,17 @@ QString answerFirstBox(QObject *context, const QString &answer, const std::funct
     clicker.start(20);
     action();
     return question;
+}
+
+/** Types `text` into the cell as a user does; true once its editor has closed. */
+bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    if (!TableCellTyping::typeIntoCell(table, row, column, text))
+        return false;
+    return QTest::qWaitFor([table] {
+        const QList<QLineEdit *> editors = table->viewport()->findChildren<QLineEdit *>();
+        return std::none_of(editors.cbegin(), editors.cend(), [](const QLineEdit *e) { return e->isVisible(); });
+    });
 }
 
 } // namespace
@@ -427,19 +439,7 @@ void TestInventoryTab::typedCellIsStoredAndShown()
     m_tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
     QTableWidget *table = m_tab->table();
-    const QPoint centre = table->visualItemRect(table->item(1, column)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
-    QPointer<QLineEdit> editor;
-    for (QLineEdit *candidate : table->viewport()->findChildren<QLineEdit *>()) {
-        if (candidate->isVisible())
-            editor = candidate;
-    }
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, typed);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(editor.isNull());
+    QVERIFY(typeIntoCell(table, 1, column, typed));
 
     const InventoryItem &item = m_session->inventoryItems().at(1);
     const QVariant kept = column == int(InventoryColumn::Quantity) ? QVariant(item.quantity)
@@ -500,20 +500,7 @@ void TestInventoryTab::typedNumberUnderLanguage()
     window.setLocale(QLocale(language));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTableWidget *table = tab->table();
-    const QPoint centre = table->visualItemRect(table->item(1, column)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
-    QPointer<QLineEdit> editor;
-    for (QLineEdit *candidate : table->viewport()->findChildren<QLineEdit *>()) {
-        if (candidate->isVisible())
-            editor = candidate;
-    }
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, typed);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(editor.isNull());
+    QVERIFY(typeIntoCell(tab->table(), 1, column, typed));
 
     const InventoryItem &item = m_session->inventoryItems().at(1);
     const double kept = column == int(InventoryColumn::Quantity) ? item.quantity

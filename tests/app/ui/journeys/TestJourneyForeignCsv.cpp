@@ -5,7 +5,6 @@
 // reads them back.
 
 #include "app/ui/MainWindow.h"
-#include "inventory/InventoryTableDisplay.h"
 #include "session/AppSession.h"
 #include "support/PythonTools.h"
 #include "support/ui/JourneyInventory.h"
@@ -27,15 +26,6 @@ const InventoryItem *stockItem(const AppSession &session, int index)
     return nullptr;
 }
 
-QString quantityShown(const QTableWidget *table, const QString &name)
-{
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem *ingredient = table->item(row, int(InventoryColumn::Ingredient));
-        if (ingredient && ingredient->text() == name)
-            return table->item(row, int(InventoryColumn::Quantity))->text();
-    }
-    return {};
-}
 
 } // namespace
 
@@ -93,7 +83,7 @@ void TestJourneyForeignCsv::germanSpreadsheetCsvIsReadAsWritten()
         QCOMPARE(item->supplier, QStringLiteral("M\u00fcller, S\u00f6hne & Co"));
     };
     checkStock(*session);
-    const QString shown = quantityShown(journey.window()->inventoryTab()->table(), name);
+    const QString shown = JourneyInventory::quantityShown(journey.window()->inventoryTab()->table(), name);
     QVERIFY2(shown.contains(fifteenHundred), qPrintable(shown));
     QCOMPARE(session->inventoryLedger().size(), ledgerBefore + 1);
     QCOMPARE(session->inventoryLedger().last().lines.size(), 1);

@@ -5,7 +5,6 @@
 
 #include "app/ui/MainWindow.h"
 #include "core/CsvText.h"
-#include "inventory/InventoryTableDisplay.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyInventory.h"
 #include "support/ui/JourneyWindow.h"
@@ -17,19 +16,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
-
-namespace {
-
-QString quantityShown(const QTableWidget *table, const QString &name)
-{
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem *ingredient = table->item(row, int(InventoryColumn::Ingredient));
-        if (ingredient && ingredient->text() == name)
-            return table->item(row, int(InventoryColumn::Quantity))->text();
-    }
-    return {};
-}
-} // namespace
 
 class TestJourneyInventoryRoundTrip : public QObject
 {
@@ -108,7 +94,7 @@ void TestJourneyInventoryRoundTrip::editedExportComesBackWithOneChange()
     for (int i = 1; i < stocked.size(); ++i)
         QCOMPARE(JourneyInventory::stockQuantity(*session, stocked.at(i).ingredientIndex), stocked.at(i).quantity);
     // The table shows the new quantity as the preview wrote it.
-    const QString shown = quantityShown(tab->table(), name);
+    const QString shown = JourneyInventory::quantityShown(tab->table(), name);
     QVERIFY2(shown.startsWith(QStringLiteral("4321.5")), qPrintable(shown));
     QVERIFY2(preview.contains(QStringLiteral("→ %1 g").arg(shown)), qPrintable(preview));
     QCOMPARE(session->inventoryLedger().size(), ledgerBefore + 1);
