@@ -117,7 +117,8 @@ void RecipesTab::recipeCellEdited(int row, int column)
                    .arg(typedText, QLocale().toString(12.5, 'f', 1)),
                tr("\"%1\" was not accepted: it is not a number.").arg(typedText));
     };
-    const NumberReading read = readRecipeAmountText(item->text(), locale());
+    // The language the table writes its amounts in (`displayNumber`), so a shown amount typed back reads as itself.
+    const NumberReading read = readRecipeAmountText(item->text(), QLocale());
     if (read.status == NumberReading::Status::Ambiguous) {
         refuse(twoReadingsRefusal(typedText, read.decimalReading, read.groupedReading),
                tr("\"%1\" was not accepted: it reads as %2 or as %3.")
@@ -148,11 +149,11 @@ void RecipesTab::recipeCellEdited(int row, int column)
             refuse(dry ? tr("\"%1\" comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at "
                             "most %3 g per kg.")
                              .arg(typedText, perKg, maximum)
-                       : tr("\"%1\" comes to %2 ml per kg of dry mix; the previous value is kept. A liquid line "
-                            "holds at most %3 ml per kg.")
+                       : tr("\"%1\" comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or "
+                            "flavour line holds at most %3 ml per kg.")
                              .arg(typedText, perKg, maximum),
                    dry ? tr("\"%1\" was not accepted: a dry line holds at most %2 g per kg.").arg(typedText, maximum)
-                       : tr("\"%1\" was not accepted: a liquid line holds at most %2 ml per kg.")
+                       : tr("\"%1\" was not accepted: a liquid or flavour line holds at most %2 ml per kg.")
                              .arg(typedText, maximum));
             break;
         }

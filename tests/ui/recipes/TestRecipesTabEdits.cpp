@@ -78,6 +78,8 @@ private slots:
     void gramsAmount();
     void unreadableOrForeignCell_data();
     void unreadableOrForeignCell();
+    void refusalNamesItsReason_data();
+    void refusalNamesItsReason();
     void amountEditRoadAndUsage_data();
     void amountEditRoadAndUsage();
     void amountEditRewritesTheTableInPlace();
@@ -328,6 +330,36 @@ void TestRecipesTabEdits::unreadableOrForeignCell()
         QVERIFY(m_toasts.isEmpty());
         QCOMPARE(part<QTableWidget>("recipeTable")->item(1, column)->text(), typed);
     }
+}
+
+void TestRecipesTabEdits::refusalNamesItsReason_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("a dry line over the kilogram") << 0 << "1000.5" << "A dry line holds at most 1000 g per kg.";
+    QTest::addRow("a liquid over 1000 ml per kg") << 1 << "1500 ml"
+                                                  << "A liquid or flavour line holds at most 1000 ml per kg.";
+    QTest::addRow("a text that reads two ways") << 1 << "1,250" << "reads two ways: 1.25 or 1250";
+}
+
+void TestRecipesTabEdits::refusalNamesItsReason()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Salmon oil", 40.0, "liquid")}));
+    const QString before = part<QTableWidget>("recipeTable")->item(row, 1)->text();
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
+
+    type(row, 1, typed);
+    QCOMPARE(version().items.at(0).gramsPerKg, 900.0);
+    QCOMPARE(version().items.at(1).gramsPerKg, 40.0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(part<QTableWidget>("recipeTable")->item(row, 1)->text(), before);
+    QCOMPARE(m_toasts.size(), 1);
+    QVERIFY2(m_toasts.first().text.contains(typed) && m_toasts.first().text.contains(reason),
+             qPrintable(m_toasts.first().text));
 }
 
 void TestRecipesTabEdits::amountEditRoadAndUsage_data()
