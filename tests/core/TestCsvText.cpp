@@ -19,6 +19,8 @@ private slots:
     void splitRows();
     void nonBlankUtf8Lines_data();
     void nonBlankUtf8Lines();
+    void decodedText_data();
+    void decodedText();
     void numbers_data();
     void numbers();
     void numbersIgnoreCommaDecimalLocale();
@@ -156,6 +158,42 @@ void TestCsvText::nonBlankUtf8Lines()
     QFETCH(int, expected);
     QCOMPARE(countNonBlankLines(QString::fromUtf8(utf8)), qsizetype(expected));
     QCOMPARE(countNonBlankUtf8Lines(utf8), qsizetype(expected));
+}
+
+void TestCsvText::decodedText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("badOffset");
+    const int utf8 = int(CsvTextEncoding::Utf8);
+    const int windows = int(CsvTextEncoding::Windows1252);
+    const int unreadable = int(CsvTextEncoding::Unreadable);
+    QTest::addRow("UTF-8 with its byte-order mark") << QByteArray("\xEF\xBB\xBFM\xC3\xBCller") << utf8
+                                                    << QStringLiteral("M\u00fcller") << -1;
+    QTest::addRow("UTF-8 keeps a mark inside") << QByteArray("a\xEF\xBB\xBF") << utf8 << QStringLiteral("a\uFEFF")
+                                               << -1;
+    // Excel's ANSI CSV on a Western Windows: one byte a character, 0x80…0x9F as Windows-1252 has them.
+    QTest::addRow("Windows-1252 umlauts") << QByteArray("M\xFCller, S\xF6hne & Co") << windows
+                                          << QStringLiteral("M\u00fcller, S\u00f6hne & Co") << -1;
+    QTest::addRow("Windows-1252 euro, quotes and dash") << QByteArray("\x80 \x84Nord\x93 \x96 \x9F") << windows
+                                                        << QStringLiteral("\u20ac \u201eNord\u201c \u2013 \u0178")
+                                                        << -1;
+    QTest::addRow("a byte neither reads") << QByteArray("M\xFC\x81ller") << unreadable << QString() << 2;
+    QTest::addRow("0x9D is undefined too") << QByteArray("ok\xE9\x9D") << unreadable << QString() << 3;
+}
+
+void TestCsvText::decodedText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, text);
+    QFETCH(int, badOffset);
+    QString decoded = QStringLiteral("untouched");
+    qsizetype bad = -1;
+    QCOMPARE(int(decodeCsvText(bytes, &decoded, &bad)), encoding);
+    QCOMPARE(decoded, text);
+    QCOMPARE(int(bad), badOffset);
 }
 
 void TestCsvText::numbers_data()
