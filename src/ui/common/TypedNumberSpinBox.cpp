@@ -38,8 +38,10 @@ QValidator::State TypedNumberSpinBox::validate(QString &input, int &pos) const
     case NumberReading::Status::NotANumber:
         break;
     }
-    // A half-typed text ("1," or "-") is left to the box's own judgement.
-    return QDoubleSpinBox::validate(input, pos);
+    // A half-typed text ("-") is left to the box's own judgement, but what the reader refuses is never
+    // taken: the box's own rules read "1.23.456" as 123456 in German.
+    const QValidator::State own = QDoubleSpinBox::validate(input, pos);
+    return own == QValidator::Acceptable ? QValidator::Intermediate : own;
 }
 
 double TypedNumberSpinBox::valueFromText(const QString &text) const

@@ -479,6 +479,9 @@ void TestInventoryTab::typedNumberUnderLanguage_data()
     // A digit-group sign before three digits reads two ways: refused with both readings.
     QTest::addRow("de: quantity 1.500") << "de_DE" << quantity << "1.500" << 80.0 << "1,5 or 1500";
     QTest::addRow("en: minimum 1,250") << "en_US" << minimum << "1,250" << 0.0 << "1.25 or 1250";
+    // Groups of other than three digits are no number: the cell keeps its value.
+    QTest::addRow("de: quantity 1.23.456") << "de_DE" << quantity << "1.23.456" << 80.0 << QString();
+    QTest::addRow("en: cost 1,2,5") << "en_US" << cost << "1,2,5" << 0.01 << QString();
 }
 
 void TestInventoryTab::typedNumberUnderLanguage()
