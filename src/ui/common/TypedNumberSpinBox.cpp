@@ -62,6 +62,8 @@ void TypedNumberSpinBox::fixup(QString &input) const
         onOutOfRange(read.value);
     if (read.status == NumberReading::Status::Ambiguous && onAmbiguous)
         onAmbiguous(number(input).trimmed(), read.decimalReading, read.groupedReading);
+    if (read.status == NumberReading::Status::NotANumber && onNotANumber)
+        onNotANumber(number(input).trimmed());
     input = prefix() + textFromValue(value()) + suffix();
 }
 

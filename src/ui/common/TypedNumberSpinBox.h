@@ -9,9 +9,9 @@
  * A number box that reads what is typed with the program's one number reader
  * (`readNumber` under the interface language, `typedNumberConvention`), so
  * "0,004" is 0.004 and "1.5" one and a half in every language, as in the
- * recipe editor. A text that reads two ways ("1,250" in English) and a number
- * outside the range can be typed to the end and are then refused with their
- * reason (the callbacks), keeping the value the box had: a plain box drops the
+ * recipe editor. A text that reads two ways ("1,250" in English), one that is
+ * no number and a number outside the range can be typed to the end and are
+ * then refused with their reason (the callbacks), keeping the value the box had: a plain box drops the
  * keystroke that goes over, so 10000 typed reads 1000 without a word.
  */
 class TypedNumberSpinBox : public QDoubleSpinBox
@@ -27,6 +27,8 @@ public:
     std::function<void(double typed)> onOutOfRange;
     /** Called when an edit ends on a text that reads two ways (the decimal reading first). */
     std::function<void(const QString &typed, double decimal, double grouped)> onAmbiguous;
+    /** Called when an edit ends on a text that is no number ("1,2,5", "abc"); an emptied box is none. */
+    std::function<void(const QString &typed)> onNotANumber;
 
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;

@@ -25,6 +25,9 @@ QWidget *NumericDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     spin->onAmbiguous = [self](const QString &typed, double decimal, double grouped) {
         emit self->entryRefused(twoReadingsRefusal(typed, decimal, grouped));
     };
+    spin->onNotANumber = [self](const QString &typed) {
+        emit self->entryRefused(tr("\"%1\" is not a number; the previous value is kept.").arg(typed));
+    };
     spin->onOutOfRange = [self](double typed) {
         emit self->entryRefused(typed < self->m_minimum ? tr("%1 is below %2; the previous value is kept.")
                                                   .arg(plainDisplayNumber(typed), plainDisplayNumber(self->m_minimum))

@@ -480,8 +480,8 @@ void TestInventoryTab::typedNumberUnderLanguage_data()
     QTest::addRow("de: quantity 1.500") << "de_DE" << quantity << "1.500" << 80.0 << "1,5 or 1500";
     QTest::addRow("en: minimum 1,250") << "en_US" << minimum << "1,250" << 0.0 << "1.25 or 1250";
     // Groups of other than three digits are no number: the cell keeps its value.
-    QTest::addRow("de: quantity 1.23.456") << "de_DE" << quantity << "1.23.456" << 80.0 << QString();
-    QTest::addRow("en: cost 1,2,5") << "en_US" << cost << "1,2,5" << 0.01 << QString();
+    QTest::addRow("de: quantity 1.23.456") << "de_DE" << quantity << "1.23.456" << 80.0 << "is not a number";
+    QTest::addRow("en: cost 1,2,5") << "en_US" << cost << "1,2,5" << 0.01 << "is not a number";
 }
 
 void TestInventoryTab::typedNumberUnderLanguage()
