@@ -1858,7 +1858,7 @@ Prüfen Sie diese Mengen im Lager.</translation>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="77"/>
         <source>%1 to restore the backup (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, um die Sicherung wiederherzustellen (%2).</translation>
     </message>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="236"/>
@@ -2746,13 +2746,13 @@ Notiz: %1</translation>
         <location filename="../src/core/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
-        <translation type="unfinished">%1; %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../src/core/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -3543,12 +3543,12 @@ Ausbeute: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>v%1 is now current.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 ist jetzt die aktuelle Version; ihre Mengen weichen von v%2 ab.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
@@ -3568,32 +3568,32 @@ Ausbeute: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 von „%2“ ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie weicht in den Mengen von v%1 ab, aus der diese Charge hergestellt wurde; Ihre nächsten Änderungen gehen in v%2 ein.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version aus v%1 anlegen, um bei dem weiterzumachen, was hergestellt wurde?</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
         <source>Create New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version anlegen</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
         <source>Keep v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 behalten</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
@@ -22702,32 +22702,32 @@ Wiederherzustellende Dateien: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaffen Sie Platz auf diesem Datenträger und wählen Sie die Sicherung dann erneut unter „Sicherung wiederherstellen“.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
         <source>Restore Failed — Restart Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung fehlgeschlagen — Quorvane neu starten</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung ist beim Anwenden der wiederhergestellten Dateien fehlgeschlagen, und noch nicht jede Datei konnte auf ihren vorherigen Stand zurückgesetzt werden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>Your data files from before the restore are kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Datendateien von vor der Wiederherstellung werden aufbewahrt in:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane setzt sie beim nächsten Start zurück. Bis dahin wird nichts gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Close Quorvane and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden Sie Quorvane und starten Sie es erneut.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
@@ -22752,7 +22752,7 @@ Wiederherzustellende Dateien: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
         <source>Quorvane put back every file it had replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane hat jede Datei, die es ersetzt hatte, zurückgesetzt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
@@ -23115,7 +23115,7 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
@@ -23127,7 +23127,9 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge %1 wurde gebucht und das Lager aktualisiert, aber diese Dateien konnten nicht geschrieben werden: %2.
+
+%3</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
@@ -27224,12 +27226,12 @@ Sie bleiben, wie sie sind, ohne Zutat. Prüfen Sie den Namen in der Datei oder s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="70"/>
         <source>Batch delete completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargenlöschung abgeschlossen</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Quorvane stopped while batch %1 was being deleted. The delete was completed from its journal: its stock is back in the inventory and the batch is no longer in the batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane wurde beendet, während Charge %1 gelöscht wurde. Die Löschung wurde aus ihrem Journal abgeschlossen: Ihr Bestand ist wieder im Lager, und die Charge steht nicht mehr im Chargenverlauf.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
@@ -27279,13 +27281,14 @@ Sie bleiben, wie sie sind, ohne Zutat. Prüfen Sie den Namen in der Datei oder s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="102"/>
         <source>Batch delete undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargenlöschung rückgängig gemacht</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="103"/>
         <source>Quorvane stopped while batch %1 was being deleted, and the journal of that change could not be read. The data files were put back as they were before the delete: batch %1 is still listed and its stock was not given back. Delete it again if you still want it gone. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane wurde beendet, während Charge %1 gelöscht wurde, und das Journal dieser Änderung konnte nicht gelesen werden. Die Datendateien wurden auf den Stand vor der Löschung zurückgesetzt: Charge %1 ist weiterhin aufgeführt, und ihr Bestand wurde nicht zurückgebucht. Löschen Sie sie erneut, wenn sie weiterhin entfernt werden soll. Das Journal wurde aufbewahrt als:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="109"/>
@@ -27303,7 +27306,7 @@ Sie bleiben, wie sie sind, ohne Zutat. Prüfen Sie den Namen in der Datei oder s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="119"/>
         <source>Restoring the backup &quot;%1&quot; failed, and Quorvane stopped before it had put every data file back. They were put back now: your data is as it was before the restore. Choose the backup again in Restore Backup if you still want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung der Sicherung „%1“ ist fehlgeschlagen, und Quorvane wurde beendet, bevor es jede Datendatei zurückgesetzt hatte. Das ist jetzt geschehen: Ihre Daten sind so, wie sie vor der Wiederherstellung waren. Wählen Sie die Sicherung erneut unter „Sicherung wiederherstellen“, wenn Sie sie noch möchten.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="126"/>
@@ -27321,13 +27324,14 @@ Sie bleiben, wie sie sind, ohne Zutat. Prüfen Sie den Namen in der Datei oder s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="132"/>
         <source>Restore not undone yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung noch nicht rückgängig gemacht</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="133"/>
         <source>Restoring the backup &quot;%1&quot; failed, and these data files could not be put back as they were yet: %2
 Their contents from before the restore are kept in %3 and put back at the next start. Check that the data folder can be written to, then restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung der Sicherung „%1“ ist fehlgeschlagen, und diese Datendateien konnten noch nicht auf ihren vorherigen Stand zurückgesetzt werden: %2
+Ihr Inhalt von vor der Wiederherstellung wird in %3 aufbewahrt und beim nächsten Start zurückgesetzt. Prüfen Sie, ob der Datenordner beschreibbar ist, und starten Sie Quorvane dann neu.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="143"/>
@@ -27339,12 +27343,12 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="158"/>
         <source>A backup was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sicherung wurde wiederhergestellt, und Quorvane wurde beendet, bevor es das melden konnte. Jede wiederhergestellte Datei enthält die Daten der Sicherung, und der Bestandsverlauf hält die Wiederherstellung fest.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="161"/>
         <source>The backup &quot;%1&quot; was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung „%1“ wurde wiederhergestellt, und Quorvane wurde beendet, bevor es das melden konnte. Jede wiederhergestellte Datei enthält die Daten der Sicherung, und der Bestandsverlauf hält die Wiederherstellung fest.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="206"/>
@@ -30835,7 +30839,7 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     <message>
         <location filename="../src/production/ProductionService.cpp" line="78"/>
         <source>Batch deleted; its stock had already been given back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge gelöscht; ihr Bestand war bereits zurückgebucht.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="79"/>
@@ -46988,12 +46992,12 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="55"/>
         <source>There is not enough space in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 ist nicht genug Speicherplatz</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="62"/>
         <source>The data folder %1 was moved, renamed or replaced while Quorvane was running, so nothing is saved there and no new folder is made in its place. Your changes are kept in memory: put the folder back where it was, or quit Quorvane and save a copy of the unsaved files when it offers to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenordner %1 wurde verschoben, umbenannt oder ersetzt, während Quorvane lief. Daher wird dort nichts gespeichert, und an seiner Stelle wird kein neuer Ordner angelegt. Ihre Änderungen bleiben im Speicher: Bringen Sie den Ordner an seinen Platz zurück, oder beenden Sie Quorvane und speichern Sie eine Kopie der nicht gespeicherten Dateien, wenn es das anbietet.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="104"/>
@@ -47030,7 +47034,8 @@ Erlauben Sie das Schreiben in die Datei; Ihre nächste Änderung wird dann wiede
         <location filename="../src/platform/SaveFailure.cpp" line="136"/>
         <source>%1 to save %2.
 Free some space on that disk; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, um %2 zu speichern.
+Schaffen Sie Platz auf diesem Datenträger; Ihre nächste Änderung wird dann wieder gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="143"/>

@@ -1858,7 +1858,7 @@ Compruebe estas cantidades en el inventario.</translation>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="77"/>
         <source>%1 to restore the backup (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para restaurar la copia de seguridad (%2).</translation>
     </message>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="236"/>
@@ -2746,13 +2746,13 @@ Nota: %1</translation>
         <location filename="../src/core/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
-        <translation type="unfinished">%1; %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../src/core/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -3543,12 +3543,12 @@ Rendimiento: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>v%1 is now current.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 es ahora la versión actual.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 es ahora la versión actual; sus cantidades difieren de las de v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
@@ -3568,32 +3568,32 @@ Rendimiento: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 de «%2» es ahora la versión actual.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus cantidades difieren de las de v%1, con la que se elaboró este lote de fabricación; sus próximos cambios irán a v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear una versión nueva a partir de v%1 para continuar desde lo que se elaboró?</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
         <source>Create New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear versión nueva</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
         <source>Keep v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener v%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
@@ -22702,32 +22702,32 @@ Archivos a restaurar: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libere espacio en ese disco y vuelva a elegir la copia de seguridad en Restaurar copia de seguridad.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
         <source>Restore Failed — Restart Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al restaurar — reinicie Quorvane</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauración falló al aplicar los archivos restaurados y todavía no se pudieron devolver todos los archivos a su estado anterior.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>Your data files from before the restore are kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus archivos de datos de antes de la restauración se conservan en:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane los repondrá en el próximo inicio. Hasta entonces no se guarda nada.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Close Quorvane and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre Quorvane y vuelva a iniciarlo.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
@@ -22752,7 +22752,7 @@ Archivos a restaurar: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
         <source>Quorvane put back every file it had replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane devolvió a su estado anterior cada archivo que había sustituido.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
@@ -23115,7 +23115,7 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros se conservan y se volverán a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
@@ -23127,7 +23127,9 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El lote de fabricación %1 se registró y el inventario se actualizó, pero estos archivos no se pudieron escribir: %2.
+
+%3</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
@@ -27224,12 +27226,12 @@ Se conservan tal como están, sin ingrediente. Compruebe el nombre en el archivo
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="70"/>
         <source>Batch delete completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación del lote de fabricación completada</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Quorvane stopped while batch %1 was being deleted. The delete was completed from its journal: its stock is back in the inventory and the batch is no longer in the batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se detuvo mientras se eliminaba el lote de fabricación %1. La eliminación se completó a partir de su diario: su stock ha vuelto al inventario y el lote ya no figura en el historial de lotes de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
@@ -27279,13 +27281,14 @@ Se conservan tal como están, sin ingrediente. Compruebe el nombre en el archivo
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="102"/>
         <source>Batch delete undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación del lote de fabricación deshecha</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="103"/>
         <source>Quorvane stopped while batch %1 was being deleted, and the journal of that change could not be read. The data files were put back as they were before the delete: batch %1 is still listed and its stock was not given back. Delete it again if you still want it gone. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se detuvo mientras se eliminaba el lote de fabricación %1 y no se pudo leer el diario de ese cambio. Los archivos de datos se devolvieron a su estado anterior a la eliminación: el lote %1 sigue en la lista y su stock no se devolvió. Vuelva a eliminarlo si aún quiere quitarlo. El diario se guardó como:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="109"/>
@@ -27303,7 +27306,7 @@ Se conservan tal como están, sin ingrediente. Compruebe el nombre en el archivo
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="119"/>
         <source>Restoring the backup &quot;%1&quot; failed, and Quorvane stopped before it had put every data file back. They were put back now: your data is as it was before the restore. Choose the backup again in Restore Backup if you still want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauración de la copia de seguridad «%1» falló y Quorvane se detuvo antes de devolver todos los archivos de datos a su estado anterior. Ahora se han devuelto: sus datos están como estaban antes de la restauración. Vuelva a elegir la copia en Restaurar copia de seguridad si aún la quiere.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="126"/>
@@ -27321,13 +27324,14 @@ Se conservan tal como están, sin ingrediente. Compruebe el nombre en el archivo
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="132"/>
         <source>Restore not undone yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauración aún no deshecha</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="133"/>
         <source>Restoring the backup &quot;%1&quot; failed, and these data files could not be put back as they were yet: %2
 Their contents from before the restore are kept in %3 and put back at the next start. Check that the data folder can be written to, then restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauración de la copia de seguridad «%1» falló y todavía no se pudieron devolver estos archivos de datos a su estado anterior: %2
+Su contenido de antes de la restauración se conserva en %3 y se repondrá en el próximo inicio. Compruebe que se pueda escribir en la carpeta de datos y reinicie Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="143"/>
@@ -27339,12 +27343,12 @@ Se conserva y se completará en el próximo inicio.</translation>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="158"/>
         <source>A backup was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró una copia de seguridad y Quorvane se detuvo antes de poder indicarlo. Cada archivo restaurado contiene los datos de la copia, y el historial del stock registra la restauración.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="161"/>
         <source>The backup &quot;%1&quot; was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró la copia de seguridad «%1» y Quorvane se detuvo antes de poder indicarlo. Cada archivo restaurado contiene los datos de la copia, y el historial del stock registra la restauración.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="206"/>
@@ -30835,7 +30839,7 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     <message>
         <location filename="../src/production/ProductionService.cpp" line="78"/>
         <source>Batch deleted; its stock had already been given back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote de fabricación eliminado; su stock ya se había devuelto.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="79"/>
@@ -46988,12 +46992,12 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="55"/>
         <source>There is not enough space in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente en %1</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="62"/>
         <source>The data folder %1 was moved, renamed or replaced while Quorvane was running, so nothing is saved there and no new folder is made in its place. Your changes are kept in memory: put the folder back where it was, or quit Quorvane and save a copy of the unsaved files when it offers to.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de datos %1 se movió, se renombró o se sustituyó mientras Quorvane estaba en marcha, por lo que no se guarda nada en ella y no se crea ninguna carpeta nueva en su lugar. Sus cambios se conservan en memoria: vuelva a poner la carpeta donde estaba, o salga de Quorvane y guarde una copia de los archivos no guardados cuando el programa se lo ofrezca.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="104"/>
@@ -47030,7 +47034,8 @@ Permita escribir en el archivo; su próximo cambio se volverá a guardar.</trans
         <location filename="../src/platform/SaveFailure.cpp" line="136"/>
         <source>%1 to save %2.
 Free some space on that disk; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para guardar %2.
+Libere espacio en ese disco; su próximo cambio se volverá a guardar.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="143"/>

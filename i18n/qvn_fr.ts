@@ -1858,7 +1858,7 @@ Vérifiez ces quantités dans le stock.</translation>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="77"/>
         <source>%1 to restore the backup (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour restaurer la sauvegarde (%2).</translation>
     </message>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="236"/>
@@ -2746,13 +2746,13 @@ Note : %1</translation>
         <location filename="../src/core/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
-        <translation type="unfinished">%1 ; %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../src/core/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -3543,12 +3543,12 @@ Rendement : %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>v%1 is now current.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 est désormais la version actuelle.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 est désormais la version actuelle ; ses quantités diffèrent de celles de v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
@@ -3568,32 +3568,32 @@ Rendement : %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 de « %2 » est désormais la version actuelle.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses quantités diffèrent de celles de v%1, à partir de laquelle ce lot de fabrication a été fait ; vos prochaines modifications iront dans v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle version à partir de v%1 pour repartir de ce qui a été fabriqué ?</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
         <source>Create New Version</source>
-        <translation type="unfinished">Créer une nouvelle version</translation>
+        <translation>Créer une nouvelle version</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
         <source>Keep v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder v%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
@@ -22702,32 +22702,32 @@ Fichiers à restaurer : %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez de la place sur ce disque, puis choisissez à nouveau la sauvegarde dans Restaurer une sauvegarde.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
         <source>Restore Failed — Restart Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la restauration — redémarrez Quorvane</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration a échoué lors de l&apos;application des fichiers restaurés, et tous les fichiers n&apos;ont pas encore pu être remis dans leur état d&apos;avant.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>Your data files from before the restore are kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fichiers de données d&apos;avant la restauration sont conservés dans :</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane les remet en place à son prochain démarrage. D&apos;ici là, rien n&apos;est enregistré.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Close Quorvane and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez Quorvane et relancez-le.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
@@ -22752,7 +22752,7 @@ Fichiers à restaurer : %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
         <source>Quorvane put back every file it had replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane a remis en place chaque fichier qu&apos;il avait remplacé.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
@@ -23115,7 +23115,7 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements sont conservés et seront réécrits au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
@@ -23127,7 +23127,9 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lot de fabrication %1 a été validé et le stock mis à jour, mais ces fichiers n&apos;ont pas pu être écrits : %2.
+
+%3</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
@@ -27224,12 +27226,12 @@ Elles sont conservées telles quelles, sans ingrédient. Vérifiez le nom dans l
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="70"/>
         <source>Batch delete completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du lot de fabrication terminée</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Quorvane stopped while batch %1 was being deleted. The delete was completed from its journal: its stock is back in the inventory and the batch is no longer in the batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane s&apos;est arrêté pendant la suppression du lot de fabrication %1. La suppression a été terminée à partir de son journal : ses quantités sont revenues dans le stock et le lot ne figure plus dans l&apos;historique des lots de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
@@ -27279,13 +27281,14 @@ Elles sont conservées telles quelles, sans ingrédient. Vérifiez le nom dans l
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="102"/>
         <source>Batch delete undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du lot de fabrication annulée</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="103"/>
         <source>Quorvane stopped while batch %1 was being deleted, and the journal of that change could not be read. The data files were put back as they were before the delete: batch %1 is still listed and its stock was not given back. Delete it again if you still want it gone. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane s&apos;est arrêté pendant la suppression du lot de fabrication %1, et le journal de cette modification n&apos;a pas pu être lu. Les fichiers de données ont été remis dans leur état d&apos;avant la suppression : le lot %1 figure toujours dans la liste et son stock n&apos;a pas été rendu. Supprimez-le à nouveau si vous voulez toujours qu&apos;il disparaisse. Le journal a été conservé sous :
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="109"/>
@@ -27303,7 +27306,7 @@ Elles sont conservées telles quelles, sans ingrédient. Vérifiez le nom dans l
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="119"/>
         <source>Restoring the backup &quot;%1&quot; failed, and Quorvane stopped before it had put every data file back. They were put back now: your data is as it was before the restore. Choose the backup again in Restore Backup if you still want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration de la sauvegarde « %1 » a échoué, et Quorvane s&apos;est arrêté avant d&apos;avoir remis en place tous les fichiers de données. Ils ont maintenant été remis en place : vos données sont telles qu&apos;elles étaient avant la restauration. Choisissez à nouveau la sauvegarde dans Restaurer une sauvegarde si vous la voulez toujours.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="126"/>
@@ -27321,13 +27324,14 @@ Elles sont conservées telles quelles, sans ingrédient. Vérifiez le nom dans l
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="132"/>
         <source>Restore not undone yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration pas encore annulée</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="133"/>
         <source>Restoring the backup &quot;%1&quot; failed, and these data files could not be put back as they were yet: %2
 Their contents from before the restore are kept in %3 and put back at the next start. Check that the data folder can be written to, then restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration de la sauvegarde « %1 » a échoué, et ces fichiers de données n&apos;ont pas encore pu être remis dans leur état d&apos;avant : %2
+Leur contenu d&apos;avant la restauration est conservé dans %3 et sera remis en place au prochain démarrage. Vérifiez que le dossier de données est accessible en écriture, puis redémarrez Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="143"/>
@@ -27339,12 +27343,12 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="158"/>
         <source>A backup was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde a été restaurée, et Quorvane s&apos;est arrêté avant de pouvoir le signaler. Chaque fichier restauré contient les données de la sauvegarde, et l&apos;historique du stock enregistre la restauration.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="161"/>
         <source>The backup &quot;%1&quot; was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde « %1 » a été restaurée, et Quorvane s&apos;est arrêté avant de pouvoir le signaler. Chaque fichier restauré contient les données de la sauvegarde, et l&apos;historique du stock enregistre la restauration.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="206"/>
@@ -30835,7 +30839,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     <message>
         <location filename="../src/production/ProductionService.cpp" line="78"/>
         <source>Batch deleted; its stock had already been given back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot de fabrication supprimé ; son stock avait déjà été rendu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="79"/>
@@ -46988,12 +46992,12 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="55"/>
         <source>There is not enough space in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez de place dans %1</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="62"/>
         <source>The data folder %1 was moved, renamed or replaced while Quorvane was running, so nothing is saved there and no new folder is made in its place. Your changes are kept in memory: put the folder back where it was, or quit Quorvane and save a copy of the unsaved files when it offers to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données %1 a été déplacé, renommé ou remplacé pendant que Quorvane était ouvert : rien n&apos;y est donc enregistré et aucun nouveau dossier n&apos;est créé à sa place. Vos modifications sont conservées en mémoire : remettez le dossier à son emplacement, ou quittez Quorvane et enregistrez une copie des fichiers non enregistrés lorsqu&apos;il vous le propose.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="104"/>
@@ -47030,7 +47034,8 @@ Autorisez l&apos;écriture dans le fichier ; votre prochaine modification sera �
         <location filename="../src/platform/SaveFailure.cpp" line="136"/>
         <source>%1 to save %2.
 Free some space on that disk; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour enregistrer %2.
+Libérez de la place sur ce disque ; votre prochaine modification sera à nouveau enregistrée.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="143"/>

@@ -1858,7 +1858,7 @@ Provjerite te količine u zalihi.</translation>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="77"/>
         <source>%1 to restore the backup (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za vraćanje sigurnosne kopije (%2).</translation>
     </message>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="236"/>
@@ -2749,13 +2749,13 @@ Bilješka: %1</translation>
         <location filename="../src/core/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
-        <translation type="unfinished">%1; %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../src/core/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -3547,12 +3547,12 @@ Prinos: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>v%1 is now current.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 sada je trenutna verzija.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 sada je trenutna verzija; njezine se količine razlikuju od količina verzije v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
@@ -3572,32 +3572,32 @@ Prinos: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna verzija</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 recepta „%2” sada je trenutna verzija.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njezine se količine razlikuju od količina verzije v%1, iz koje je napravljena ova proizvodna serija; vaše sljedeće izmjene idu u v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Izraditi novu verziju iz v%1 kako biste nastavili od onoga što je napravljeno?</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
         <source>Create New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Izradi novu verziju</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
         <source>Keep v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrži v%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
@@ -22734,32 +22734,32 @@ Datoteke za vraćanje: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oslobodite prostor na tom disku, zatim ponovno odaberite sigurnosnu kopiju u „Vrati sigurnosnu kopiju”.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
         <source>Restore Failed — Restart Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje nije uspjelo — ponovno pokrenite Quorvane</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje nije uspjelo tijekom primjene vraćenih datoteka, a još nije bilo moguće vratiti svaku datoteku u prijašnje stanje.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>Your data files from before the restore are kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše podatkovne datoteke od prije vraćanja sačuvane su u:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ih vraća pri sljedećem pokretanju. Do tada se ništa ne sprema.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Close Quorvane and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvorite Quorvane i ponovno ga pokrenite.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
@@ -22784,7 +22784,7 @@ Datoteke za vraćanje: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
         <source>Quorvane put back every file it had replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane je vratio svaku datoteku koju je bio zamijenio.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
@@ -23155,7 +23155,7 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
@@ -23167,7 +23167,9 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija %1 je potvrđena i zaliha je ažurirana, ali ove datoteke nije bilo moguće zapisati: %2.
+
+%3</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
@@ -27269,12 +27271,12 @@ Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="70"/>
         <source>Batch delete completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje proizvodne serije dovršeno</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Quorvane stopped while batch %1 was being deleted. The delete was completed from its journal: its stock is back in the inventory and the batch is no longer in the batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se zaustavio dok se brisala proizvodna serija %1. Brisanje je dovršeno iz njegova dnevnika: njezina je zaliha ponovno u skladištu, a serija više nije u povijesti proizvodnih serija.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
@@ -27324,13 +27326,14 @@ Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="102"/>
         <source>Batch delete undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje proizvodne serije poništeno</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="103"/>
         <source>Quorvane stopped while batch %1 was being deleted, and the journal of that change could not be read. The data files were put back as they were before the delete: batch %1 is still listed and its stock was not given back. Delete it again if you still want it gone. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se zaustavio dok se brisala proizvodna serija %1, a dnevnik te promjene nije se mogao pročitati. Podatkovne datoteke vraćene su u stanje prije brisanja: serija %1 još je na popisu i njezina zaliha nije vraćena. Ponovno je izbrišite ako je još želite ukloniti. Dnevnik je sačuvan kao:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="109"/>
@@ -27348,7 +27351,7 @@ Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="119"/>
         <source>Restoring the backup &quot;%1&quot; failed, and Quorvane stopped before it had put every data file back. They were put back now: your data is as it was before the restore. Choose the backup again in Restore Backup if you still want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje sigurnosne kopije „%1” nije uspjelo, a Quorvane se zaustavio prije nego što je vratio svaku podatkovnu datoteku u prijašnje stanje. Sada su vraćene: vaši su podaci kakvi su bili prije vraćanja. Ponovno odaberite sigurnosnu kopiju u „Vrati sigurnosnu kopiju” ako je još želite.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="126"/>
@@ -27366,13 +27369,14 @@ Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite s
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="132"/>
         <source>Restore not undone yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje još nije poništeno</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="133"/>
         <source>Restoring the backup &quot;%1&quot; failed, and these data files could not be put back as they were yet: %2
 Their contents from before the restore are kept in %3 and put back at the next start. Check that the data folder can be written to, then restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje sigurnosne kopije „%1” nije uspjelo, a ove podatkovne datoteke još nije bilo moguće vratiti u prijašnje stanje: %2
+Njihov sadržaj od prije vraćanja sačuvan je u %3 i vraća se pri sljedećem pokretanju. Provjerite može li se pisati u mapu podataka, a zatim ponovno pokrenite Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="143"/>
@@ -27384,12 +27388,12 @@ It is kept and completed at the next start.</source>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="158"/>
         <source>A backup was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija je vraćena, a Quorvane se zaustavio prije nego što je to mogao javiti. Svaka vraćena datoteka sadrži podatke sigurnosne kopije, a povijest zalihe bilježi vraćanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="161"/>
         <source>The backup &quot;%1&quot; was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija „%1” je vraćena, a Quorvane se zaustavio prije nego što je to mogao javiti. Svaka vraćena datoteka sadrži podatke sigurnosne kopije, a povijest zalihe bilježi vraćanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="206"/>
@@ -30895,7 +30899,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionService.cpp" line="78"/>
         <source>Batch deleted; its stock had already been given back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija izbrisana; njezina je zaliha već bila vraćena.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="79"/>
@@ -47062,12 +47066,12 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="55"/>
         <source>There is not enough space in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U %1 nema dovoljno prostora</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="62"/>
         <source>The data folder %1 was moved, renamed or replaced while Quorvane was running, so nothing is saved there and no new folder is made in its place. Your changes are kept in memory: put the folder back where it was, or quit Quorvane and save a copy of the unsaved files when it offers to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa podataka %1 premještena je, preimenovana ili zamijenjena dok je Quorvane radio, pa se u nju ništa ne sprema i na njezinu se mjestu ne izrađuje nova mapa. Vaše promjene čuvaju se u memoriji: vratite mapu tamo gdje je bila ili zatvorite Quorvane i spremite kopiju nespremljenih datoteka kada vam to ponudi.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="104"/>
@@ -47104,7 +47108,8 @@ Omogućite pisanje u datoteku; vaša sljedeća promjena tada će se ponovno spre
         <location filename="../src/platform/SaveFailure.cpp" line="136"/>
         <source>%1 to save %2.
 Free some space on that disk; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za spremanje datoteke %2.
+Oslobodite prostor na tom disku; vaša sljedeća promjena tada će se ponovno spremiti.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="143"/>

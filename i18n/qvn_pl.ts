@@ -1858,7 +1858,7 @@ Sprawdź te ilości w magazynie.</translation>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="77"/>
         <source>%1 to restore the backup (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aby przywrócić kopię zapasową (%2).</translation>
     </message>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="236"/>
@@ -2749,13 +2749,13 @@ Uwaga: %1</translation>
         <location filename="../src/core/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
-        <translation type="unfinished">%1; %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../src/core/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -3547,12 +3547,12 @@ Wydajność: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>v%1 is now current.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 jest teraz bieżącą wersją.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 jest teraz bieżącą wersją; jej ilości różnią się od ilości w v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
@@ -3572,32 +3572,32 @@ Wydajność: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wersja</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 receptury „%2” jest teraz bieżącą wersją.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jej ilości różnią się od ilości w v%1, z której wykonano tę partię produkcyjną; Twoje następne zmiany trafią do v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzyć nową wersję z v%1, aby kontynuować od tego, co wykonano?</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
         <source>Create New Version</source>
-        <translation type="unfinished">Utwórz nową wersję</translation>
+        <translation>Utwórz nową wersję</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
         <source>Keep v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj v%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
@@ -22734,32 +22734,32 @@ Pliki do przywrócenia: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolnij miejsce na tym dysku, a potem ponownie wybierz kopię w „Przywróć kopię zapasową”.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
         <source>Restore Failed — Restart Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie nie powiodło się — uruchom Quorvane ponownie</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie nie powiodło się podczas zapisywania przywróconych plików i nie wszystkie pliki udało się jeszcze przywrócić do poprzedniego stanu.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>Your data files from before the restore are kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje pliki danych sprzed przywracania są przechowywane w:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane przywróci je przy następnym uruchomieniu. Do tego czasu nic nie jest zapisywane.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Close Quorvane and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij Quorvane i uruchom go ponownie.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
@@ -22784,7 +22784,7 @@ Pliki do przywrócenia: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
         <source>Quorvane put back every file it had replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane przywrócił do poprzedniego stanu każdy plik, który zastąpił.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
@@ -23155,7 +23155,7 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy są zachowane i zostaną zapisane ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
@@ -23167,7 +23167,9 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partia produkcyjna %1 została zatwierdzona, a magazyn zaktualizowany, ale nie można zapisać tych plików: %2.
+
+%3</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
@@ -27269,12 +27271,12 @@ Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć 
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="70"/>
         <source>Batch delete completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończono usuwanie partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Quorvane stopped while batch %1 was being deleted. The delete was completed from its journal: its stock is back in the inventory and the batch is no longer in the batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane zatrzymał się podczas usuwania partii produkcyjnej %1. Usuwanie dokończono z jego dziennika: jej stan wrócił do magazynu, a partii nie ma już w historii partii produkcyjnych.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
@@ -27324,13 +27326,14 @@ Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć 
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="102"/>
         <source>Batch delete undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnięto usuwanie partii produkcyjnej</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="103"/>
         <source>Quorvane stopped while batch %1 was being deleted, and the journal of that change could not be read. The data files were put back as they were before the delete: batch %1 is still listed and its stock was not given back. Delete it again if you still want it gone. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane zatrzymał się podczas usuwania partii produkcyjnej %1, a dziennika tej zmiany nie udało się odczytać. Pliki danych przywrócono do stanu sprzed usunięcia: partia %1 nadal jest na liście, a jej stan nie został zwrócony. Usuń ją ponownie, jeśli nadal chcesz się jej pozbyć. Dziennik zachowano jako:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="109"/>
@@ -27348,7 +27351,7 @@ Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć 
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="119"/>
         <source>Restoring the backup &quot;%1&quot; failed, and Quorvane stopped before it had put every data file back. They were put back now: your data is as it was before the restore. Choose the backup again in Restore Backup if you still want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie kopii zapasowej „%1” nie powiodło się, a Quorvane zatrzymał się, zanim przywrócił każdy plik danych do poprzedniego stanu. Teraz zostały przywrócone: Twoje dane są takie jak przed przywracaniem. Ponownie wybierz kopię w „Przywróć kopię zapasową”, jeśli nadal jej chcesz.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="126"/>
@@ -27366,13 +27369,14 @@ Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć 
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="132"/>
         <source>Restore not undone yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie cofnięto przywracania</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="133"/>
         <source>Restoring the backup &quot;%1&quot; failed, and these data files could not be put back as they were yet: %2
 Their contents from before the restore are kept in %3 and put back at the next start. Check that the data folder can be written to, then restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie kopii zapasowej „%1” nie powiodło się, a tych plików danych nie udało się jeszcze przywrócić do poprzedniego stanu: %2
+Ich zawartość sprzed przywracania jest przechowywana w %3 i zostanie przywrócona przy następnym uruchomieniu. Sprawdź, czy można zapisywać w folderze danych, a potem uruchom Quorvane ponownie.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="143"/>
@@ -27384,12 +27388,12 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="158"/>
         <source>A backup was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono kopię zapasową, a Quorvane zatrzymał się, zanim zdążył o tym poinformować. Każdy przywrócony plik zawiera dane kopii, a historia magazynu odnotowuje przywracanie.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="161"/>
         <source>The backup &quot;%1&quot; was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono kopię zapasową „%1”, a Quorvane zatrzymał się, zanim zdążył o tym poinformować. Każdy przywrócony plik zawiera dane kopii, a historia magazynu odnotowuje przywracanie.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="206"/>
@@ -30895,7 +30899,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     <message>
         <location filename="../src/production/ProductionService.cpp" line="78"/>
         <source>Batch deleted; its stock had already been given back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partia produkcyjna usunięta; jej stan został już wcześniej zwrócony.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="79"/>
@@ -47062,12 +47066,12 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="55"/>
         <source>There is not enough space in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało miejsca w %1</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="62"/>
         <source>The data folder %1 was moved, renamed or replaced while Quorvane was running, so nothing is saved there and no new folder is made in its place. Your changes are kept in memory: put the folder back where it was, or quit Quorvane and save a copy of the unsaved files when it offers to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder danych %1 został przeniesiony, przemianowany lub zastąpiony podczas działania Quorvane, więc nic nie jest w nim zapisywane i w jego miejscu nie jest tworzony nowy folder. Twoje zmiany są zachowane w pamięci: przywróć folder na jego miejsce albo zamknij Quorvane i zapisz kopię niezapisanych plików, gdy program to zaproponuje.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="104"/>
@@ -47104,7 +47108,8 @@ Zezwól na zapis do pliku; Twoja następna zmiana zostanie wtedy ponownie zapisa
         <location filename="../src/platform/SaveFailure.cpp" line="136"/>
         <source>%1 to save %2.
 Free some space on that disk; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aby zapisać %2.
+Zwolnij miejsce na tym dysku; Twoja następna zmiana zostanie wtedy ponownie zapisana.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="143"/>

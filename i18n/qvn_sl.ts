@@ -1858,7 +1858,7 @@ Preverite te količine v zalogi.</translation>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="77"/>
         <source>%1 to restore the backup (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za obnovitev varnostne kopije (%2).</translation>
     </message>
     <message>
         <location filename="../src/support/BackupArchiveService.cpp" line="236"/>
@@ -2752,13 +2752,13 @@ Opomba: %1</translation>
         <location filename="../src/core/BatchName.cpp" line="23"/>
         <source>%1, %2</source>
         <comment>a batch: its recipe, the time of its commit</comment>
-        <translation type="unfinished">%1; %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../src/core/BatchName.cpp" line="24"/>
         <source>%1 (%2)</source>
         <comment>a batch named, then its id</comment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -3551,12 +3551,12 @@ Izkoristek: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>v%1 is now current.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 je zdaj trenutna različica.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 je zdaj trenutna različica; njene količine se razlikujejo od količin različice v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
@@ -3576,32 +3576,32 @@ Izkoristek: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna različica</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 recepta »%2« je zdaj trenutna različica.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njene količine se razlikujejo od količin različice v%1, iz katere je bila izdelana ta proizvodna serija; vaše naslednje spremembe se shranijo v različico v%2.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarim novo različico iz v%1, da nadaljujete od tistega, kar je bilo izdelano?</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
         <source>Create New Version</source>
-        <translation type="unfinished">Ustvari novo različico</translation>
+        <translation>Ustvari novo različico</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
         <source>Keep v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdrži v%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
@@ -22766,32 +22766,32 @@ Datoteke za obnovitev: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprostite prostor na tem disku, nato varnostno kopijo znova izberite v »Obnovi varnostno kopijo«.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
         <source>Restore Failed — Restart Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev ni uspela – znova zaženite Quorvane</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev ni uspela med uveljavljanjem obnovljenih datotek in vseh datotek še ni bilo mogoče vrniti v prejšnje stanje.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
         <source>Your data files from before the restore are kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše podatkovne datoteke izpred obnovitve so shranjene v:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane jih vrne ob naslednjem zagonu. Do takrat se nič ne shrani.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Close Quorvane and start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaprite Quorvane in ga znova zaženite.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
@@ -22816,7 +22816,7 @@ Datoteke za obnovitev: %4</translation>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
         <source>Quorvane put back every file it had replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane je v prejšnje stanje vrnil vsako datoteko, ki jo je zamenjal.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
@@ -23195,7 +23195,7 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisi so ohranjeni in bodo znova zapisani ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
@@ -23207,7 +23207,9 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija %1 je bila potrjena in zaloga posodobljena, vendar teh datotek ni bilo mogoče zapisati: %2.
+
+%3</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
@@ -27314,12 +27316,12 @@ Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnov
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="70"/>
         <source>Batch delete completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje proizvodne serije dokončano</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="71"/>
         <source>Quorvane stopped while batch %1 was being deleted. The delete was completed from its journal: its stock is back in the inventory and the batch is no longer in the batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se je ustavil med brisanjem proizvodne serije %1. Brisanje je bilo dokončano iz njegovega dnevnika: njena zaloga je vrnjena, serije pa ni več v zgodovini proizvodnih serij.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="78"/>
@@ -27369,13 +27371,14 @@ Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnov
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="102"/>
         <source>Batch delete undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje proizvodne serije razveljavljeno</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="103"/>
         <source>Quorvane stopped while batch %1 was being deleted, and the journal of that change could not be read. The data files were put back as they were before the delete: batch %1 is still listed and its stock was not given back. Delete it again if you still want it gone. The journal was kept as:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se je ustavil med brisanjem proizvodne serije %1, dnevnika te spremembe pa ni bilo mogoče prebrati. Podatkovne datoteke so bile vrnjene v stanje pred brisanjem: serija %1 je še vedno na seznamu in njena zaloga ni bila vrnjena. Znova jo izbrišite, če jo še vedno želite odstraniti. Dnevnik je shranjen kot:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="109"/>
@@ -27393,7 +27396,7 @@ Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnov
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="119"/>
         <source>Restoring the backup &quot;%1&quot; failed, and Quorvane stopped before it had put every data file back. They were put back now: your data is as it was before the restore. Choose the backup again in Restore Backup if you still want it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev varnostne kopije »%1« ni uspela, Quorvane pa se je ustavil, preden je vse podatkovne datoteke vrnil v prejšnje stanje. Zdaj so vrnjene: vaši podatki so takšni, kot so bili pred obnovitvijo. Če varnostno kopijo še želite, jo znova izberite v »Obnovi varnostno kopijo«.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="126"/>
@@ -27411,13 +27414,14 @@ Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnov
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="132"/>
         <source>Restore not undone yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev še ni razveljavljena</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="133"/>
         <source>Restoring the backup &quot;%1&quot; failed, and these data files could not be put back as they were yet: %2
 Their contents from before the restore are kept in %3 and put back at the next start. Check that the data folder can be written to, then restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev varnostne kopije »%1« ni uspela, teh podatkovnih datotek pa še ni bilo mogoče vrniti v prejšnje stanje: %2
+Njihova vsebina izpred obnovitve je shranjena v %3 in bo vrnjena ob naslednjem zagonu. Preverite, da je v podatkovno mapo mogoče pisati, nato znova zaženite Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="143"/>
@@ -27429,12 +27433,12 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="158"/>
         <source>A backup was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostna kopija je bila obnovljena, Quorvane pa se je ustavil, preden je to lahko sporočil. Vsaka obnovljena datoteka vsebuje podatke varnostne kopije, zgodovina zaloge pa beleži obnovitev.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="161"/>
         <source>The backup &quot;%1&quot; was restored, and Quorvane stopped before it could say so. Every restored file holds the backup&apos;s data, and the stock history records the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostna kopija »%1« je bila obnovljena, Quorvane pa se je ustavil, preden je to lahko sporočil. Vsaka obnovljena datoteka vsebuje podatke varnostne kopije, zgodovina zaloge pa beleži obnovitev.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="206"/>
@@ -30955,7 +30959,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/production/ProductionService.cpp" line="78"/>
         <source>Batch deleted; its stock had already been given back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija je izbrisana; njena zaloga je bila že vrnjena.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="79"/>
@@ -47136,12 +47140,12 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="55"/>
         <source>There is not enough space in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1 ni dovolj prostora</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="62"/>
         <source>The data folder %1 was moved, renamed or replaced while Quorvane was running, so nothing is saved there and no new folder is made in its place. Your changes are kept in memory: put the folder back where it was, or quit Quorvane and save a copy of the unsaved files when it offers to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatkovna mapa %1 je bila med delovanjem programa Quorvane premaknjena, preimenovana ali zamenjana, zato se vanjo nič ne shrani in na njenem mestu se ne ustvari nova mapa. Vaše spremembe so ohranjene v pomnilniku: mapo vrnite tja, kjer je bila, ali pa zaprite Quorvane in shranite kopijo neshranjenih datotek, ko vam to ponudi.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="104"/>
@@ -47178,7 +47182,8 @@ Dovolite pisanje v datoteko; vaša naslednja sprememba se nato spet shrani.</tra
         <location filename="../src/platform/SaveFailure.cpp" line="136"/>
         <source>%1 to save %2.
 Free some space on that disk; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za shranjevanje datoteke %2.
+Sprostite prostor na tem disku; vaša naslednja sprememba se nato spet shrani.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="143"/>
