@@ -13,7 +13,6 @@ identifier alone (an export's column key, which the file format fixes); "pH".
 Usage: check_source_words.py [--lupdate PATH] [SRC_DIR]   (default: src beside this script's parent)
 Exit status 0 when clean, 1 with one line per fault otherwise, 2 when lupdate is missing.
 """
-import argparse
 import os
 import re
 import sys
@@ -21,7 +20,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_tr_contexts import find_lupdate, relative, run_lupdate  # noqa: E402
+from check_tr_contexts import find_lupdate, lupdate_main, relative, run_lupdate  # noqa: E402
 
 # Not after a path, a file name's dot, a placeholder or a hyphenated word; not before a file suffix.
 CAMEL = re.compile(r"(?<![\w./%\\-])[a-z][a-z0-9]*(?:[A-Z][a-z0-9]+)+(?![\w.]*\.[a-z]{2,4}\b)(?!\w)")
@@ -62,19 +61,7 @@ def check(src_dir, lupdate):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--lupdate")
-    parser.add_argument("src", nargs="?",
-                        default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src"))
-    args = parser.parse_args(argv)
-    lupdate = find_lupdate(args.lupdate)
-    if not lupdate:
-        print("lupdate not found: pass --lupdate or set QVN_LUPDATE", file=sys.stderr)
-        return 2
-    faults = check(args.src, lupdate)
-    for fault in faults:
-        print(fault)
-    return 1 if faults else 0
+    return lupdate_main(argv, __doc__.splitlines()[0], check)
 
 
 if __name__ == "__main__":

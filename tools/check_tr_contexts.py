@@ -279,8 +279,10 @@ def check(src_dir, lupdate):
     return wrapper_faults(src_dir) + lupdate_faults(src_dir, lupdate)
 
 
-def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def lupdate_main(argv, description, check_tree):
+    """The command line of a check that runs lupdate over src/: [--lupdate PATH] [SRC_DIR];
+    prints `check_tree(src, lupdate)`'s faults. Exit 0 clean, 1 with faults, 2 without lupdate."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--lupdate")
     parser.add_argument("src", nargs="?",
                         default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src"))
@@ -289,10 +291,14 @@ def main(argv=None):
     if not lupdate:
         print("lupdate not found: pass --lupdate or set QVN_LUPDATE", file=sys.stderr)
         return 2
-    faults = check(args.src, lupdate)
+    faults = check_tree(args.src, lupdate)
     for fault in faults:
         print(fault)
     return 1 if faults else 0
+
+
+def main(argv=None):
+    return lupdate_main(argv, __doc__.splitlines()[0], check)
 
 
 if __name__ == "__main__":
