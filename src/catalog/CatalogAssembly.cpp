@@ -1,5 +1,6 @@
 #include "CatalogAssembly.h"
 
+#include "platform/JsonRecordShape.h"
 #include "platform/AppDataPaths.h"
 #include "catalog/BundledCatalogDefaults.h"
 #include "catalog/CatalogFingerprintDump.h"
@@ -215,7 +216,7 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
             if (!QFileInfo::exists(catalogPath))
                 return OperationStatus::failure(QStringLiteral("catalog_missing"), QString());
             if (const OperationStatus read = loadIngredientCatalogJson(catalogPath, &rows, &report); !read)
-                return read.code == QLatin1String("file_too_large")
+                return read.code == QLatin1String("file_too_large") || read.code == kRecordDamagedCode
                            ? read
                            : OperationStatus::failure(QStringLiteral("catalog_unreadable"), QString());
             catalog = rows;

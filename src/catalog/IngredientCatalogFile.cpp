@@ -10,7 +10,9 @@
 #include "catalog/IngredientReferenceRules.h"
 #include "catalog/ReferenceCodes.h"
 #include "platform/JsonFields.h"
+#include "platform/JsonRecordShape.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
@@ -21,6 +23,26 @@
 #include <cmath>
 
 namespace {
+
+struct IngredientCatalogFileText
+{
+    Q_DECLARE_TR_FUNCTIONS(IngredientCatalogFile)
+};
+
+/**
+ * The fields `readIngredient` reads as one kind only. Numbers are not named:
+ * they read from a number or from a text holding one.
+ */
+constexpr JsonFieldShape kIngredientShape[] = {
+    {"name", JsonFieldKind::Text},           {"id", JsonFieldKind::Text},
+    {"category", JsonFieldKind::Text},       {"tab", JsonFieldKind::Text},
+    {"unit", JsonFieldKind::Text},           {"functionalTags", JsonFieldKind::Text},
+    {"functionalRole", JsonFieldKind::Text}, {"seasonal", JsonFieldKind::Text},
+    {"description", JsonFieldKind::Text},    {"notes", JsonFieldKind::Text},
+    {"imagePath", JsonFieldKind::Text},      {"isHumectant", JsonFieldKind::Bool},
+    {"isOil", JsonFieldKind::Bool},          {"userAdded", JsonFieldKind::Bool},
+    {"userModified", JsonFieldKind::Bool},   {"aminoProfile", JsonFieldKind::Object},
+};
 
 /** Optional numbers: a JSON number, or a text that is a C-locale number; anything else is unset. */
 OptionalNumber optionalOf(const QJsonObject &o, const char *key)
@@ -288,6 +310,12 @@ OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog
 
     IngredientCatalog loaded;
     const QJsonArray array = JsonFields::array(root, "ingredients");
+    // An ingredient that does not read as one is damage: read as a blank row, the
+    // next save of the catalog would write it back so.
+    if (const OperationStatus shaped =
+            checkJsonRecords(array, IngredientCatalogFileText::tr("Ingredient"), "name", kIngredientShape);
+        !shaped)
+        return shaped;
     loaded.reserve(array.size());
     for (const QJsonValue &v : array) {
         const QJsonObject o = v.toObject();

@@ -182,11 +182,8 @@ bool skipRecordArray(JsonTextScanner &scanner, const FieldTable<Record, N> &tabl
         return false;
     while (scanner.nextElement()) {
         ++*elements;
-        if (scanner.peek() != '{') {
-            if (!scanner.skipValue())
-                return false;
-            continue;
-        }
+        if (scanner.peek() != '{')
+            return scanner.fail();
         scanner.beginObject();
         int hint = 0;
         int index = -1;
@@ -211,20 +208,22 @@ void writeArray(JsonTextWriter &writer, const QList<Record> &records, Write writ
     writer.endArray();
 }
 
-/** An array of records: a value of another kind reads as none, elements that are no object are skipped. */
+/**
+ * An array of records; null reads as none. A value of another kind, or an
+ * element that is no object, declines: read as none or passed over, the records
+ * would be saved back without it (a ledger entry without its balance
+ * snapshots), so the document's read names it as damage.
+ */
 template<typename Record, typename Read>
 bool readArray(JsonTextScanner &scanner, QList<Record> &records, Read read)
 {
     records.clear();
     if (scanner.peek() != '[')
-        return scanner.skipValue();
+        return scanner.peek() == 'n' ? scanner.skipValue() : scanner.fail();
     scanner.beginArray();
     while (scanner.nextElement()) {
-        if (scanner.peek() != '{') {
-            if (!scanner.skipValue())
-                return false;
-            continue;
-        }
+        if (scanner.peek() != '{')
+            return scanner.fail();
         if (!read(records.emplace_back()))
             return false;
     }

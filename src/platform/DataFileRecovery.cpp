@@ -3,6 +3,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/JsonFields.h"
+#include "platform/JsonRecordShape.h"
 #include "platform/PlatformLog.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ struct DataFileRecoveryText
 const QLatin1String kOutcomeKey("outcome");
 const QLatin1String kSetAsideKey("setAside");
 const QLatin1String kCopyKey("copy");
+const QLatin1String kRecordKey("record");
 
 /**
  * When the rolling copy at `copyPath` was saved: the stamp in its name (the
@@ -56,7 +58,7 @@ constexpr OutcomeWord kOutcomeWords[] = {
 // The marker is written before the file is touched, so a start that ends at any
 // point after the change still finds it and the next start shows the notice.
 bool writeMarker(const QString &path, DataFileRecoveryOutcome outcome, const QString &setAsidePath,
-                 const QString &copyPath = QString())
+                 const OperationStatus &damage, const QString &copyPath = QString())
 {
     QJsonObject object;
     for (const OutcomeWord &entry : kOutcomeWords) {
@@ -66,6 +68,9 @@ bool writeMarker(const QString &path, DataFileRecoveryOutcome outcome, const QSt
     object.insert(kSetAsideKey, setAsidePath);
     if (!copyPath.isEmpty())
         object.insert(kCopyKey, copyPath);
+    // The damaged record is named again by a start that shows the notice late.
+    if (damage.code == kRecordDamagedCode)
+        object.insert(kRecordKey, damage.message);
     const OperationStatus status =
         writeFileAtomically(pendingDataFileNoticePath(path), QJsonDocument(object).toJson(QJsonDocument::Compact));
     if (!status.ok)
@@ -99,6 +104,8 @@ void readMarker(const QString &path, DataFileRecoveryResult &result)
             result.restoredFrom = JsonFields::text(object, kCopyKey);
             if (!result.restoredFrom.isEmpty())
                 result.restoredCopySaved = copySavedAt(result.restoredFrom);
+            if (const QString record = JsonFields::text(object, kRecordKey); !record.isEmpty())
+                result.damage = OperationStatus::failure(kRecordDamagedCode, record);
             result.fromEarlierStart = true;
             return;
         }
@@ -134,6 +141,7 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
 {
     DataFileRecoveryResult result;
     result.status = load();
+    result.damage = result.status;
     if (result.status.ok || !QFileInfo::exists(path)) {
         readMarker(path, result);
         return result;
@@ -160,7 +168,7 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
     }
 
     if (!copies.isEmpty()) {
-        writeMarker(path, DataFileRecoveryOutcome::RestoredFromBackup, quarantine);
+        writeMarker(path, DataFileRecoveryOutcome::RestoredFromBackup, quarantine, result.damage);
         // Copied aside and then replaced atomically: at no moment is the data
         // file missing, so a start that ends here restores again next time.
         if (!QFile::copy(path, quarantine)) {
@@ -179,7 +187,7 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
                 result.restoredFrom = copy;
                 result.restoredCopySaved = copySavedAt(copy);
                 // A start that ends before the notice still names the copy next time.
-                writeMarker(path, DataFileRecoveryOutcome::RestoredFromBackup, quarantine, copy);
+                writeMarker(path, DataFileRecoveryOutcome::RestoredFromBackup, quarantine, result.damage, copy);
                 qCWarning(lcPlatform).noquote().nospace() << tag << " restored path=" << path << " from=" << copy
                                                           << " kept=" << quarantine;
                 return result;
@@ -187,7 +195,7 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
         }
         // The file now holds one of the unreadable copies, which stay in the backup
         // folder; removing it lets the caller start afresh without a damaged file.
-        writeMarker(path, DataFileRecoveryOutcome::BackupUnreadable, quarantine);
+        writeMarker(path, DataFileRecoveryOutcome::BackupUnreadable, quarantine, result.damage);
         QFile::remove(path);
         result.outcome = DataFileRecoveryOutcome::BackupUnreadable;
         qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=backup_unreadable kept=" << quarantine;
@@ -196,7 +204,7 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
 
     // Moved, not copied: the damaged file is gone from its place, so the next
     // start neither reports it again nor keeps another copy of it.
-    writeMarker(path, DataFileRecoveryOutcome::SetAsideWithoutBackup, quarantine);
+    writeMarker(path, DataFileRecoveryOutcome::SetAsideWithoutBackup, quarantine, result.damage);
     if (QFile::rename(path, quarantine)) {
         result.outcome = DataFileRecoveryOutcome::SetAsideWithoutBackup;
         result.setAsidePath = quarantine;
@@ -217,6 +225,9 @@ void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRe
     const auto withKeptPath = [&result](QString text) {
         if (text.contains(QLatin1String("%1")))
             text = text.arg(QDir::toNativeSeparators(result.setAsidePath));
+        // "Damaged" alone would not say what to look for in the kept file.
+        if (result.damage.code == kRecordDamagedCode)
+            text += QStringLiteral("\n\n") + DataFileRecoveryText::tr("What does not read: %1").arg(result.damage.message);
         return text;
     };
     switch (result.outcome) {
@@ -241,7 +252,7 @@ void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRe
         return;
     case DataFileRecoveryOutcome::SetAsideFailed:
         result.title = translated(texts.notRecoveredTitle);
-        result.message = translated(texts.setAsideFailedMessage);
+        result.message = withKeptPath(translated(texts.setAsideFailedMessage));
         return;
     case DataFileRecoveryOutcome::LeftTooLarge:
         result.title = DataFileRecoveryText::tr("Data file not read");

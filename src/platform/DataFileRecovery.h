@@ -43,6 +43,11 @@ struct DataFileRecoveryResult
     DataFileRecoveryOutcome outcome = DataFileRecoveryOutcome::Loaded;
     /** Status of the last read; failed for every outcome but Loaded and RestoredFromBackup. */
     OperationStatus status;
+    /**
+     * Status of the read that found the file damaged (success when it read). A
+     * record that did not read as its kind ("record_damaged") is named in the notice.
+     */
+    OperationStatus damage;
     /** Where the damaged content was kept. */
     QString setAsidePath;
     /** RestoredFromBackup: the copy put in the file's place, and when it was saved (local time; invalid when unknown). */
@@ -131,7 +136,8 @@ struct DataFileRecoveryTexts
 /**
  * Fills `result.title` and `result.message` with the translated notice of its
  * outcome. LeftTooLarge has one notice for every file: the read's own message
- * (the file and its limit) and that nothing is saved over it. A restored file's
- * notice ends with the date and time the copy used was saved.
+ * (the file and its limit) and that nothing is saved over it. A file damaged by
+ * one of its records has that record and its field named after the text. A
+ * restored file's notice ends with the date and time the copy used was saved.
  */
 void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRecoveryTexts &texts);

@@ -20,11 +20,8 @@ OperationStatus tooLarge(const QString &path, qint64 maxBytes)
                                         .arg(QDir::toNativeSeparators(path), QLocale().formattedDataSize(maxBytes)));
 }
 
-/**
- * The offset of the first raw control byte (below 0x20) inside a string of
- * `text`, or -1. JSON allows none there, yet Qt's parser takes a NUL or a tab
- * as text: a damaged file would be read and its next save would keep the damage.
- */
+} // namespace
+
 qsizetype firstControlByteInString(QByteArrayView text)
 {
     bool inString = false;
@@ -44,8 +41,6 @@ qsizetype firstControlByteInString(QByteArrayView text)
     }
     return -1;
 }
-
-} // namespace
 
 OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteArray *bytes)
 {

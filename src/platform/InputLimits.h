@@ -40,6 +40,15 @@ inline constexpr qint64 kMiB = 1024 * 1024;
 int jsonNestingDepth(QByteArrayView text, int stopAbove);
 
 /**
+ * The offset of the first raw control byte (below 0x20) inside a string (a key
+ * or a value) of JSON `text`, or -1. JSON allows none there, yet Qt's parser
+ * takes a NUL or a tab as text: a damaged file would be read and its next save
+ * would keep the damage. Every reader that parses a piece of a file itself asks
+ * this of the piece.
+ */
+qsizetype firstControlByteInString(QByteArrayView text);
+
+/**
  * Parses `bytes` as JSON into `document` when its nesting stays within
  * `maxDepth`. Fails with "json_too_deep" or "not_json" (the parser's reason),
  * leaving `document` null.

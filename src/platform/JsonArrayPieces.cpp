@@ -39,7 +39,9 @@ qsizetype splitElements(QByteArrayView text, qsizetype start, QList<QByteArrayVi
 
 std::optional<JsonArrayPieces> JsonArrayPieces::split(QByteArrayView text, QByteArrayView key, int maxDepth)
 {
-    if (jsonNestingDepth(text, maxDepth) > maxDepth)
+    // A raw control byte in a text is no JSON, though the parser takes it: the
+    // whole document's read names it.
+    if (jsonNestingDepth(text, maxDepth) > maxDepth || firstControlByteInString(text) >= 0)
         return std::nullopt;
     JsonArrayPieces pieces;
     qsizetype i = jsonSkipSpace(text, 0);

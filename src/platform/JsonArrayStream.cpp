@@ -1,5 +1,6 @@
 #include "platform/JsonArrayStream.h"
 
+#include "platform/InputLimits.h"
 #include "platform/JsonTextSpans.h"
 
 #include <QIODevice>
@@ -77,6 +78,10 @@ qsizetype JsonArrayStream::expectedCount() const
 
 std::optional<QJsonObject> parsedJsonElement(QByteArrayView element)
 {
+    // The parser takes a raw control byte in a text, which JSON does not allow:
+    // declined, so the whole document's read reports the damage.
+    if (firstControlByteInString(element) >= 0)
+        return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(element.data(), element.size()), &error);

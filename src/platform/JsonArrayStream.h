@@ -108,7 +108,10 @@ bool readEachJsonElement(QIODevice *device, int maxDepth, qint64 maxBytes, QList
     }
 }
 
-/** The object an element's text parses to; empty when the parser refuses it or it is no object. */
+/**
+ * The object an element's text parses to; empty when the parser refuses it, a
+ * text in it holds a raw control byte, or it is no object.
+ */
 std::optional<QJsonObject> parsedJsonElement(QByteArrayView element);
 
 /** A reader of element texts made from one of parsed objects, `read(object)` giving the record. */

@@ -4,6 +4,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/JsonArrayPieces.h"
+#include "platform/JsonRecordShape.h"
 #include "platform/SharedTexts.h"
 #include "storage/StorageLog.h"
 
@@ -125,6 +126,64 @@ BatchRecord readRecord(const QJsonObject &o)
     return r;
 }
 
+constexpr JsonFieldShape kItemShape[] = {
+    {"ingredientIndex", JsonFieldKind::Number}, {"ingredientId", JsonFieldKind::Text},
+    {"ingredientName", JsonFieldKind::Text},    {"amount", JsonFieldKind::Number},
+    {"cost", JsonFieldKind::Number},
+};
+
+/** Every key `readRecord` reads (its older spellings included), with the kind it reads. */
+constexpr JsonFieldShape kBatchShape[] = {
+    {"recipeName", JsonFieldKind::Text},
+    {"recipeVersion", JsonFieldKind::Number},
+    {"familyId", JsonFieldKind::Text},
+    {"recipeId", JsonFieldKind::Text},
+    {"versionId", JsonFieldKind::Number},
+    {"versionNumber", JsonFieldKind::Text},
+    {"recipeFamilyId", JsonFieldKind::Text},
+    {"recipeVersionId", JsonFieldKind::Text},
+    {"lotId", JsonFieldKind::Text},
+    {"lotNote", JsonFieldKind::Text},
+    {"recipeVersionDateUtc", JsonFieldKind::Text},
+    {"recipeWasLocked", JsonFieldKind::Bool},
+    {"batchKg", JsonFieldKind::Number},
+    {"dryKg", JsonFieldKind::Number},
+    {"dryMixKg", JsonFieldKind::Number},
+    {"timestampUtc", JsonFieldKind::Text},
+    {"totalCost", JsonFieldKind::Number},
+    {"wetMixKg", JsonFieldKind::Number},
+    {"wetKg", JsonFieldKind::Number},
+    {"wetMassKg", JsonFieldKind::Number},
+    {"wetMix", JsonFieldKind::Number},
+    {"finishedKg", JsonFieldKind::Number},
+    {"yieldKg", JsonFieldKind::Number},
+    {"finishedMassKg", JsonFieldKind::Number},
+    {"costPerKgFinished", JsonFieldKind::Number},
+    {"costPerKg", JsonFieldKind::Number},
+    {"dryingProfile", JsonFieldKind::Text},
+    {"dryingYieldFactor", JsonFieldKind::Number},
+    {"batchId", JsonFieldKind::Text},
+    {"producedBy", JsonFieldKind::Text},
+    {"productionNotes", JsonFieldKind::Text},
+    {"appVersion", JsonFieldKind::Text},
+    {"hydrationPercent", JsonFieldKind::Number},
+    {"hydrationPct", JsonFieldKind::Number},
+    {"eggsUsed", JsonFieldKind::Number},
+    {"eggs", JsonFieldKind::Number},
+    {"liquidMlUsed", JsonFieldKind::Number},
+    {"liquidMl", JsonFieldKind::Number},
+    {"liquidPhaseMl", JsonFieldKind::Number},
+    {"extraWaterMlUsed", JsonFieldKind::Number},
+    {"eggCostPerUnitAtCommit", JsonFieldKind::Number},
+    {"freshEggCostAtCommit", JsonFieldKind::Number},
+    {"items", JsonFieldKind::List, kItemShape},
+};
+
+QString batchNoun()
+{
+    return BatchHistoryFile::tr("Batch");
+}
+
 /**
  * The texts batch after batch repeats (recipe, its ids and version, drying
  * profile, operator, program version, the lines' ingredient ids and names)
@@ -158,7 +217,9 @@ bool parseBatchByBatch(const QByteArray &bytes, QList<BatchRecord> &records)
     SharedTexts texts;
     for (qsizetype i = 0; i < pieces->size(); ++i) {
         QJsonObject object;
-        if (!pieces->object(i, &object))
+        // A batch of the wrong shape: the whole document's read names it.
+        if (!pieces->object(i, &object)
+            || !checkJsonRecord(object, QString(), kBatchShape))
             return false;
         read.append(readRecord(object));
         shareRepeatedTexts(read.last(), texts);
@@ -267,6 +328,10 @@ OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord
                                             BatchHistoryFile::tr("The batch history file is damaged."));
         }
         const QJsonArray batches = JsonFields::array(doc.object(), "batches");
+        // A batch that does not read as one is damage, as a file that does not parse:
+        // read with defaults, the next save would write it back changed.
+        if (const OperationStatus shaped = checkJsonRecords(batches, batchNoun(), "batchId", kBatchShape); !shaped)
+            return shaped;
         records.clear();
         records.reserve(batches.size());
         SharedTexts texts;

@@ -1,5 +1,7 @@
 #include "storage/LotAndPriceFiles.h"
 
+#include "platform/JsonRecordShape.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
@@ -10,6 +12,123 @@ struct LotAndPriceFilesText
 {
     Q_DECLARE_TR_FUNCTIONS(LotAndPriceFiles)
 };
+
+// The lot file's records as its text reader reads them: a list of another kind,
+// or an element that is no record, declines there and is named here.
+constexpr JsonFieldShape kLotBalanceShape[] = {
+    {"lotId", JsonFieldKind::Text},
+    {"remainingQuantity", JsonFieldKind::Number},
+};
+
+constexpr JsonFieldShape kUsageShape[] = {
+    {"usageId", JsonFieldKind::Text},
+    {"productionRecordId", JsonFieldKind::Text},
+    {"batchId", JsonFieldKind::Text},
+    {"inventoryLotId", JsonFieldKind::Text},
+    {"inventoryItemId", JsonFieldKind::Text},
+    {"quantityUsed", JsonFieldKind::Number},
+    {"hasCostSnapshot", JsonFieldKind::Bool},
+    {"costSnapshot", JsonFieldKind::Number},
+};
+
+constexpr JsonFieldShape kLotShape[] = {
+    {"lotId", JsonFieldKind::Text},
+    {"inventoryItemId", JsonFieldKind::Text},
+    {"canonicalIngredientIndex", JsonFieldKind::Number},
+    {"initialQuantity", JsonFieldKind::Number},
+    {"remainingQuantity", JsonFieldKind::Number},
+    {"reservedQuantity", JsonFieldKind::Number},
+    {"hasUnitCost", JsonFieldKind::Bool},
+    {"unitCost", JsonFieldKind::Number},
+};
+
+constexpr JsonFieldShape kItemStateShape[] = {
+    {"inventoryItemId", JsonFieldKind::Text},
+    {"unallocatedLegacyQuantity", JsonFieldKind::Number},
+};
+
+constexpr JsonFieldShape kLotMovementShape[] = {
+    {"transactionId", JsonFieldKind::Text},
+    {"lotId", JsonFieldKind::Text},
+    {"quantityDelta", JsonFieldKind::Number},
+    {"balanceAfter", JsonFieldKind::Number},
+};
+
+constexpr JsonFieldShape kLedgerLineShape[] = {
+    {"ingredientIndex", JsonFieldKind::Number},
+    {"inventoryItemId", JsonFieldKind::Text},
+    {"ingredientId", JsonFieldKind::Text},
+    {"quantityDelta", JsonFieldKind::Number},
+    {"lotUsages", JsonFieldKind::List, kUsageShape},
+};
+
+constexpr JsonFieldShape kBalanceSnapshotShape[] = {
+    {"ingredientIndex", JsonFieldKind::Number},
+    {"inventoryItemId", JsonFieldKind::Text},
+    {"previousAggregate", JsonFieldKind::Number},
+    {"newAggregate", JsonFieldKind::Number},
+    {"previousLotBalances", JsonFieldKind::List, kLotBalanceShape},
+    {"newLotBalances", JsonFieldKind::List, kLotBalanceShape},
+};
+
+constexpr JsonFieldShape kLedgerEntryShape[] = {
+    {"transactionId", JsonFieldKind::Text},
+    {"transactionType", JsonFieldKind::Text},
+    {"batchId", JsonFieldKind::Text},
+    {"productionRecordId", JsonFieldKind::Text},
+    {"inventoryLotIds", JsonFieldKind::List},
+    {"lines", JsonFieldKind::List, kLedgerLineShape},
+    {"balanceSnapshots", JsonFieldKind::List, kBalanceSnapshotShape},
+    {"source", JsonFieldKind::Text},
+    {"createdAtUtc", JsonFieldKind::Text},
+    {"idempotencyKey", JsonFieldKind::Text},
+    {"reversed", JsonFieldKind::Bool},
+    {"reversesTransactionId", JsonFieldKind::Text},
+};
+
+/** The lists of the lot file but its lots and ledger, which are named record by record. */
+constexpr JsonFieldShape kLotFileListsShape[] = {
+    {"consumptions", JsonFieldKind::List, kUsageShape},
+    {"itemStates", JsonFieldKind::List, kItemStateShape},
+    {"transactions", JsonFieldKind::List, kLotMovementShape},
+};
+
+constexpr JsonFieldShape kPriceLinkShape[] = {
+    {"linkId", JsonFieldKind::Text},      {"supplierName", JsonFieldKind::Text},
+    {"productUrl", JsonFieldKind::Text},  {"currency", JsonFieldKind::Text},
+    {"preferred", JsonFieldKind::Bool},   {"lastSuccessfulPrice", JsonFieldKind::Number},
+};
+
+constexpr JsonFieldShape kPriceObservationShape[] = {
+    {"supplier", JsonFieldKind::Text},    {"productUrl", JsonFieldKind::Text},
+    {"packagePrice", JsonFieldKind::Number}, {"currency", JsonFieldKind::Text},
+    {"timestamp", JsonFieldKind::Text},
+};
+
+/** An ingredient's record of the price store, as the store reads it. */
+constexpr JsonFieldShape kPriceEntryShape[] = {
+    {"ingredientId", JsonFieldKind::Text},
+    {"preferredLinkId", JsonFieldKind::Text},
+    {"links", JsonFieldKind::List, kPriceLinkShape},
+    {"observations", JsonFieldKind::List, kPriceObservationShape},
+};
+
+/**
+ * An ingredient's record that is no object, or holds a field of another kind,
+ * is damage: the store would pass it over and the next save would drop it.
+ */
+OperationStatus checkPriceEntries(const QJsonObject &ingredients)
+{
+    for (auto it = ingredients.begin(); it != ingredients.end(); ++it) {
+        const QString name = LotAndPriceFilesText::tr("Supplier prices of \"%1\"").arg(it.key());
+        if (!it.value().isObject())
+            return OperationStatus::failure(kRecordDamagedCode,
+                                            LotAndPriceFilesText::tr("%1: not a record.").arg(name));
+        if (const OperationStatus checked = checkJsonRecord(it.value().toObject(), name, kPriceEntryShape); !checked)
+            return checked;
+    }
+    return OperationStatus::success();
+}
 
 } // namespace
 
@@ -31,7 +150,23 @@ OperationStatus parseInventoryLotFile(const QByteArray &bytes, const QString &pa
         return OperationStatus::failure(QStringLiteral("inventory_lots_not_object"),
                                         LotAndPriceFilesText::tr("The inventory lot file %1 does not hold a JSON object.")
                                             .arg(QDir::toNativeSeparators(path)));
-    *root = document.object();
+    // The document road reads what the text reader declined: a lot or a ledger
+    // entry of the wrong shape would be read with defaults and saved back so.
+    const QJsonObject object = document.object();
+    if (const OperationStatus lists =
+            checkJsonRecord(object, LotAndPriceFilesText::tr("The lot file"), kLotFileListsShape);
+        !lists)
+        return lists;
+    if (const OperationStatus lots = checkJsonRecords(object.value(QLatin1String("lots")).toArray(),
+                                                      LotAndPriceFilesText::tr("Lot"), "lotId", kLotShape);
+        !lots)
+        return lots;
+    if (const OperationStatus ledger =
+            checkJsonRecords(object.value(QLatin1String("inventoryTransactions")).toArray(),
+                             LotAndPriceFilesText::tr("Stock history entry"), "transactionId", kLedgerEntryShape);
+        !ledger)
+        return ledger;
+    *root = object;
     return OperationStatus::success();
 }
 
@@ -64,6 +199,9 @@ OperationStatus readSupplierPriceFile(const QString &path, QByteArray *content)
             QStringLiteral("supplier_prices_not_a_store"),
             LotAndPriceFilesText::tr("The supplier price file %1 holds no supplier prices.")
                 .arg(QDir::toNativeSeparators(path)));
+    if (const OperationStatus shaped = checkPriceEntries(document.object().value(QLatin1String("ingredients")).toObject());
+        !shaped)
+        return shaped;
     *content = std::move(bytes);
     return OperationStatus::success();
 }

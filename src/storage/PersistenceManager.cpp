@@ -12,6 +12,7 @@
 #include "core/ProductionRecord.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/FolderIdentity.h"
+#include "platform/JsonRecordShape.h"
 #include "platform/SaveFailure.h"
 #include "storage/InventoryFile.h"
 #include "storage/LotAndPriceFiles.h"
@@ -863,7 +864,7 @@ void PersistenceManager::loadInventoryLots()
                 read = parseInventoryLotFile(bytes, path, &root);
             if (read && host->restoreLotStore(root))
                 return OperationStatus::success();
-            if (read.code == QLatin1String("file_too_large"))
+            if (read.code == QLatin1String("file_too_large") || read.code == kRecordDamagedCode)
                 return read;
             return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), read.message);
         });
@@ -895,7 +896,7 @@ void PersistenceManager::loadSupplierPriceStore()
             const OperationStatus read = readSupplierPriceFile(path, &content);
             if (read)
                 return OperationStatus::success();
-            if (read.code == QLatin1String("file_too_large"))
+            if (read.code == QLatin1String("file_too_large") || read.code == kRecordDamagedCode)
                 return read;
             return OperationStatus::failure(QStringLiteral("supplier_prices_unreadable"), read.message);
         });

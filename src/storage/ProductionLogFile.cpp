@@ -4,6 +4,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/JsonArrayStream.h"
+#include "platform/JsonRecordShape.h"
 #include "platform/SharedTexts.h"
 #include "storage/RecipeVersionJson.h"
 #include "platform/JsonFields.h"
@@ -202,6 +203,40 @@ QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const Productio
     return o;
 }
 
+constexpr JsonFieldShape kItemShape[] = {
+    {"ingredientIndex", JsonFieldKind::Number}, {"name", JsonFieldKind::Text},
+    {"type", JsonFieldKind::Text},              {"gramsPerKg", JsonFieldKind::Number},
+    {"totalGramsUsed", JsonFieldKind::Number},  {"costAtProduction", JsonFieldKind::Number},
+    {"lotsUsed", JsonFieldKind::List},
+};
+
+constexpr JsonFieldShape kFrozenShape[] = {
+    {"recipeName", JsonFieldKind::Text},      {"versionNumber", JsonFieldKind::Text},
+    {"lotId", JsonFieldKind::Text},           {"dryingProfile", JsonFieldKind::Text},
+    {"batchKg", JsonFieldKind::Number},       {"wetMixKg", JsonFieldKind::Number},
+    {"yieldFactor", JsonFieldKind::Number},   {"costPerKg", JsonFieldKind::Number},
+    {"costTotal", JsonFieldKind::Number},     {"eggsPerKg", JsonFieldKind::Number},
+    {"totalEggs", JsonFieldKind::Number},     {"hydrationPercent", JsonFieldKind::Number},
+    {"producedAtUtc", JsonFieldKind::Text},   {"items", JsonFieldKind::List, kItemShape},
+};
+
+/** The keys of a record `readProductionRecordJson` reads itself, with the kind it reads. */
+constexpr JsonFieldShape kRecordShape[] = {
+    {"batchId", JsonFieldKind::Text},
+    {"lotId", JsonFieldKind::Text},
+    {"recipeName", JsonFieldKind::Text},
+    {"operatorName", JsonFieldKind::Text},
+    {"recipeFamilyId", JsonFieldKind::Text},
+    {"recipeVersionId", JsonFieldKind::Text},
+    {"goalProfileId", JsonFieldKind::Text},
+    {"compositionFingerprint", JsonFieldKind::Text},
+    {"productionRecordId", JsonFieldKind::Text},
+    {"recipeVersion", JsonFieldKind::Number},
+    {"batchKg", JsonFieldKind::Number},
+    {"producedAtUtc", JsonFieldKind::Text},
+    {"frozen", JsonFieldKind::Object, kFrozenShape},
+};
+
 /**
  * Makes the records of one read share what they repeat. A log of a few years
  * holds the same recipe names, ingredient names, line kinds and ids in every
@@ -306,7 +341,9 @@ bool isNoForeignObject(const QJsonValue &entry)
 auto recordReader(RecordSharing &sharing, const ProductionEvidenceRules &rules, bool &foreign)
 {
     return [&sharing, &rules, &foreign](const QJsonObject &object) {
-        foreign = foreign || !object.contains(QLatin1String("batchId"));
+        // A record of the wrong shape declines too: the whole document's read names it.
+        foreign = foreign || !object.contains(QLatin1String("batchId"))
+                  || !checkJsonRecord(object, QString(), kRecordShape).ok;
         ProductionRecord record = readProductionRecordJson(object, rules);
         sharing.share(record);
         return record;
@@ -338,6 +375,11 @@ OperationStatus parseWholeDocumentReleasingBytes(QByteArray &bytes, QList<Produc
         return OperationStatus::failure(QStringLiteral("production_log_invalid"),
                                         ProductionLogFile::tr("The production log file is damaged."));
     }
+    // Read with defaults, a record of the wrong shape would be saved back changed.
+    if (const OperationStatus shaped =
+            checkJsonRecords(entries, ProductionLogFile::tr("Production record"), "batchId", kRecordShape);
+        !shaped)
+        return shaped;
     QJsonArray array = doc.array();
     doc = QJsonDocument();
     records = takeRecords(std::move(array), rules);

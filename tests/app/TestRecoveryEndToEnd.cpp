@@ -100,6 +100,8 @@ private slots:
     void everyDataFileHasADamageCase();
     void damagedFile_data();
     void damagedFile();
+    void damagedRecord_data();
+    void damagedRecord();
     void secondInstance();
     void staleLock();
     void pendingRestoreFlag_data();
@@ -112,6 +114,15 @@ private:
     QList<Notice> runApplication(const QString &root, const QString &dataHome);
     QString dataFolder(const QString &root) const { return root + QStringLiteral("/data/Quorvane"); }
     QStringList filesMatching(const QString &folder, const QString &pattern) const;
+    /**
+     * Starts twice on the sound files with `damaged` in the place of `target` (and the
+     * target's last save as its older copy when `withCopy`): the first start says it
+     * once, naming the kept file and each of `named`; the second says nothing; the
+     * damaged bytes stay kept, unchanged; nothing else is touched.
+     */
+    void checkDamageKept(const DamageCase &target, const QByteArray &damaged, bool withCopy,
+                         const QStringList &named = {});
+    const DamageCase &damageCase(const char *name) const;
 
     QTemporaryDir m_seedDir;
     QList<DamageCase> m_files;
@@ -272,13 +283,6 @@ void TestRecoveryEndToEnd::damagedFile()
     QFETCH(QString, fault);
     QFETCH(bool, withCopy);
     const DamageCase &target = m_files.at(file);
-    const QString targetName = QString::fromLatin1(target.name);
-
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString folder = dataFolder(root.path());
-    for (const DamageCase &each : std::as_const(m_files))
-        QVERIFY(writeBytes(folder + QLatin1Char('/') + QLatin1String(each.name), each.sound));
 
     QByteArray damaged;
     if (fault == QLatin1String("truncated"))
@@ -291,6 +295,96 @@ void TestRecoveryEndToEnd::damagedFile()
         damaged = std::find_if(m_files.cbegin(), m_files.cend(), [&target](const DamageCase &each) {
                       return qstrcmp(each.name, target.otherStore) == 0;
                   })->sound;
+    checkDamageKept(target, damaged, withCopy);
+}
+
+const DamageCase &TestRecoveryEndToEnd::damageCase(const char *name) const
+{
+    return *std::find_if(m_files.cbegin(), m_files.cend(),
+                         [name](const DamageCase &each) { return qstrcmp(each.name, name) == 0; });
+}
+
+void TestRecoveryEndToEnd::damagedRecord_data()
+{
+    // One record of a sound file that does not read as its kind, or a raw control
+    // character inside one of its texts: damage, as a file that does not parse.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QStringList>("named");
+
+    const QByteArray lots = damageCase("inventory_lots.json").sound;
+    QJsonObject lotsWithEntry = QJsonDocument::fromJson(lots).object();
+    lotsWithEntry.insert(
+        QStringLiteral("inventoryTransactions"),
+        QJsonArray{QJsonObject{{QStringLiteral("transactionId"), QStringLiteral("tx-snapshots")},
+                               {QStringLiteral("transactionType"), QStringLiteral("import")},
+                               {QStringLiteral("balanceSnapshots"),
+                                QJsonObject{{QStringLiteral("ingredientIndex"), 0},
+                                            {QStringLiteral("newAggregate"), 500}}}}});
+    QJsonObject prices = QJsonDocument::fromJson(damageCase("supplier_price_intelligence.json").sound).object();
+    QJsonObject priceIngredients = prices.value(QStringLiteral("ingredients")).toObject();
+    priceIngredients.insert(QStringLiteral("krill_meal"), QStringLiteral("Bait Shop, 12.50"));
+    prices.insert(QStringLiteral("ingredients"), priceIngredients);
+    QJsonObject catalog = QJsonDocument::fromJson(damageCase("ingredients.json").sound).object();
+    QJsonArray ingredients = catalog.value(QStringLiteral("ingredients")).toArray();
+    ingredients.replace(0, 42);
+    catalog.insert(QStringLiteral("ingredients"), ingredients);
+
+    QTest::addRow("batches.json, a batch's items a text")
+        << "batches.json"
+        << QByteArray(R"({"schemaVersion":2,"batches":[{"batchId":"B1","recipeName":"Krill","batchKg":1.5,)"
+                      R"("items":"krill meal 500 g"}]})")
+        << QStringList{QStringLiteral("B1"), QStringLiteral("\"items\"")};
+    QTest::addRow("batches.json, a NUL inside an ingredient name")
+        << "batches.json"
+        << QByteArray(R"({"schemaVersion":2,"batches":[{"batchId":"B1","recipeName":"Krill","batchKg":1.5,)"
+                      R"("items":[{"ingredientName":"Krill)")
+               + '\0' + QByteArray(R"(meal","amount":500}]}]})")
+        << QStringList{};
+    QTest::addRow("production_log.json, a record's batchKg a word")
+        << "production_log.json"
+        << QByteArray(R"([{"batchId":"P1","lotId":"L1","recipeName":"Krill","batchKg":"heavy"}])")
+        << QStringList{QStringLiteral("P1"), QStringLiteral("\"batchKg\"")};
+    QTest::addRow("production_log.json, a NUL inside a key")
+        << "production_log.json"
+        << QByteArray(R"([{"batchId":"P1","lot)") + '\0'
+               + QByteArray(R"(Id":"L1","recipeName":"Krill","batchKg":2.5}])")
+        << QStringList{};
+    QTest::addRow("inventory_lots.json, a ledger entry's balanceSnapshots an object")
+        << "inventory_lots.json" << QJsonDocument(lotsWithEntry).toJson(QJsonDocument::Compact)
+        << QStringList{QStringLiteral("tx-snapshots"), QStringLiteral("\"balanceSnapshots\"")};
+    QTest::addRow("supplier_price_intelligence.json, a record a text")
+        << "supplier_price_intelligence.json" << QJsonDocument(prices).toJson(QJsonDocument::Compact)
+        << QStringList{QStringLiteral("krill_meal")};
+    QTest::addRow("ingredients.json, ingredient 1 the number 42")
+        << "ingredients.json" << QJsonDocument(catalog).toJson(QJsonDocument::Compact)
+        << QStringList{QStringLiteral("Ingredient 1")};
+}
+
+void TestRecoveryEndToEnd::damagedRecord()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, damaged);
+    QFETCH(QStringList, named);
+    // Qt's parser takes each of them (a NUL too): what is wrong is inside a record.
+    QVERIFY(!QJsonDocument::fromJson(damaged).isNull());
+    const DamageCase &target = damageCase(qPrintable(file));
+    for (const bool withCopy : {false, true}) {
+        checkDamageKept(target, damaged, withCopy, named);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestRecoveryEndToEnd::checkDamageKept(const DamageCase &target, const QByteArray &damaged, bool withCopy,
+                                           const QStringList &named)
+{
+    const QString targetName = QString::fromLatin1(target.name);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = dataFolder(root.path());
+    for (const DamageCase &each : std::as_const(m_files))
+        QVERIFY(writeBytes(folder + QLatin1Char('/') + QLatin1String(each.name), each.sound));
     QVERIFY(writeBytes(folder + QLatin1Char('/') + targetName, damaged));
 
     const QFileInfo targetInfo(folder + QLatin1Char('/') + targetName);
@@ -324,6 +418,8 @@ void TestRecoveryEndToEnd::damagedFile()
                      QString::fromLatin1(withCopy ? target.restoredTitle : target.notRecoveredTitle));
             QVERIFY2(notices.first().text.contains(targetFolder + QLatin1Char('/') + kept.value(0)),
                      qPrintable(seenText));
+            for (const QString &word : named)
+                QVERIFY2(notices.first().text.contains(word), qPrintable(word + QStringLiteral(" in ") + seenText));
         } else {
             QVERIFY2(notices.isEmpty(), qPrintable(seenText));
         }

@@ -307,6 +307,12 @@ void TestIngredientCatalogFile::invalidDocuments_data()
     deep += QByteArray(kIngredientCatalogFileLimits.maxJsonDepth, '[') + QByteArray(kIngredientCatalogFileLimits.maxJsonDepth, ']');
     deep += "]}";
     QTest::addRow("nested too deep") << deep << false << 1;
+    // An ingredient that does not read as one: read as a blank row, the next save would write it back so.
+    QTest::addRow("an ingredient that is a number") << QByteArray(R"({"ingredients":[42,{"name":"Krill"}]})") << false
+                                                   << 1;
+    QTest::addRow("a name that is a number") << QByteArray(R"({"ingredients":[{"name":7}]})") << false << 1;
+    QTest::addRow("a flag that is a text") << QByteArray(R"({"ingredients":[{"name":"Krill","isOil":"no"}]})")
+                                           << false << 1;
 }
 
 void TestIngredientCatalogFile::invalidDocuments()

@@ -283,7 +283,7 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads_data()
     QTest::addRow("keys in another order, unknown keys and white space") << QByteArray(R"( {
         "future": {"nested": [1, {"deep": [true, false, null]}, "x"], "n": -0.5e3},
         "lots": [ {"unit": " Grams ", "zzz": [], "lotId": "A", "expiryDate": "2026-01-02", "hasExpiryDate": false},
-                  7, "not a lot", null, [1], {"lotId": "B", "currency": 5, "status": "Opened"} ],
+                  {"lotId": "B", "currency": 5, "status": "Opened"} ],
         "schemaVersion": 3,
         "consumptions": [{"unit": "KILOGRAMS", "quantityUsed": 12, "consumedAtUtc": "2025-03-04T05:06:07Z",
                           "usageId": "u1", "idempotencyKey": "k"},
@@ -295,12 +295,12 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads_data()
         "lots": [{"lotId": 1, "canonicalIngredientIndex": 1e12, "initialQuantity": "5", "hasUnitCost": "true",
                   "unitCost": 2, "receivedDate": "yesterday", "openedDate": "", "createdAtUtc": "not a time",
                   "schemaVersion": -3, "status": "available", "unit": null}],
-        "transactions": {"not": "an array"},
+        "transactions": null,
         "consumptions": [{"hasCostSnapshot": 1, "costSnapshot": 4, "canonicalIngredientIndex": -7,
                           "consumedAtUtc": "  "}],
         "inventoryTransactions": [{"transactionType": "BatchCommit", "inventoryLotIds": ["a", 3, null, "b"],
-                                   "lines": [{"lotUsages": "none"}, 5, {"ingredientIndex": 4, "unit": "ML"}],
-                                   "balanceSnapshots": [{"newLotBalances": [{"lotId": "x"}, "y"]}],
+                                   "lines": [{"lotUsages": null}, {"ingredientIndex": 4, "unit": "ML"}],
+                                   "balanceSnapshots": [{"newLotBalances": [{"lotId": "x"}]}],
                                    "reversed": 0, "createdAtUtc": "2025-01-01T10:00:00+02:00"}]
     })");
     QTest::addRow("escapes in values") << QByteArray(R"({"lots": [{"lotId": "a\"b\\c\/d\b\f\n\r\t\u00e9\u20AC\ud83c\udfa3",
@@ -402,6 +402,18 @@ void TestInventoryLotFileText::declines_data()
     QTest::addRow("the supplier price file") << QByteArray(R"({"ingredients": {"krill": {"links": []}}, "schemaVersion": 1})");
     QTest::addRow("an object without lots or ledger") << QByteArray(R"({"schemaVersion": 1})");
     QTest::addRow("ledger of another kind") << QByteArray(R"({"inventoryTransactions": "none"})");
+    // Read as none or passed over, these would be saved back without what they hold: the document's read names them.
+    QTest::addRow("a lot that is no object") << QByteArray(R"({"lots": [{"lotId": "A"}, 7]})");
+    QTest::addRow("movements of another kind") << QByteArray(R"({"lots": [], "transactions": {"not": "an array"}})");
+    QTest::addRow("a ledger entry's snapshots an object")
+        << QByteArray(R"({"inventoryTransactions": [{"transactionId": "t", "balanceSnapshots": {"newAggregate": 5}}]})");
+    QTest::addRow("a ledger line that is no object")
+        << QByteArray(R"({"inventoryTransactions": [{"transactionId": "t", "lines": [5]}]})");
+    QTest::addRow("a line's usages a text")
+        << QByteArray(R"({"inventoryTransactions": [{"transactionId": "t", "lines": [{"lotUsages": "none"}]}]})");
+    QTest::addRow("a snapshot's balance that is no object")
+        << QByteArray(R"({"inventoryTransactions": [{"balanceSnapshots": [{"newLotBalances": ["y"]}]}]})");
+    QTest::addRow("a usage that is no object") << QByteArray(R"({"lots": [], "consumptions": [{"usageId": "u"}, 3]})");
     QByteArray deep = "{\"future\": ";
     for (int i = 0; i < kDepth; ++i)
         deep += '[';

@@ -42,7 +42,6 @@ private slots:
     void versionIdAndLotIdFallbacks_data();
     void versionIdAndLotIdFallbacks();
     void defaultRecordDiffersFromReadRecordOnlyInYield();
-    void nonObjectElementYieldsDefaults();
     void eggCostPairIsWrittenTogether();
     void absentOptionalValuesStayAbsentThroughRoundTrip();
     void stableIdsAreWrittenTrimmed_data();
@@ -66,8 +65,6 @@ void TestBatchHistoryFile::numberGroupsAndLegacyKeys_data()
     QTest::addRow("dryMixKg when batchKg is missing") << QByteArray(R"({"dryMixKg":2.5})") << "batchKg" << 2.5;
     QTest::addRow("dryKg") << QByteArray(R"({"dryKg":1.5})") << "batchKg" << 1.5;
     QTest::addRow("batchKg present wins even at 0") << QByteArray(R"({"batchKg":0,"dryKg":3})") << "batchKg" << 0.0;
-    QTest::addRow("mistyped first key does not fall through")
-        << QByteArray(R"({"batchKg":"2.5","dryKg":3})") << "batchKg" << 0.0;
     QTest::addRow("wetKg") << QByteArray(R"({"wetKg":1.2})") << "wetMixKg" << 1.2;
     QTest::addRow("wetMassKg") << QByteArray(R"({"wetMassKg":1.3})") << "wetMixKg" << 1.3;
     QTest::addRow("wetMix") << QByteArray(R"({"wetMix":1.4})") << "wetMixKg" << 1.4;
@@ -115,8 +112,6 @@ void TestBatchHistoryFile::recordedFlags_data()
     QTest::addRow("liquidMl legacy") << QByteArray(R"({"liquidMl":120})") << "liquid" << true << 120.0;
     QTest::addRow("liquidPhaseMl legacy") << QByteArray(R"({"liquidPhaseMl":95})") << "liquid" << true << 95.0;
     QTest::addRow("extra water") << QByteArray(R"({"extraWaterMlUsed":30})") << "water" << true << 30.0;
-    QTest::addRow("mistyped value is recorded as zero") << QByteArray(R"({"extraWaterMlUsed":"x"})") << "water"
-                                                        << true << 0.0;
 }
 
 void TestBatchHistoryFile::recordedFlags()
@@ -196,17 +191,6 @@ void TestBatchHistoryFile::defaultRecordDiffersFromReadRecordOnlyInYield()
     QVERIFY(!fresh.hasEggCostAtCommit);
     QCOMPARE(fresh.versionId, 0);
     QVERIFY(fresh.lotId.isEmpty());
-}
-
-void TestBatchHistoryFile::nonObjectElementYieldsDefaults()
-{
-    const BatchRecord r = readOne("5");
-    QCOMPARE(r.lotId, QStringLiteral("-"));
-    QCOMPARE(r.dryingYieldFactor, 0.0);
-    QCOMPARE(r.batchKg, 0.0);
-    QVERIFY(r.recipeName.isEmpty());
-    QVERIFY(!r.hasHydration);
-    QVERIFY(r.items.isEmpty());
 }
 
 void TestBatchHistoryFile::eggCostPairIsWrittenTogether()
@@ -391,16 +375,40 @@ void TestBatchHistoryFile::documentLevel_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("count");
-    QTest::addRow("empty array") << QByteArray("[]") << false << 0;
-    QTest::addRow("not json") << QByteArray("batches: none") << false << 0;
-    QTest::addRow("empty file") << QByteArray() << false << 0;
+    QTest::addColumn<QString>("code");
+    const QString invalid = QStringLiteral("batch_history_invalid");
+    const QString record = QStringLiteral("record_damaged");
+    QTest::addRow("empty array") << QByteArray("[]") << false << 0 << invalid;
+    QTest::addRow("not json") << QByteArray("batches: none") << false << 0 << invalid;
+    QTest::addRow("empty file") << QByteArray() << false << 0 << invalid;
     // Without its list the object is another store's file, never an empty history.
-    QTest::addRow("empty object") << QByteArray("{}") << false << 0;
-    QTest::addRow("batches not an array") << QByteArray(R"({"batches":{"a":1}})") << false << 0;
-    QTest::addRow("the settings file") << QByteArray(R"({"schemaVersion":1,"settings":{"theme":"light"}})") << false << 0;
-    QTest::addRow("empty list") << QByteArray(R"({"schemaVersion":2,"batches":[]})") << true << 0;
-    QTest::addRow("any schema version") << QByteArray(R"({"schemaVersion":99,"batches":[{},{}]})") << true << 2;
-    QTest::addRow("no schema version") << QByteArray(R"({"batches":[{}]})") << true << 1;
+    QTest::addRow("empty object") << QByteArray("{}") << false << 0 << invalid;
+    QTest::addRow("batches not an array") << QByteArray(R"({"batches":{"a":1}})") << false << 0 << invalid;
+    QTest::addRow("the settings file") << QByteArray(R"({"schemaVersion":1,"settings":{"theme":"light"}})") << false
+                                       << 0 << invalid;
+    QTest::addRow("empty list") << QByteArray(R"({"schemaVersion":2,"batches":[]})") << true << 0 << QString();
+    QTest::addRow("any schema version") << QByteArray(R"({"schemaVersion":99,"batches":[{},{}]})") << true << 2
+                                        << QString();
+    QTest::addRow("no schema version") << QByteArray(R"({"batches":[{}]})") << true << 1 << QString();
+    // A batch that does not read as one: read with defaults, the next save would write it back changed.
+    QTest::addRow("a batch that is no object") << QByteArray(R"({"batches":[{"batchId":"B1"},5]})") << false << 0
+                                               << record;
+    QTest::addRow("a mistyped recorded value") << QByteArray(R"({"batches":[{"extraWaterMlUsed":"x"}]})") << false
+                                               << 0 << record;
+    QTest::addRow("a mistyped first key of a group")
+        << QByteArray(R"({"batches":[{"batchKg":"2.5","dryKg":3}]})") << false << 0 << record;
+    QTest::addRow("items a text") << QByteArray(R"({"batches":[{"batchId":"B1","items":"krill 500 g"}]})") << false
+                                  << 0 << record;
+    QTest::addRow("an item that is no object") << QByteArray(R"({"batches":[{"batchId":"B1","items":["krill"]}]})")
+                                               << false << 0 << record;
+    QTest::addRow("an item's amount a text")
+        << QByteArray(R"({"batches":[{"batchId":"B1","items":[{"ingredientName":"Krill","amount":"500"}]}]})")
+        << false << 0 << record;
+    QTest::addRow("a raw NUL inside a name")
+        << QByteArray(R"({"batches":[{"batchId":"B1","recipeName":"Kr)") + '\0' + QByteArray(R"(ill"}]})") << false
+        << 0 << invalid;
+    QTest::addRow("null values read as absent")
+        << QByteArray(R"({"batches":[{"batchId":"B1","batchKg":null,"items":null}]})") << true << 1 << QString();
 }
 
 void TestBatchHistoryFile::documentLevel()
@@ -408,13 +416,14 @@ void TestBatchHistoryFile::documentLevel()
     QFETCH(QByteArray, content);
     QFETCH(bool, ok);
     QFETCH(int, count);
+    QFETCH(QString, code);
     QList<BatchRecord> records{BatchRecord(), BatchRecord(), BatchRecord()};
     const OperationStatus status = parseBatchHistoryJson(content, records);
     QCOMPARE(status.ok, ok);
     if (ok) {
         QCOMPARE(records.size(), count);
     } else {
-        QCOMPARE(status.code, QStringLiteral("batch_history_invalid"));
+        QCOMPARE(status.code, code);
         QCOMPARE(records.size(), 3); // untouched
     }
 }

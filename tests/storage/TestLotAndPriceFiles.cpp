@@ -48,6 +48,16 @@ void TestLotAndPriceFiles::lotFile_data()
     QTest::addRow("array root") << QByteArray(R"([{"lots":[]}])") << "inventory_lots_not_object";
     QTest::addRow("cut off") << QByteArray(R"({"lots":[)") << "not_json";
     QTest::addRow("empty") << QByteArray() << "not_json";
+    // A record of the wrong shape: read with defaults, the next save would write it back changed.
+    QTest::addRow("a lot that is no object") << QByteArray(R"({"lots":[{"lotId":"a"},7]})") << "record_damaged";
+    QTest::addRow("a ledger entry's snapshots an object")
+        << QByteArray(R"({"lots":[],"inventoryTransactions":[{"transactionId":"t","balanceSnapshots":{}}]})")
+        << "record_damaged";
+    QTest::addRow("a line's usages a text")
+        << QByteArray(R"({"lots":[],"inventoryTransactions":[{"lines":[{"lotUsages":"none"}]}]})") << "record_damaged";
+    QTest::addRow("movements of another kind") << QByteArray(R"({"lots":[],"transactions":{}})") << "record_damaged";
+    QTest::addRow("a lot's quantity a text") << QByteArray(R"({"lots":[{"lotId":"a","remainingQuantity":"5"}]})")
+                                             << "record_damaged";
     QTest::addRow("nested too deep") << QByteArray(R"({"lots":)") + QByteArray(100, '[') + QByteArray(100, ']') + "}"
                                      << "json_too_deep";
 }
@@ -79,6 +89,13 @@ void TestLotAndPriceFiles::priceFile_data()
     QTest::addRow("the lot file") << QByteArray(R"({"schemaVersion":1,"lots":[],"inventoryTransactions":[]})")
                                   << "supplier_prices_not_a_store";
     QTest::addRow("ingredients of another kind") << QByteArray(R"({"ingredients":[]})") << "supplier_prices_not_a_store";
+    // The store would pass these over, and its next save drop them.
+    QTest::addRow("an ingredient's record a text") << QByteArray(R"({"ingredients":{"krill":"12.50"}})")
+                                                   << "record_damaged";
+    QTest::addRow("links of another kind") << QByteArray(R"({"ingredients":{"krill":{"links":{}}}})")
+                                           << "record_damaged";
+    QTest::addRow("a link that is no object") << QByteArray(R"({"ingredients":{"krill":{"links":["shop"]}}})")
+                                              << "record_damaged";
     // The store always writes an object: a blank file is a cut-off write, not an empty store.
     QTest::addRow("blank file") << QByteArray(" \n\t") << "supplier_prices_empty";
     QTest::addRow("zero bytes") << QByteArray() << "supplier_prices_empty";

@@ -242,14 +242,23 @@ void TestProductionLogFile::documentLevel_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("count");
-    QTest::addRow("object instead of array") << QByteArray("{}") << false << 0;
-    QTest::addRow("empty file") << QByteArray() << false << 0;
-    QTest::addRow("not json") << QByteArray("[{") << false << 0;
-    QTest::addRow("empty array") << QByteArray("[]") << true << 0;
-    QTest::addRow("number and record") << QByteArray(R"([5,{"batchId":"B1"}])") << true << 1;
+    QTest::addColumn<QString>("code");
+    const QString invalid = QStringLiteral("production_log_invalid");
+    const QString record = QStringLiteral("record_damaged");
+    QTest::addRow("object instead of array") << QByteArray("{}") << false << 0 << invalid;
+    QTest::addRow("empty file") << QByteArray() << false << 0 << invalid;
+    QTest::addRow("not json") << QByteArray("[{") << false << 0 << invalid;
+    QTest::addRow("empty array") << QByteArray("[]") << true << 0 << QString();
     // Objects that are no production record: a recipe list in the log's place.
-    QTest::addRow("recipe families") << QByteArray(R"([{"familyName":"Krill","familyId":"f1","versions":[]}])") << false << 0;
-    QTest::addRow("a record beside a foreign object") << QByteArray(R"([{"batchId":"B1"},{"familyName":"Krill"}])") << false << 0;
+    QTest::addRow("recipe families") << QByteArray(R"([{"familyName":"Krill","familyId":"f1","versions":[]}])") << false << 0 << invalid;
+    QTest::addRow("a record beside a foreign object") << QByteArray(R"([{"batchId":"B1"},{"familyName":"Krill"}])") << false << 0 << invalid;
+    // A record that does not read as one: read with defaults, the next save would write it back changed.
+    QTest::addRow("a number beside a record") << QByteArray(R"([5,{"batchId":"B1"}])") << false << 0 << record;
+    QTest::addRow("batchKg a word") << QByteArray(R"([{"batchId":"B1","batchKg":"heavy"}])") << false << 0 << record;
+    QTest::addRow("frozen items a text") << QByteArray(R"([{"batchId":"B1","frozen":{"items":"krill"}}])") << false
+                                         << 0 << record;
+    QTest::addRow("a raw NUL inside a key")
+        << QByteArray(R"([{"batchId":"B1","lot)") + '\0' + QByteArray(R"(Id":"L1"}])") << false << 0 << invalid;
 }
 
 void TestProductionLogFile::documentLevel()
@@ -257,12 +266,13 @@ void TestProductionLogFile::documentLevel()
     QFETCH(QByteArray, content);
     QFETCH(bool, ok);
     QFETCH(int, count);
+    QFETCH(QString, code);
     QList<ProductionRecord> records{ProductionRecord(), ProductionRecord(), ProductionRecord()};
     const OperationStatus status = parseProductionLogJson(content, records);
     QCOMPARE(status.ok, ok);
     QCOMPARE(records.size(), ok ? count : 3);
     if (!ok)
-        QCOMPARE(status.code, QStringLiteral("production_log_invalid"));
+        QCOMPARE(status.code, code);
 }
 
 void TestProductionLogFile::orderKeptThroughLoadAndSave()
