@@ -61,9 +61,14 @@ struct DataFileRecoveryResult
      * shown; the outcome and kept path come from the pending-notice marker.
      */
     bool fromEarlierStart = false;
+    /**
+     * The file was loaded, yet its notice (title and message, set by its loader)
+     * names values that did not read and were replaced by their defaults.
+     */
+    bool noticeAfterLoad = false;
 
-    /** True when the user has to be told (every outcome but Loaded). */
-    bool needsNotice() const { return outcome != DataFileRecoveryOutcome::Loaded; }
+    /** True when the user has to be told (every outcome but Loaded, or a loaded file's own notice). */
+    bool needsNotice() const { return outcome != DataFileRecoveryOutcome::Loaded || noticeAfterLoad; }
     /** True when the file must not be written until the user has dealt with it. */
     bool writesBlocked() const
     {

@@ -386,6 +386,13 @@ void PersistenceManager::setLoading(bool loading)
         m_recipesTimer.stop();
         m_labRecipesTimer.stop();
         m_inventoryTimer.stop();
+        return;
+    }
+    // Settings that did not read were named while loading; their defaults are
+    // written now, so the next start reads them and says nothing again.
+    if (m_settingsDefaultsOwed) {
+        m_settingsDefaultsOwed = false;
+        saveSettings();
     }
 }
 
@@ -591,6 +598,7 @@ void PersistenceManager::loadSettings()
     m_writer.waitForIdle();
     const DataFileRecoveryResult recovery = loadSettingsWithRecovery(path, *m_settings);
     m_settingsWriteBlocked = recovery.writesBlocked();
+    m_settingsDefaultsOwed = recovery.noticeAfterLoad;
     reportRecovery(path, recovery);
     if (InventoryWorkspaceHost *host = inventoryHost())
         host->applySettings();

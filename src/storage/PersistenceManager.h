@@ -145,7 +145,9 @@ public:
      * Sets the loading flags of both recipe workspaces and of the inventory.
      * While set, their change signals start no save; setting them also drops
      * pending saves of them (filling the tabs at start-up must not write back
-     * what was just read, nor write a store that is not read yet).
+     * what was just read, nor write a store that is not read yet). Clearing
+     * them writes the settings when a value of theirs did not read and was
+     * named: the defaults used in its place.
      */
     void setLoading(bool loading);
 
@@ -543,6 +545,8 @@ private:
     bool m_labRecipesWriteBlocked = false;
     bool m_productionLogWriteBlocked = false;
     bool m_settingsWriteBlocked = false;
+    /** Settings values that did not read and were named: their defaults are written once loading ends. */
+    bool m_settingsDefaultsOwed = false;
     bool m_sealed = false;
     bool m_inventoryWriteBlocked = false;
     bool m_inventoryLotsWriteBlocked = false;

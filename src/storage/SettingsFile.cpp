@@ -8,7 +8,9 @@
 #include "platform/JsonFields.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -133,7 +135,45 @@ QString normalizedSettingsTheme(const QString &theme)
     return QStringLiteral("dark");
 }
 
+/**
+ * The settings whose value does not read as its kind, each as its key and the
+ * value as written. Switches are not named: a value that is no bool has always
+ * read as "off".
+ */
+QStringList unreadSettingValues(const QJsonObject &object)
+{
+    struct Expected
+    {
+        const char *key;
+        bool (*reads)(const QJsonValue &);
+    };
+    const auto isText = [](const QJsonValue &v) { return v.isString(); };
+    const auto isNumber = [](const QJsonValue &v) { return v.isDouble(); };
+    const auto isWhole = [](const QJsonValue &v) { return JsonFields::wholeNumber(v, -1) == v.toDouble(-2.0); };
+    const Expected expected[] = {
+        {"theme", isText},          {"currency", isText},      {"unitMode", isText},
+        {"language", isText},       {"operatorName", isText},  {"precision", isWhole},
+        {"eggCostPerUnit", isNumber}, {"eggLiquidMl", isNumber},
+    };
+    QStringList unread;
+    for (const Expected &field : expected) {
+        const QJsonValue value = object.value(QLatin1String(field.key));
+        if (value.isUndefined() || value.isNull() || field.reads(value))
+            continue;
+        const QJsonDocument shown = QJsonDocument(QJsonArray{value});
+        // The value as written: a one-element array's text without its brackets.
+        const QString written = QString::fromUtf8(shown.toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+        unread.append(QStringLiteral("%1: %2").arg(QLatin1String(field.key), written));
+    }
+    return unread;
+}
+
 OperationStatus readSettingsJson(const QString &path, AppSettings &settings)
+{
+    return readSettingsJsonNamingUnread(path, settings, nullptr);
+}
+
+OperationStatus readSettingsJsonNamingUnread(const QString &path, AppSettings &settings, QStringList *unread)
 {
     QByteArray bytes;
     const OperationStatus read = readFileWithinLimit(path, kSettingsFileLimits.maxBytes, &bytes);
@@ -158,6 +198,8 @@ OperationStatus readSettingsJson(const QString &path, AppSettings &settings)
     if (!document.object().value(QLatin1String("settings")).isObject())
         qCInfo(lcStorage).noquote() << "[SETTINGS] read without the settings wrapper path=" + path;
 
+    if (unread)
+        *unread = unreadSettingValues(object);
     settings.theme = JsonFields::text(object, "theme", settings.theme);
     settings.currency = JsonFields::text(object, "currency", settings.currency);
     settings.unitMode = JsonFields::text(object, "unitMode", settings.unitMode);
@@ -201,17 +243,30 @@ DataFileRecoveryResult loadSettingsWithRecovery(const QString &path, AppSettings
 {
     // Read into a copy so a failed read leaves the caller's defaults as they are.
     AppSettings read = settings;
+    QStringList unread;
     DataFileRecoveryResult result = loadDataFileWithRecovery(
         path, QStringLiteral("[SETTINGS_RECOVERY]"), [&] {
             AppSettings attempt = settings;
-            const OperationStatus status = QFileInfo::exists(path) ? readSettingsJson(path, attempt)
-                                                                   : OperationStatus::success();
-            if (status.ok)
+            QStringList attemptUnread;
+            const OperationStatus status = QFileInfo::exists(path)
+                                               ? readSettingsJsonNamingUnread(path, attempt, &attemptUnread)
+                                               : OperationStatus::success();
+            if (status.ok) {
                 read = attempt;
+                unread = attemptUnread;
+            }
             return status;
         });
     settings = read;
     fillDataFileRecoveryNotice(result, kSettingsRecoveryTexts);
+    // A value that does not read is no damage to the file: its default is used,
+    // and the user is told which, once (the next save writes the default).
+    if (result.outcome == DataFileRecoveryOutcome::Loaded && !unread.isEmpty()) {
+        result.noticeAfterLoad = true;
+        result.title = SettingsFileText::tr("Settings not read");
+        result.message = SettingsFileText::tr("These settings in %1 could not be read; their defaults are used:\n\n%2")
+                             .arg(QDir::toNativeSeparators(path), unread.join(QLatin1Char('\n')));
+    }
     return result;
 }
 

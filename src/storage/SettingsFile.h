@@ -5,6 +5,7 @@
 #include "platform/OperationStatus.h"
 
 #include <QString>
+#include <QStringList>
 
 struct AppSettings;
 
@@ -36,10 +37,20 @@ inline constexpr InputLimits kSettingsFileLimits{1 * kMiB, 16};
 [[nodiscard]] OperationStatus readSettingsJson(const QString &path, AppSettings &settings);
 
 /**
+ * `readSettingsJson` that also fills `unread` with one line for each value of a
+ * setting that does not read as its kind (its key and the value as written);
+ * the record keeps its own value there.
+ */
+[[nodiscard]] OperationStatus readSettingsJsonNamingUnread(const QString &path, AppSettings &settings,
+                                                           QStringList *unread);
+
+/**
  * Reads "settings.json" with recovery: a damaged file is replaced by its newest
  * readable rolling copy, else moved aside as ".corrupted" and the defaults in
  * `settings` are kept, so the next settings save writes a sound file. The
- * result carries the notice texts. A missing file is not an error.
+ * result carries the notice texts. A missing file is not an error. A file that
+ * reads but holds a value that does not (precision "two") is loaded with that
+ * setting's default, and the result's notice names each such value.
  */
 DataFileRecoveryResult loadSettingsWithRecovery(const QString &path, AppSettings &settings);
 

@@ -102,6 +102,7 @@ private slots:
     void damagedFile();
     void damagedRecord_data();
     void damagedRecord();
+    void unreadSetting();
     void secondInstance();
     void staleLock();
     void pendingRestoreFlag_data();
@@ -374,6 +375,26 @@ void TestRecoveryEndToEnd::damagedRecord()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TestRecoveryEndToEnd::unreadSetting()
+{
+    // A value that does not read is no damage to the file: it is named once and
+    // its default used, and the default is what the next start reads.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString path = dataFolder(root.path()) + QStringLiteral("/settings.json");
+    QVERIFY(writeBytes(path, R"({"schemaVersion":1,"settings":{"theme":"light","precision":"two","operatorName":"Ann"}})"));
+    const QList<Notice> first = runApplication(root.path(), root.path() + QStringLiteral("/data"));
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first.first().title, QStringLiteral("Settings not read"));
+    QVERIFY2(first.first().text.contains(QStringLiteral("precision: \"two\"")), qPrintable(first.first().text));
+    QVERIFY(filesMatching(QFileInfo(path).absolutePath(), QStringLiteral("*.corrupted")).isEmpty());
+    const QJsonObject written = QJsonDocument::fromJson(readBytes(path)).object().value(QStringLiteral("settings")).toObject();
+    QCOMPARE(written.value(QStringLiteral("precision")).toInt(-1), 2);
+    QCOMPARE(written.value(QStringLiteral("operatorName")).toString(), QStringLiteral("Ann"));
+    const QList<Notice> second = runApplication(root.path(), root.path() + QStringLiteral("/data"));
+    QVERIFY2(second.isEmpty(), qPrintable(second.value(0).title + QLatin1Char(' ') + second.value(0).text));
 }
 
 void TestRecoveryEndToEnd::checkDamageKept(const DamageCase &target, const QByteArray &damaged, bool withCopy,

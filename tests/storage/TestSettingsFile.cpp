@@ -98,25 +98,29 @@ void TestSettingsFile::readFallbacks_data()
     QTest::addColumn<QByteArray>("settingsObject");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("expected");
+    // A value that does not read keeps the default and is named in the load's notice.
+    QTest::addColumn<bool>("named");
 
     QTest::addRow("string yes reads false") << QByteArray(R"({"tooltipsEnabled":"yes"})")
-                                            << "tooltipsEnabled" << QVariant(false);
+                                            << "tooltipsEnabled" << QVariant(false) << false;
     QTest::addRow("missing switch keeps true") << QByteArray(R"({"theme":"dark"})")
-                                               << "tooltipsEnabled" << QVariant(true);
+                                               << "tooltipsEnabled" << QVariant(true) << false;
     QTest::addRow("fractional precision kept") << QByteArray(R"({"precision":3.5})")
-                                               << "precision" << QVariant(2);
+                                               << "precision" << QVariant(2) << true;
+    QTest::addRow("precision a word keeps the default") << QByteArray(R"({"precision":"two"})")
+                                                        << "precision" << QVariant(2) << true;
     QTest::addRow("whole precision taken") << QByteArray(R"({"precision":4})") << "precision"
-                                           << QVariant(4);
+                                           << QVariant(4) << false;
     QTest::addRow("egg cost zero when present") << QByteArray(R"({"eggCostPerUnit":0})")
-                                                << "eggCostPerUnit" << QVariant(0.0);
+                                                << "eggCostPerUnit" << QVariant(0.0) << false;
     QTest::addRow("egg cost text keeps value") << QByteArray(R"({"eggCostPerUnit":"0.4"})")
-                                               << "eggCostPerUnit" << QVariant(0.25);
+                                               << "eggCostPerUnit" << QVariant(0.25) << true;
     QTest::addRow("currency number keeps value") << QByteArray(R"({"currency":5})")
-                                                 << "currency" << QVariant("EUR");
+                                                 << "currency" << QVariant("EUR") << true;
     QTest::addRow("operator taken") << QByteArray(R"({"operatorName":"Anna"})")
-                                    << "operatorName" << QVariant("Anna");
+                                    << "operatorName" << QVariant("Anna") << false;
     QTest::addRow("null switch reads false") << QByteArray(R"({"showPrebuiltRecipes":null})")
-                                             << "showPrebuiltRecipes" << QVariant(false);
+                                             << "showPrebuiltRecipes" << QVariant(false) << false;
 }
 
 void TestSettingsFile::readFallbacks()
@@ -138,6 +142,15 @@ void TestSettingsFile::readFallbacks()
     };
     QVERIFY2(values.contains(field), qPrintable(field));
     QCOMPARE(values.value(field), expected);
+
+    QFETCH(bool, named);
+    AppSettings recovered;
+    const DataFileRecoveryResult result = loadSettingsWithRecovery(writeSettingsFile(content), recovered);
+    QCOMPARE(result.outcome, DataFileRecoveryOutcome::Loaded);
+    QCOMPARE(recovered == settings, true);
+    QCOMPARE(result.needsNotice(), named);
+    if (named)
+        QVERIFY2(result.message.contains(field + QStringLiteral(": ")), qPrintable(result.message));
 }
 
 void TestSettingsFile::notAppliedLeavesRecordUnchanged_data()
