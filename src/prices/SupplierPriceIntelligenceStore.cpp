@@ -372,8 +372,8 @@ void SupplierPriceIntelligenceStore::addObservation(const SupplierPriceObservati
 
 void SupplierPriceIntelligenceStore::enforceLimits(SupplierPriceIntelligenceEntry &entry)
 {
-    if (entry.links.size() > kMaxLinks)
-        entry.links.resize(kMaxLinks);
+    // Links are not cut: the limit refuses a new link (`upsertLink`), and links a
+    // file holds beyond it are the user's, the preferred one among them.
     std::stable_sort(entry.observations.begin(), entry.observations.end(),
                      [](const SupplierPriceObservation &a, const SupplierPriceObservation &b) {
                          if (a.timestamp.isValid() != b.timestamp.isValid())

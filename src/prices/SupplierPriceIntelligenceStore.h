@@ -68,7 +68,10 @@ struct SupplierPriceObservation
 struct SupplierPriceIntelligenceEntry
 {
     QString ingredientId;
-    /** In the order they were added; at most `kMaxLinks`. */
+    /**
+     * In the order they were added. No link is added past `kMaxLinks`; a file
+     * that holds more keeps them all.
+     */
     QList<SupplierProductLink> links;
     /** Newest first; at most `kMaxObservations`. */
     QList<SupplierPriceObservation> observations;
@@ -124,7 +127,7 @@ public:
     bool removeLink(const QString &ingredientId, const QString &linkId);
     /** Adds an observation first (stamped now when it has no time) and keeps the 40 newest. */
     void addObservation(const SupplierPriceObservation &observation);
-    /** First 8 links; observations newest first (untimed last), first 40. */
+    /** Observations newest first (untimed last), first 40; links as they are. */
     static void enforceLimits(SupplierPriceIntelligenceEntry &entry);
 
     bool operator==(const SupplierPriceIntelligenceStore &other) const

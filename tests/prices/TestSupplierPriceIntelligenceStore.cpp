@@ -143,14 +143,36 @@ void TestSupplierPriceIntelligenceStore::memberIds()
 
 void TestSupplierPriceIntelligenceStore::linkCap()
 {
+    // A file with more links than may be added (a hand edit, another program) keeps
+    // them all, the preferred one (the eleventh) too; only a new one is refused.
     QJsonArray links;
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= 12; ++i)
         links.append(linkJson(QStringLiteral("L%1").arg(i)));
-    const SupplierPriceIntelligenceStore store = restored(storeFile(links));
+    QJsonObject root = QJsonDocument::fromJson(storeFile(links)).object();
+    QJsonObject ingredients = root.value(QStringLiteral("ingredients")).toObject();
+    QJsonObject entry = ingredients.value(QStringLiteral("fishmeal")).toObject();
+    entry.insert(QStringLiteral("preferredLinkId"), QStringLiteral("L11"));
+    ingredients.insert(QStringLiteral("fishmeal"), entry);
+    root.insert(QStringLiteral("ingredients"), ingredients);
+    SupplierPriceIntelligenceStore store = restored(QJsonDocument(root).toJson());
     const QList<SupplierProductLink> kept = store.entry(QStringLiteral("fishmeal")).links;
-    QCOMPARE(kept.size(), 8);
+    QCOMPARE(kept.size(), 12);
     QCOMPARE(kept.first().linkId, QStringLiteral("L1"));
-    QCOMPARE(kept.last().linkId, QStringLiteral("L8"));
+    QCOMPARE(kept.last().linkId, QStringLiteral("L12"));
+    QCOMPARE(store.preferredLink(QStringLiteral("fishmeal")).linkId, QStringLiteral("L11"));
+
+    QVERIFY(!store.upsertLink(link(QStringLiteral("L13"))));
+    // A change of a kept link keeps every link as well.
+    QVERIFY(store.upsertLink(link(QStringLiteral("L2"), QStringLiteral("https://shop.example/other"))));
+    const QJsonArray written = store.toJson()
+                                   .value(QStringLiteral("ingredients"))
+                                   .toObject()
+                                   .value(QStringLiteral("fishmeal"))
+                                   .toObject()
+                                   .value(QStringLiteral("links"))
+                                   .toArray();
+    QCOMPARE(written.size(), 12);
+    QCOMPARE(store.preferredLink(QStringLiteral("fishmeal")).linkId, QStringLiteral("L11"));
 }
 
 void TestSupplierPriceIntelligenceStore::observationCap()
