@@ -58,6 +58,15 @@ public:
     void append(const InventoryLotUsage &usage) { own().append(usage); }
     void reserve(qsizetype size) { own().reserve(size); }
 
+    /**
+     * True when this list and `other`, a copy taken earlier, still hold the same
+     * data, shared: neither was changed since (a change takes a list of its own).
+     */
+    bool sharesDataWith(const InventoryLotUsageList &other) const
+    {
+        return m_deferred == other.m_deferred && m_usages.isSharedWith(other.m_usages);
+    }
+
 private:
     struct Deferred;
 

@@ -39,11 +39,32 @@ bool InventoryService::restoreFromLotFile(const QJsonObject &root)
     if (!root.contains(QLatin1String("lots")) && !root.contains(kLedgerKey))
         return false;
     InventoryLotStore store = readInventoryLotStoreJson(root);
-    repairInventoryLotStore(&store);
+    const bool repaired = repairInventoryLotStore(&store).changed;
     m_lotStore = std::move(store);
     if (root.contains(kLedgerKey))
         m_ledger = readInventoryTransactionsJson(root.value(kLedgerKey).toArray());
+    noteAsRead(repaired || !root.contains(kLedgerKey));
     return true;
+}
+
+void InventoryService::noteAsRead(bool repaired)
+{
+    // A file without its ledger, or one the repair changed, does not hold what is
+    // in memory now: the next save writes it.
+    if (repaired)
+        m_asRead.reset();
+    else
+        m_asRead.emplace(m_lotStore, m_ledger);
+}
+
+bool InventoryService::lotFileUnchangedSinceRead() const
+{
+    if (!m_asRead)
+        return false;
+    const InventoryLotStore &read = m_asRead->first;
+    return m_lotStore.schemaVersion == read.schemaVersion && m_lotStore.itemStates.isSharedWith(read.itemStates)
+           && m_lotStore.lots.isSharedWith(read.lots) && m_lotStore.transactions.isSharedWith(read.transactions)
+           && m_lotStore.consumptions.sharesDataWith(read.consumptions) && m_ledger.isSharedWith(m_asRead->second);
 }
 
 bool InventoryService::restoreFromLotFileText(QByteArrayView text, int maxDepth)
@@ -61,10 +82,11 @@ bool InventoryService::restoreFromLotFileText(QByteArrayView text, int maxDepth,
     InventoryLotFileContent content;
     if (!readInventoryLotFileText(text, maxDepth, &content, usagesLater))
         return false;
-    repairInventoryLotStore(&content.store);
+    const bool repaired = repairInventoryLotStore(&content.store).changed;
     m_lotStore = std::move(content.store);
     if (content.hasLedger)
         m_ledger = std::move(content.ledger);
+    noteAsRead(repaired || !content.hasLedger);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 /**
  * The session's lot store and inventory ledger, as typed records, with their
@@ -54,11 +56,22 @@ public:
      */
     std::function<QByteArray()> lotFileSnapshot() const;
 
+    /**
+     * True when the store and the ledger are the ones last read from the lot
+     * file, unrepaired, and nothing changed them since: the file holds them
+     * already (in whatever form it was written), and a save would only rewrite it.
+     */
+    bool lotFileUnchangedSinceRead() const;
+
 private:
     bool restoreFromLotFileText(QByteArrayView text, int maxDepth, const QByteArray *usagesLater);
+    /** Keeps copies of what was just read, when the repair changed nothing of it. */
+    void noteAsRead(bool repaired);
 
     InventoryLotStore m_lotStore;
     QList<InventoryTransaction> m_ledger;
+    /** The store and ledger as read, sharing their lists with the live ones until either changes. */
+    std::optional<std::pair<InventoryLotStore, QList<InventoryTransaction>>> m_asRead;
 };
 
 /** The lot file's bytes for a store and ledger (indented JSON). */

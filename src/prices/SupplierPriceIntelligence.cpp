@@ -16,6 +16,8 @@ struct IntelligenceText
 OperationStatus SupplierPriceIntelligence::restore(const QByteArray &content)
 {
     m_store = SupplierPriceIntelligenceStore();
+    m_asRead = SupplierPriceIntelligenceStore();
+    m_read = false;
     if (content.trimmed().isEmpty())
         return OperationStatus::success();
     QJsonParseError error;
@@ -27,4 +29,15 @@ OperationStatus SupplierPriceIntelligence::restore(const QByteArray &content)
                                         IntelligenceText::tr("The supplier prices do not hold a JSON object."));
     m_store.readJson(document.object());
     return OperationStatus::success();
+}
+
+OperationStatus SupplierPriceIntelligence::restoreFromFile(const QByteArray &content)
+{
+    const OperationStatus read = restore(content);
+    // A blank file is no store's file: the next save writes one.
+    if (read && !content.trimmed().isEmpty()) {
+        m_asRead = m_store;
+        m_read = true;
+    }
+    return read;
 }

@@ -23,9 +23,23 @@ public:
      * "not_json" otherwise, the store then empty).
      */
     [[nodiscard]] OperationStatus restore(const QByteArray &content);
+    /**
+     * `restore` of the content the store's file holds: until the store changes,
+     * it is known to be as its file (`unchangedSinceRead`).
+     */
+    [[nodiscard]] OperationStatus restoreFromFile(const QByteArray &content);
     /** The file content of the store. */
     QByteArray content() const { return m_store.toJsonBytes(); }
+    /**
+     * True when the store is the one `restoreFromFile` read and nothing
+     * changed it since: its file holds it already, in whatever form it was
+     * written, and writing it back would only change that form.
+     */
+    bool unchangedSinceRead() const { return m_read && m_store.sharesEntriesWith(m_asRead); }
 
 private:
     SupplierPriceIntelligenceStore m_store;
+    /** A copy of the store as read, sharing its entries until one of the two changes. */
+    SupplierPriceIntelligenceStore m_asRead;
+    bool m_read = false;
 };

@@ -130,6 +130,15 @@ public:
     /** Observations newest first (untimed last), first 40; links as they are. */
     static void enforceLimits(SupplierPriceIntelligenceEntry &entry);
 
+    /**
+     * True when this store still shares its entries with `other`, a copy taken
+     * earlier: no change was made to either since (a change detaches them).
+     */
+    bool sharesEntriesWith(const SupplierPriceIntelligenceStore &other) const
+    {
+        return m_entries.isSharedWith(other.m_entries);
+    }
+
     bool operator==(const SupplierPriceIntelligenceStore &other) const
     {
         return toJson() == other.toJson();

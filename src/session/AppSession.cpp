@@ -821,5 +821,5 @@ bool AppSession::restoreLotStoreText(const QByteArray &text, int maxDepth)
 
 void AppSession::restoreSupplierPriceStore(const QByteArray &content)
 {
-    (void)m_supplierPrices.restore(content);
+    (void)m_supplierPrices.restoreFromFile(content);
 }

@@ -540,6 +540,8 @@ public:
     std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;
     QByteArray supplierPriceStoreContent() const override { return m_supplierPrices.content(); }
+    bool lotStoreUnchangedSinceRead() const override { return m_inventory.lotFileUnchangedSinceRead(); }
+    bool supplierPricesUnchangedSinceRead() const override { return m_supplierPrices.unchangedSinceRead(); }
 
 signals:
     void catalogChanged();

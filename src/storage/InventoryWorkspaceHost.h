@@ -90,4 +90,14 @@ public:
 
     /** The supplier price store's file content. */
     virtual QByteArray supplierPriceStoreContent() const = 0;
+
+    /**
+     * True when the lot store and its ledger are what was last read from the
+     * lot file and nothing changed them since: a save would only rewrite the
+     * file in this program's form (a large file written compact grows to twice
+     * its size). False when the host cannot tell.
+     */
+    virtual bool lotStoreUnchangedSinceRead() const { return false; }
+    /** The same for the supplier price store and its file. */
+    virtual bool supplierPricesUnchangedSinceRead() const { return false; }
 };

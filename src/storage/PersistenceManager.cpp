@@ -810,8 +810,11 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
         !m_inventoryWriteBlocked && !refusesUnloadedEmptyWrite(stockPath, m_stockLoaded, [host] {
             return host->inventoryAutosaveContent().trimmed().isEmpty();
         });
+    // A lot file read whole and unchanged since is not written back: its form may
+    // be another than this program writes, and only that would change.
     const bool writeLots =
-        !m_inventoryLotsWriteBlocked && !refusesUnloadedEmptyWrite(lotsPath, m_lotsLoaded, [host] {
+        !m_inventoryLotsWriteBlocked && !host->lotStoreUnchangedSinceRead()
+        && !refusesUnloadedEmptyWrite(lotsPath, m_lotsLoaded, [host] {
             const QJsonObject root = host->lotStoreJson();
             return root.value(QLatin1String("lots")).toArray().isEmpty()
                    && root.value(QLatin1String("inventoryTransactions")).toArray().isEmpty();
@@ -936,6 +939,9 @@ void PersistenceManager::saveSupplierPriceStore()
             const QJsonDocument store = QJsonDocument::fromJson(host->supplierPriceStoreContent());
             return store.object().value(QLatin1String("ingredients")).toObject().isEmpty();
         }))
+        return;
+    // Read whole and unchanged since: the file holds the store already.
+    if (host->supplierPricesUnchangedSinceRead())
         return;
     writeInBackground(path, [content = host->supplierPriceStoreContent()] { return content; },
                       AppDataPaths::rollingCopiesKept);

@@ -103,6 +103,7 @@ private slots:
     void damagedRecord_data();
     void damagedRecord();
     void unreadSetting();
+    void unchangedStoresAreNotWrittenBack();
     void secondInstance();
     void staleLock();
     void pendingRestoreFlag_data();
@@ -395,6 +396,40 @@ void TestRecoveryEndToEnd::unreadSetting()
     QCOMPARE(written.value(QStringLiteral("operatorName")).toString(), QStringLiteral("Ann"));
     const QList<Notice> second = runApplication(root.path(), root.path() + QStringLiteral("/data"));
     QVERIFY2(second.isEmpty(), qPrintable(second.value(0).title + QLatin1Char(' ') + second.value(0).text));
+}
+
+void TestRecoveryEndToEnd::unchangedStoresAreNotWrittenBack()
+{
+    // Sound files in another form than the program writes (compact, as another
+    // program or an older version wrote them): a start that changes nothing
+    // writes none of them back (a large lot file grew to twice its size so).
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = dataFolder(root.path());
+    for (const DamageCase &each : std::as_const(m_files))
+        QVERIFY(writeBytes(folder + QLatin1Char('/') + QLatin1String(each.name), each.sound));
+    QJsonObject prices = QJsonDocument::fromJson(damageCase("supplier_price_intelligence.json").lastSave).object();
+    const QHash<QString, QByteArray> compact = {
+        {QStringLiteral("inventory_lots.json"),
+         QJsonDocument::fromJson(damageCase("inventory_lots.json").sound).toJson(QJsonDocument::Compact)},
+        {QStringLiteral("supplier_price_intelligence.json"), QJsonDocument(prices).toJson(QJsonDocument::Compact)},
+    };
+    const QDateTime written = QDateTime::currentDateTimeUtc().addDays(-3);
+    for (auto it = compact.constBegin(); it != compact.constEnd(); ++it) {
+        const QString path = folder + QLatin1Char('/') + it.key();
+        QVERIFY(writeBytes(path, it.value()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    const QList<Notice> notices = runApplication(root.path(), root.path() + QStringLiteral("/data"));
+    QVERIFY2(notices.isEmpty(), qPrintable(notices.value(0).title + QLatin1Char(' ') + notices.value(0).text));
+    for (auto it = compact.constBegin(); it != compact.constEnd(); ++it) {
+        const QString path = folder + QLatin1Char('/') + it.key();
+        QVERIFY2(readBytes(path) == it.value(), qPrintable(it.key() + QStringLiteral(" was written back")));
+        QCOMPARE(QFileInfo(path).lastModified().toUTC().toSecsSinceEpoch(), written.toSecsSinceEpoch());
+        QVERIFY2(AppDataPaths::rollingCopies(path).isEmpty(), qPrintable(it.key()));
+    }
 }
 
 void TestRecoveryEndToEnd::checkDamageKept(const DamageCase &target, const QByteArray &damaged, bool withCopy,
