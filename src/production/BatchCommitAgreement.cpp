@@ -17,8 +17,12 @@ struct AgreementText
 
 QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTransaction> &ledger,
                                                         const QList<BatchRecord> &history,
-                                                        const QList<ProductionRecord> &records)
+                                                        const QList<ProductionRecord> &records,
+                                                        const BatchCommitStoresRead &read)
 {
+    // Every gap is one between the ledger and another store.
+    if (!read.ledger)
+        return {};
     QSet<QString> listed;
     for (const BatchRecord &batch : history)
         listed.insert(batch.batchId.trimmed());
@@ -53,9 +57,9 @@ QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTra
         const QString id = entry.batchId.trimmed();
         if (entry.transactionType != InventoryTransactionType::BatchCommit || entry.reversed || id.isEmpty())
             continue;
-        if (!listed.contains(id))
+        if (read.history && !listed.contains(id))
             add(id, BatchCommitGap::BatchMissing);
-        if (!recorded.contains(id))
+        if (read.records && !recorded.contains(id))
             add(id, BatchCommitGap::ProductionRecordMissing);
     }
     for (const BatchRecord &batch : history) {

@@ -37,10 +37,23 @@ struct BatchCommitDisagreement
     QString name = {};
 };
 
+/**
+ * Which of the three stores were read. One left unread (a file over its read
+ * limit) holds nothing in memory: its batches or records are not missing, only
+ * unknown, so no gap that needs it is named.
+ */
+struct BatchCommitStoresRead
+{
+    bool ledger = true;
+    bool history = true;
+    bool records = true;
+};
+
 /** Every disagreement, in ledger order, then batch history order; one per batch and gap, each with its name. */
 QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTransaction> &ledger,
                                                         const QList<BatchRecord> &history,
-                                                        const QList<ProductionRecord> &records);
+                                                        const QList<ProductionRecord> &records,
+                                                        const BatchCommitStoresRead &read = {});
 
 /** Translated: what is missing, with the batch's name. */
 QString batchCommitGapText(const BatchCommitDisagreement &disagreement);

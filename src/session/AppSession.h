@@ -31,6 +31,8 @@
 #include <functional>
 #include <memory>
 
+struct BatchCommitStoresRead;
+
 class IngredientUserMetaController;
 class PersistenceManager;
 class QvnCategoryRegistry;
@@ -586,8 +588,11 @@ private:
     /** Locks the produced version in "My Recipes" (announced); false when it is not found. */
     bool lockProducedVersion(const ProducedVersionLock &lock);
     void raiseNotice(const SessionNotice &notice);
-    /** Raises one notice naming every batch whose stock deduction, batch and production record disagree. */
-    void checkBatchCommitAgreement();
+    /**
+     * Raises one notice naming every batch whose stock deduction, batch and
+     * production record disagree; a store left unread (`read`) is skipped.
+     */
+    void checkBatchCommitAgreement(const BatchCommitStoresRead &read);
     /** Tries a write in the data folder and keeps its outcome in `dataFolderProblem`; true when it failed. */
     bool checkDataFolderWritable();
     /** Every data file of the table that lives in the data folder, the folder lock left out. */

@@ -99,7 +99,13 @@ void AppSession::adoptProductionStores(ProductionStoresRead read) const
         if (read.logResult.needsNotice())
             self->raiseNotice({SessionNotice::Severity::Warning, read.logResult.title, read.logResult.message,
                                read.logPath});
-        self->checkBatchCommitAgreement();
+        // A store over its read limit holds nothing here: its batches are unknown, not missing.
+        const auto tooLarge = [](const DataFileRecoveryResult &result) {
+            return result.outcome == DataFileRecoveryOutcome::LeftTooLarge;
+        };
+        self->checkBatchCommitAgreement(
+            {!self->m_persistence->notReadTooLarge(DataFileTable::pathIn(self->dataDirectory(), DataFile::InventoryLots)),
+             !tooLarge(read.historyResult), !tooLarge(read.logResult)});
         emit self->productionStoresRead();
     });
 }
@@ -139,11 +145,11 @@ void AppSession::setProductionRecords(const QList<ProductionRecord> &records)
     emit productionLogChanged();
 }
 
-void AppSession::checkBatchCommitAgreement()
+void AppSession::checkBatchCommitAgreement(const BatchCommitStoresRead &read)
 {
     // Files restored, copied or edited one by one can still part a batch from its stock or record.
     const QList<BatchCommitDisagreement> disagreements =
-        batchCommitDisagreements(m_inventory.ledger(), m_batchHistory, m_productionRecords);
+        batchCommitDisagreements(m_inventory.ledger(), m_batchHistory, m_productionRecords, read);
     if (disagreements.isEmpty())
         return;
     QStringList lines;

@@ -445,13 +445,14 @@ void PersistenceManager::loadProductionLog(QList<ProductionRecord> &records)
     m_writer.waitForIdle();
     records.clear();
     const DataFileRecoveryResult result = loadProductionLogFile(path, records);
-    m_productionLogWriteBlocked = result.writesBlocked();
+    noteProductionLogRead(result);
     reportRecovery(path, result);
 }
 
 void PersistenceManager::noteProductionLogRead(const DataFileRecoveryResult &result)
 {
     m_productionLogWriteBlocked = result.writesBlocked();
+    noteReadOutcome(dataFile(kProductionLogFileName), result);
 }
 
 void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &records)
@@ -460,8 +461,10 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
         return;
     const QString path = dataFile(kProductionLogFileName);
     if (m_productionLogWriteBlocked) {
-        reportSaveFailure(path, tr("The production log is damaged and was not overwritten. "
-                                   "Repair or remove the file, then restart."));
+        reportRefusedSave(path,
+                          tr("The production log is damaged and was not overwritten. "
+                             "Repair or remove the file, then restart."),
+                          records.isEmpty());
         return;
     }
     // Only the batch commit changes the log while it holds the writes, and it writes the log itself.
@@ -568,6 +571,33 @@ void PersistenceManager::pinDataFolder()
     });
 }
 
+void PersistenceManager::reportRefusedSave(const QString &path, const QString &damagedText, bool storeEmpty)
+{
+    if (!notReadTooLarge(path)) {
+        reportSaveFailure(path, damagedText);
+        return;
+    }
+    // Big is not broken: the file is whole, only unread, and an empty store has nothing to keep.
+    if (storeEmpty)
+        return;
+    reportSaveFailure(path, notReadTooLargeText(path));
+}
+
+QString PersistenceManager::notReadTooLargeText(const QString &path) const
+{
+    return tr("%1 was not read (too large), so nothing is saved over it in this session. "
+              "The changes made to it are kept in memory only.")
+        .arg(QFileInfo(path).fileName());
+}
+
+void PersistenceManager::noteReadOutcome(const QString &path, const DataFileRecoveryResult &result)
+{
+    if (result.outcome == DataFileRecoveryOutcome::LeftTooLarge)
+        m_notReadTooLarge.insert(path);
+    else
+        m_notReadTooLarge.remove(path);
+}
+
 void PersistenceManager::reportRecovery(const QString &path, const DataFileRecoveryResult &recovery)
 {
     if (!recovery.needsNotice())
@@ -598,6 +628,7 @@ void PersistenceManager::loadSettings()
     m_writer.waitForIdle();
     const DataFileRecoveryResult recovery = loadSettingsWithRecovery(path, *m_settings);
     m_settingsWriteBlocked = recovery.writesBlocked();
+    noteReadOutcome(path, recovery);
     m_settingsDefaultsOwed = recovery.noticeAfterLoad;
     reportRecovery(path, recovery);
     if (InventoryWorkspaceHost *host = inventoryHost())
@@ -612,8 +643,10 @@ void PersistenceManager::saveSettings()
         return;
     const QString path = dataFile(kSettingsFileName);
     if (m_settingsWriteBlocked) {
-        reportSaveFailure(path, tr("The settings file is damaged and was not overwritten. "
-                                   "Repair or remove the file, then restart."));
+        reportRefusedSave(path,
+                          tr("The settings file is damaged and was not overwritten. "
+                             "Repair or remove the file, then restart."),
+                          false);
         return;
     }
     submitWrite(path, settingsJob(path, *m_settings),
@@ -700,6 +733,7 @@ void PersistenceManager::loadInventoryAutosave()
         && recovery.outcome != DataFileRecoveryOutcome::LeftTooLarge)
         recovery.message += QStringLiteral("\n\n") + damage;
     m_inventoryWriteBlocked = recovery.writesBlocked();
+    noteReadOutcome(path, recovery);
     QStringList unmatched;
     if (opened)
         unmatched = host->restoreInventoryAutosave(content);
@@ -750,8 +784,10 @@ OperationStatus PersistenceManager::saveSettingsNow()
                                         tr("Data files were restored from a backup; restart Quorvane to save again."));
     if (m_settingsWriteBlocked)
         return OperationStatus::failure(QStringLiteral("write_blocked"),
-                                        tr("The settings file is damaged and was not overwritten. "
-                                           "Repair or remove the file, then restart."));
+                                        notReadTooLarge(path) ? notReadTooLargeText(path)
+                                                              : tr("The settings file is damaged and was not "
+                                                                   "overwritten. Repair or remove the file, then "
+                                                                   "restart."));
     m_settingsTimer.stop();
     // Behind every queued write, so an older one of the same file cannot land after it.
     OperationStatus written = OperationStatus::failure(QStringLiteral("not_run"), QString());
@@ -800,12 +836,21 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
         return;
     const QString stockPath = dataFile(kInventoryFileName);
     const QString lotsPath = dataFile(kInventoryLotsFileName);
+    const auto lotStoreEmpty = [host] {
+        const QJsonObject root = host->lotStoreJson();
+        return root.value(QLatin1String("lots")).toArray().isEmpty()
+               && root.value(QLatin1String("inventoryTransactions")).toArray().isEmpty();
+    };
     if (m_inventoryWriteBlocked && stockChanged)
-        reportSaveFailure(stockPath, tr("The inventory file is damaged and was not overwritten. "
-                                        "Repair or remove the file, then restart."));
+        reportRefusedSave(stockPath,
+                          tr("The inventory file is damaged and was not overwritten. "
+                             "Repair or remove the file, then restart."),
+                          host->inventoryAutosaveContent().trimmed().isEmpty());
     if (m_inventoryLotsWriteBlocked)
-        reportSaveFailure(lotsPath, tr("The inventory lot file is damaged and was not overwritten. "
-                                       "Repair or remove the file, then restart."));
+        reportRefusedSave(lotsPath,
+                          tr("The inventory lot file is damaged and was not overwritten. "
+                             "Repair or remove the file, then restart."),
+                          lotStoreEmpty());
     const bool writeStock =
         !m_inventoryWriteBlocked && !refusesUnloadedEmptyWrite(stockPath, m_stockLoaded, [host] {
             return host->inventoryAutosaveContent().trimmed().isEmpty();
@@ -814,11 +859,7 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
     // be another than this program writes, and only that would change.
     const bool writeLots =
         !m_inventoryLotsWriteBlocked && !host->lotStoreUnchangedSinceRead()
-        && !refusesUnloadedEmptyWrite(lotsPath, m_lotsLoaded, [host] {
-            const QJsonObject root = host->lotStoreJson();
-            return root.value(QLatin1String("lots")).toArray().isEmpty()
-                   && root.value(QLatin1String("inventoryTransactions")).toArray().isEmpty();
-        });
+        && !refusesUnloadedEmptyWrite(lotsPath, m_lotsLoaded, lotStoreEmpty);
     if (!writeStock && !writeLots)
         return;
     const QString journalPath = dataFile(kStockJournalFileName);
@@ -881,6 +922,7 @@ void PersistenceManager::loadInventoryLots()
         });
     fillDataFileRecoveryNotice(recovery, kInventoryLotsRecoveryTexts);
     m_inventoryLotsWriteBlocked = recovery.writesBlocked();
+    noteReadOutcome(path, recovery);
     m_lotsLoaded = true;
     reportRecovery(path, recovery);
 }
@@ -913,6 +955,7 @@ void PersistenceManager::loadSupplierPriceStore()
         });
     fillDataFileRecoveryNotice(recovery, kSupplierPriceRecoveryTexts);
     m_supplierPricesWriteBlocked = recovery.writesBlocked();
+    noteReadOutcome(path, recovery);
     host->restoreSupplierPriceStore(content);
     m_supplierPricesLoaded = true;
     reportRecovery(path, recovery);
@@ -930,15 +973,18 @@ void PersistenceManager::saveSupplierPriceStore()
     if (!host)
         return;
     const QString path = dataFile(kSupplierPriceFileName);
+    const auto storeEmpty = [host] {
+        const QJsonDocument store = QJsonDocument::fromJson(host->supplierPriceStoreContent());
+        return store.object().value(QLatin1String("ingredients")).toObject().isEmpty();
+    };
     if (m_supplierPricesWriteBlocked) {
-        reportSaveFailure(path, tr("The supplier price file is damaged and was not overwritten. "
-                                   "Repair or remove the file, then restart."));
+        reportRefusedSave(path,
+                          tr("The supplier price file is damaged and was not overwritten. "
+                             "Repair or remove the file, then restart."),
+                          storeEmpty());
         return;
     }
-    if (refusesUnloadedEmptyWrite(path, m_supplierPricesLoaded, [host] {
-            const QJsonDocument store = QJsonDocument::fromJson(host->supplierPriceStoreContent());
-            return store.object().value(QLatin1String("ingredients")).toObject().isEmpty();
-        }))
+    if (refusesUnloadedEmptyWrite(path, m_supplierPricesLoaded, storeEmpty))
         return;
     // Read whole and unchanged since: the file holds the store already.
     if (host->supplierPricesUnchangedSinceRead())
@@ -1023,6 +1069,7 @@ void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QStrin
     fillDataFileRecoveryNotice(recovery, myRecipes ? kMyRecipesRecoveryTexts : kLabRecoveryTexts);
     // A later load that reads the file again (after the user repaired it) lifts the block.
     (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) = recovery.writesBlocked();
+    noteReadOutcome(path, recovery);
     reportRecovery(path, recovery);
     if (!recovery.status.ok) {
         // The damaged file is moved aside (or its writes are blocked); the lab
@@ -1061,9 +1108,9 @@ void PersistenceManager::saveWorkspace(Workspace workspace)
     const QString path = dataFile(myRecipes ? kRecipesFileName : kLabRecipesFileName);
 
     if (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) {
-        reportSaveFailure(path, tr("Autosave is paused because the damaged file could not be "
-                                   "set aside."));
-        if (myRecipes)
+        const bool empty = (myRecipes ? host->getMyRecipeFamilies() : host->labRecipeFamilies()).isEmpty();
+        reportRefusedSave(path, tr("Autosave is paused because the damaged file could not be set aside."), empty);
+        if (myRecipes && !(empty && notReadTooLarge(path)))
             emit recipesAutosaveFailed();
         return;
     }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -436,6 +437,11 @@ public slots:
      */
     void noteProductionLogRead(const DataFileRecoveryResult &result);
     /**
+     * True when the data file at `path` was over its read limit at its last read:
+     * it was not read, its store holds nothing of it, and it is not written.
+     */
+    bool notReadTooLarge(const QString &path) const { return m_notReadTooLarge.contains(path); }
+    /**
      * Writes `records` to "production_log.json" with a rolling copy. Refused and
      * reported while a damaged log could not be set aside.
      */
@@ -497,6 +503,17 @@ private:
     void writeInBackground(const QString &path, std::function<QByteArray()> content,
                            int rollingCopies = 0);
     void reportSaveFailure(const QString &path, const QString &message, CopyWriter copy = {});
+    /**
+     * Says that a save of `path` was refused as its file must not be written:
+     * damaged (`damagedText`), or not read as it is over its read limit. A store
+     * not read that still holds nothing (`storeEmpty`) has nothing unsaved: then
+     * nothing is said.
+     */
+    void reportRefusedSave(const QString &path, const QString &damagedText, bool storeEmpty);
+    /** What a refused save of `path` says when the file was not read as it is over its limit. */
+    QString notReadTooLargeText(const QString &path) const;
+    /** Keeps whether `path` was left unread at this read as it is over its limit. */
+    void noteReadOutcome(const QString &path, const DataFileRecoveryResult &result);
     /** Ends the unsaved state of `path` after a write of it landed. */
     void noteSaved(const QString &path);
     /** The writer-thread job that writes `settings` to `path` and then feeds the language mirror. */
@@ -545,6 +562,8 @@ private:
     bool m_labRecipesWriteBlocked = false;
     bool m_productionLogWriteBlocked = false;
     bool m_settingsWriteBlocked = false;
+    /** The data files left unread at their last read, being over their read limits. */
+    QSet<QString> m_notReadTooLarge;
     /** Settings values that did not read and were named: their defaults are written once loading ends. */
     bool m_settingsDefaultsOwed = false;
     bool m_sealed = false;

@@ -104,6 +104,8 @@ private slots:
     void damagedRecord();
     void unreadSetting();
     void unchangedStoresAreNotWrittenBack();
+    void storesOverTheirReadLimit_data();
+    void storesOverTheirReadLimit();
     void secondInstance();
     void staleLock();
     void pendingRestoreFlag_data();
@@ -430,6 +432,68 @@ void TestRecoveryEndToEnd::unchangedStoresAreNotWrittenBack()
         QCOMPARE(QFileInfo(path).lastModified().toUTC().toSecsSinceEpoch(), written.toSecsSinceEpoch());
         QVERIFY2(AppDataPaths::rollingCopies(path).isEmpty(), qPrintable(it.key()));
     }
+}
+
+void TestRecoveryEndToEnd::storesOverTheirReadLimit_data()
+{
+    // Each file one byte over its read limit, the limit written by its value: a
+    // sparse file of that size costs no disk and is refused before it is read.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::addRow("batch history and production log")
+        << QStringList{QStringLiteral("batches.json"), QStringLiteral("production_log.json")}
+        << QList<qint64>{256 * 1024 * 1024 + 1, qint64(512) * 1024 * 1024 + 1};
+    QTest::addRow("lot file and price file")
+        << QStringList{QStringLiteral("inventory_lots.json"), QStringLiteral("supplier_price_intelligence.json")}
+        << QList<qint64>{qint64(1024) * 1024 * 1024 + 1, qint64(1024) * 1024 * 1024 + 1};
+}
+
+void TestRecoveryEndToEnd::storesOverTheirReadLimit()
+{
+    // A store that was not read is neither missing nor damaged: the start says once
+    // that each was not read, and nothing after it (the batch agreement check, a
+    // refused save, the quit) calls it anything else or claims an unsaved change.
+    QFETCH(QStringList, files);
+    QFETCH(QList<qint64>, sizes);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = dataFolder(root.path());
+    for (const DamageCase &each : std::as_const(m_files))
+        QVERIFY(writeBytes(folder + QLatin1Char('/') + QLatin1String(each.name), each.sound));
+    // A committed batch in the ledger, whose batch and record are in the unread files.
+    QJsonObject lots = QJsonDocument::fromJson(damageCase("inventory_lots.json").sound).object();
+    lots.insert(QStringLiteral("inventoryTransactions"),
+                QJsonArray{QJsonObject{{QStringLiteral("transactionId"), QStringLiteral("tx-b1")},
+                                       {QStringLiteral("transactionType"), QStringLiteral("BatchCommit")},
+                                       {QStringLiteral("batchId"), QStringLiteral("B1")},
+                                       {QStringLiteral("source"), QStringLiteral("batch")}}});
+    QVERIFY(writeBytes(folder + QStringLiteral("/inventory_lots.json"), QJsonDocument(lots).toJson()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QFile file(folder + QLatin1Char('/') + files.at(i));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(sizes.at(i)));
+    }
+
+    const QList<Notice> notices = runApplication(root.path(), root.path() + QStringLiteral("/data"));
+    QStringList seen;
+    for (const Notice &n : notices)
+        seen.append(n.kind + QStringLiteral(": ") + n.title + QStringLiteral(" / ") + n.text);
+    const QString seenText = seen.join(QLatin1Char('\n'));
+    QVERIFY2(notices.size() == files.size(), qPrintable(seenText));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = folder + QLatin1Char('/') + files.at(i);
+        const qsizetype told = std::count_if(notices.cbegin(), notices.cend(), [&path](const Notice &n) {
+            return n.kind == QStringLiteral("box") && n.title == QStringLiteral("Data file not read")
+                   && n.text.contains(path + QStringLiteral(" is larger than"));
+        });
+        QVERIFY2(told == 1, qPrintable(files.at(i) + QStringLiteral(":\n") + seenText));
+        QCOMPARE(QFileInfo(path).size(), sizes.at(i));
+    }
+    for (const Notice &n : notices) {
+        for (const char *word : {"damaged", "missing", "corrupted"})
+            QVERIFY2(!n.text.contains(QLatin1String(word), Qt::CaseInsensitive), qPrintable(seenText));
+    }
+    QVERIFY(filesMatching(folder, QStringLiteral("*.corrupted")).isEmpty());
 }
 
 void TestRecoveryEndToEnd::checkDamageKept(const DamageCase &target, const QByteArray &damaged, bool withCopy,

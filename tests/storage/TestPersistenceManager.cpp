@@ -1301,6 +1301,10 @@ void TestPersistenceManager::fileOverItsLimitIsLeftAsItIs()
                                                           + QRegularExpression::escape(path(file))));
     manager.flushPending();
     QCOMPARE(failures.count(), 1);
+    // Unread, not damaged: the words say so, and the change waits in memory.
+    const QString refused = failures.first().at(1).toString();
+    QVERIFY2(refused.contains(QStringLiteral("was not read (too large)")), qPrintable(refused));
+    QVERIFY2(!refused.contains(QStringLiteral("damaged")), qPrintable(refused));
     QCOMPARE(qint64(QFileInfo(path(file)).size()), limit + 1);
     QVERIFY(readFile(path(file)) == big);
     QVERIFY(QDir(m_dir.path()).entryList({"*.corrupted", "*.notice-pending"}, QDir::Files).isEmpty());
