@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 SessionLoader::SessionLoader(AppSession &session, SplashProgressSink *splash)
     : m_session(session)
@@ -79,5 +80,18 @@ void showSessionNotice(const SessionNotice &notice, QWidget *parent)
     QMessageBox box(icon, notice.title, notice.text, QMessageBox::Ok, parent);
     usePlainText(box);
     box.setDefaultButton(QMessageBox::NoButton);
-    box.exec();
+    execInFront(box);
+}
+
+int execInFront(QMessageBox &box)
+{
+    const QWidget *parent = box.parentWidget();
+    if (!parent || parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Once shown: a window another program raised meanwhile goes behind it again.
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
+    return box.exec();
 }

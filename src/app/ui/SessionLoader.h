@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+class QMessageBox;
 class SplashProgressSink;
 class QWidget;
 
@@ -40,5 +41,14 @@ private:
 /** Applies the session's interface language (its translator), tooltip switch and theme. */
 void applySessionSettings(const AppSession &session);
 
-/** Shows `notice` in a modal box over `parent` (may be null). */
+/** Shows `notice` in a modal box over `parent` (may be null), in front (`execInFront`). */
 void showSessionNotice(const SessionNotice &notice, QWidget *parent);
+
+/**
+ * Runs the modal `box` in front of every window. A box over a window that
+ * stays on top (the splash) or over no window of this program (the "already
+ * running" box, whose other program brings its own window forward) stays on
+ * top itself: the window manager keeps a plain one under those, and start-up
+ * then seems to hang on a box nobody sees. Returns what `exec` returns.
+ */
+int execInFront(QMessageBox &box);

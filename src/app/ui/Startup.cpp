@@ -127,7 +127,7 @@ void tellFolderInUse(const DataFolderLock &lock)
     }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
     usePlainText(box);
-    box.exec();
+    execInFront(box);
 }
 
 } // namespace

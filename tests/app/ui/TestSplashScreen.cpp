@@ -96,7 +96,9 @@ private slots:
     void mainWindowReportsItsSteps();
     void catalogLocation();
     void mainWindowAppliesSettingsAndKeepsDamagedBatches();
+    void startupNoticeOpensOverTheSplash_data();
     void startupNoticeOpensOverTheSplash();
+    void boxWithoutWindowStaysInFront();
     void mainWindowFollowsTheLanguage();
 
 private:
@@ -412,34 +414,76 @@ void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
     QFile::remove(AppDataPaths::dataDir() + "/settings.json");
 }
 
+void TestSplashScreen::startupNoticeOpensOverTheSplash_data()
+{
+    // Files start-up reads (the batch history is read only after the window shows).
+    // An over-limit one is sparse: its size, one byte over the limit named by its
+    // value, costs no disk, and it is refused before it is read.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size");
+    QTest::addRow("damaged settings") << QStringLiteral("settings.json") << QByteArray("{ damaged") << qint64(0);
+    QTest::addRow("settings over their read limit")
+        << QStringLiteral("settings.json") << QByteArray() << qint64(1024 * 1024 + 1);
+    QTest::addRow("lot file over its read limit")
+        << QStringLiteral("inventory_lots.json") << QByteArray() << qint64(1024) * 1024 * 1024 + 1;
+}
+
 void TestSplashScreen::startupNoticeOpensOverTheSplash()
 {
-    // A file start-up reads (the batch history is read only after the window shows).
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
     QVERIFY(QDir().mkpath(AppDataPaths::dataDir()));
-    const QString damagedPath = AppDataPaths::dataDir() + QStringLiteral("/settings.json");
-    QFile damaged(damagedPath);
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write("{ damaged");
-    damaged.close();
+    const QString path = AppDataPaths::dataDir() + QLatin1Char('/') + file;
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    written.write(content);
+    if (size > 0)
+        QVERIFY(written.resize(size));
+    written.close();
 
     SplashScreen splash(true);
     splash.show();
     QList<QPointer<QWidget>> parents;
+    QList<bool> onTop;
+    QStringList titles;
     ModalWatcher watcher;
     for (int i = 0; i < 3; ++i)
-        watcher.expect([&parents](QDialog *dialog) { parents << dialog->parentWidget(); });
+        watcher.expect([&](QDialog *dialog) {
+            parents << dialog->parentWidget();
+            onTop << dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            titles << dialog->windowTitle();
+        });
     {
         AppSession session;
         delete startWindow(session, &splash);
     }
-    QFile::remove(damagedPath);
-    QFile::remove(damagedPath + QStringLiteral(".corrupted"));
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".corrupted"));
 
-    // The splash stays on top: a box without it as parent could open behind it.
+    // The splash stays on top: a box without it as parent could open behind it,
+    // and one over it stays on top as well.
     QVERIFY(watcher.shown() >= 1);
     QCOMPARE(parents.size(), watcher.shown());
-    for (const QPointer<QWidget> &parent : std::as_const(parents))
-        QCOMPARE(parent.data(), static_cast<QWidget *>(&splash));
+    for (qsizetype i = 0; i < parents.size(); ++i) {
+        QCOMPARE(parents.at(i).data(), static_cast<QWidget *>(&splash));
+        QVERIFY2(onTop.at(i), qPrintable(titles.at(i)));
+    }
+}
+
+void TestSplashScreen::boxWithoutWindowStaysInFront()
+{
+    // The "already running" box has no window of its own program to stand on;
+    // the other program raises its window meanwhile.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quorvane is already running"), QStringLiteral("…"),
+                    QMessageBox::Ok);
+    bool onTop = false;
+    ModalWatcher watcher;
+    watcher.expect([&onTop](QDialog *dialog) { onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint); });
+    execInFront(box);
+    QCOMPARE(watcher.shown(), 1);
+    QVERIFY(onTop);
 }
 
 void TestSplashScreen::mainWindowFollowsTheLanguage()
