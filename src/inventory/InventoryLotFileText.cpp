@@ -230,7 +230,13 @@ bool readArray(JsonTextScanner &scanner, QList<Record> &records, Read read)
     return scanner.ok();
 }
 
-// The kinds of field. A value of another JSON kind reads as the record's default.
+// The kinds of field. Null reads as the record's default; a value of another JSON
+// kind declines, and the document's read names the record and the field.
+
+bool nullOrDecline(JsonTextScanner &s)
+{
+    return s.peek() == 'n' ? s.skipValue() : s.fail();
+}
 
 template<typename Record, QString Record::*Member, bool Shared = false>
 Field<Record> text(const char *key)
@@ -238,19 +244,19 @@ Field<Record> text(const char *key)
     return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.string(r.*Member); },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
-                    return s.skipValue();
+                    return nullOrDecline(s);
                 return Shared ? state.readShared(s, &(r.*Member), slot) : s.readString(&(r.*Member));
             }};
 }
 
-/** A unit, normalised on reading (also when missing or of another kind: the empty text). */
+/** A unit, normalised on reading (also when missing or null: the empty text). */
 template<typename Record, QString Record::*Member>
 Field<Record> unit(const char *key)
 {
     return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.string(r.*Member); },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
-                    return s.skipValue();
+                    return nullOrDecline(s);
                 QString read;
                 if (!state.readShared(s, &read, slot))
                     return false;
@@ -269,7 +275,7 @@ Field<Record> number(const char *key)
 {
     return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.number(r.*Member); },
             [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
-                return s.peek() == '0' ? s.readNumber(&(r.*Member)) : s.skipValue();
+                return s.peek() == '0' ? s.readNumber(&(r.*Member)) : nullOrDecline(s);
             }};
 }
 
@@ -283,7 +289,7 @@ Field<Record> flaggedNumber(const char *key)
                     w.key(k), w.number(r.*Member);
             },
             [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
-                return s.peek() == '0' ? s.readNumber(&(r.*Member)) : s.skipValue();
+                return s.peek() == '0' ? s.readNumber(&(r.*Member)) : nullOrDecline(s);
             }};
 }
 
@@ -294,7 +300,7 @@ Field<Record> whole(const char *key)
     return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.integer(r.*Member); },
             [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
                 if (s.peek() != '0')
-                    return s.skipValue();
+                    return nullOrDecline(s);
                 double value = 0.0;
                 if (!s.readNumber(&value))
                     return false;
@@ -309,7 +315,7 @@ Field<Record> boolean(const char *key)
     return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.boolean(r.*Member); },
             [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
                 const char kind = s.peek();
-                return kind == 't' || kind == 'f' ? s.readBool(&(r.*Member)) : s.skipValue();
+                return kind == 't' || kind == 'f' ? s.readBool(&(r.*Member)) : nullOrDecline(s);
             }};
 }
 
@@ -320,7 +326,7 @@ Field<Record> dateTime(const char *key)
             [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.dateTime(r.*Member); },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
-                    return s.skipValue();
+                    return nullOrDecline(s);
                 QString read;
                 if (!state.readShared(s, &read, slot))
                     return false;
@@ -349,7 +355,7 @@ Field<Record> date(const char *key)
             },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
-                    return s.skipValue();
+                    return nullOrDecline(s);
                 QString read;
                 if (!state.readShared(s, &read, slot))
                     return false;
@@ -358,14 +364,14 @@ Field<Record> date(const char *key)
             }};
 }
 
-/** A stored word: missing or of another kind it reads as the empty word does. */
+/** A stored word: missing or null it reads as the empty word does. */
 template<typename Record, typename Enum, Enum Record::*Member, QString (*ToText)(Enum), Enum (*FromText)(const QString &)>
 Field<Record> word(const char *key)
 {
     return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.string(ToText(r.*Member)); },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
-                    return s.skipValue();
+                    return nullOrDecline(s);
                 QString read;
                 if (!state.readShared(s, &read, slot))
                     return false;

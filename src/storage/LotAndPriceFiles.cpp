@@ -13,8 +13,9 @@ struct LotAndPriceFilesText
     Q_DECLARE_TR_FUNCTIONS(LotAndPriceFiles)
 };
 
-// The lot file's records as its text reader reads them: a list of another kind,
-// or an element that is no record, declines there and is named here.
+// The lot file's records as its text reader reads them (`InventoryLotFileText`):
+// a value of another kind, or an element that is no record, declines there and
+// is named here.
 constexpr JsonFieldShape kLotBalanceShape[] = {
     {"lotId", JsonFieldKind::Text},
     {"remainingQuantity", JsonFieldKind::Number},
@@ -26,32 +27,77 @@ constexpr JsonFieldShape kUsageShape[] = {
     {"batchId", JsonFieldKind::Text},
     {"inventoryLotId", JsonFieldKind::Text},
     {"inventoryItemId", JsonFieldKind::Text},
+    {"canonicalIngredientId", JsonFieldKind::Text},
+    {"canonicalIngredientIndex", JsonFieldKind::Number},
+    {"frozenIngredientName", JsonFieldKind::Text},
+    {"supplierId", JsonFieldKind::Text},
+    {"supplierName", JsonFieldKind::Text},
+    {"supplierLotNumber", JsonFieldKind::Text},
     {"quantityUsed", JsonFieldKind::Number},
+    {"unit", JsonFieldKind::Text},
+    {"hasUnitCostSnapshot", JsonFieldKind::Bool},
+    {"unitCostSnapshot", JsonFieldKind::Number},
     {"hasCostSnapshot", JsonFieldKind::Bool},
     {"costSnapshot", JsonFieldKind::Number},
+    {"usageSource", JsonFieldKind::Text},
+    {"consumedAtUtc", JsonFieldKind::Text},
+    {"idempotencyKey", JsonFieldKind::Text},
+    {"schemaVersion", JsonFieldKind::Number},
 };
 
 constexpr JsonFieldShape kLotShape[] = {
     {"lotId", JsonFieldKind::Text},
     {"inventoryItemId", JsonFieldKind::Text},
     {"canonicalIngredientIndex", JsonFieldKind::Number},
+    {"canonicalIngredientId", JsonFieldKind::Text},
+    {"frozenIngredientName", JsonFieldKind::Text},
+    {"supplierId", JsonFieldKind::Text},
+    {"supplierName", JsonFieldKind::Text},
+    {"supplierLotNumber", JsonFieldKind::Text},
+    {"internalLotNumber", JsonFieldKind::Text},
+    {"purchaseReference", JsonFieldKind::Text},
+    {"receivedDate", JsonFieldKind::Text},
+    {"openedDate", JsonFieldKind::Text},
+    {"hasExpiryDate", JsonFieldKind::Bool},
+    {"expiryDate", JsonFieldKind::Text},
     {"initialQuantity", JsonFieldKind::Number},
     {"remainingQuantity", JsonFieldKind::Number},
     {"reservedQuantity", JsonFieldKind::Number},
+    {"unit", JsonFieldKind::Text},
     {"hasUnitCost", JsonFieldKind::Bool},
     {"unitCost", JsonFieldKind::Number},
+    {"hasTotalCost", JsonFieldKind::Bool},
+    {"totalCost", JsonFieldKind::Number},
+    {"currency", JsonFieldKind::Text},
+    {"storageLocation", JsonFieldKind::Text},
+    {"status", JsonFieldKind::Text},
+    {"notes", JsonFieldKind::Text},
+    {"createdAtUtc", JsonFieldKind::Text},
+    {"updatedAtUtc", JsonFieldKind::Text},
+    {"schemaVersion", JsonFieldKind::Number},
 };
 
 constexpr JsonFieldShape kItemStateShape[] = {
     {"inventoryItemId", JsonFieldKind::Text},
+    {"ingredientIndex", JsonFieldKind::Number},
+    {"mode", JsonFieldKind::Text},
     {"unallocatedLegacyQuantity", JsonFieldKind::Number},
+    {"migrationNote", JsonFieldKind::Text},
+    {"migratedAtUtc", JsonFieldKind::Text},
 };
 
 constexpr JsonFieldShape kLotMovementShape[] = {
     {"transactionId", JsonFieldKind::Text},
     {"lotId", JsonFieldKind::Text},
+    {"type", JsonFieldKind::Text},
     {"quantityDelta", JsonFieldKind::Number},
+    {"unit", JsonFieldKind::Text},
+    {"relatedProductionRecordId", JsonFieldKind::Text},
+    {"reason", JsonFieldKind::Text},
+    {"createdAtUtc", JsonFieldKind::Text},
+    {"source", JsonFieldKind::Text},
     {"balanceAfter", JsonFieldKind::Number},
+    {"schemaVersion", JsonFieldKind::Number},
 };
 
 constexpr JsonFieldShape kLedgerLineShape[] = {
@@ -59,6 +105,7 @@ constexpr JsonFieldShape kLedgerLineShape[] = {
     {"inventoryItemId", JsonFieldKind::Text},
     {"ingredientId", JsonFieldKind::Text},
     {"quantityDelta", JsonFieldKind::Number},
+    {"unit", JsonFieldKind::Text},
     {"lotUsages", JsonFieldKind::List, kUsageShape},
 };
 
@@ -82,6 +129,7 @@ constexpr JsonFieldShape kLedgerEntryShape[] = {
     {"source", JsonFieldKind::Text},
     {"createdAtUtc", JsonFieldKind::Text},
     {"idempotencyKey", JsonFieldKind::Text},
+    {"schemaVersion", JsonFieldKind::Number},
     {"reversed", JsonFieldKind::Bool},
     {"reversesTransactionId", JsonFieldKind::Text},
 };

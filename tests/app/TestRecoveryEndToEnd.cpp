@@ -325,6 +325,10 @@ void TestRecoveryEndToEnd::damagedRecord_data()
                                {QStringLiteral("balanceSnapshots"),
                                 QJsonObject{{QStringLiteral("ingredientIndex"), 0},
                                             {QStringLiteral("newAggregate"), 500}}}}});
+    QJsonObject lotsWithLot = QJsonDocument::fromJson(lots).object();
+    lotsWithLot.insert(QStringLiteral("lots"),
+                       QJsonArray{QJsonObject{{QStringLiteral("lotId"), QStringLiteral("lot-krill")},
+                                              {QStringLiteral("remainingQuantity"), QStringLiteral("500 g")}}});
     QJsonObject prices = QJsonDocument::fromJson(damageCase("supplier_price_intelligence.json").sound).object();
     QJsonObject priceIngredients = prices.value(QStringLiteral("ingredients")).toObject();
     priceIngredients.insert(QStringLiteral("krill_meal"), QStringLiteral("Bait Shop, 12.50"));
@@ -357,6 +361,9 @@ void TestRecoveryEndToEnd::damagedRecord_data()
     QTest::addRow("inventory_lots.json, a ledger entry's balanceSnapshots an object")
         << "inventory_lots.json" << QJsonDocument(lotsWithEntry).toJson(QJsonDocument::Compact)
         << QStringList{QStringLiteral("tx-snapshots"), QStringLiteral("\"balanceSnapshots\"")};
+    QTest::addRow("inventory_lots.json, a lot's remaining quantity a text")
+        << "inventory_lots.json" << QJsonDocument(lotsWithLot).toJson(QJsonDocument::Compact)
+        << QStringList{QStringLiteral("lot-krill"), QStringLiteral("\"remainingQuantity\"")};
     QTest::addRow("supplier_price_intelligence.json, a record a text")
         << "supplier_price_intelligence.json" << QJsonDocument(prices).toJson(QJsonDocument::Compact)
         << QStringList{QStringLiteral("krill_meal")};

@@ -283,25 +283,19 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads_data()
     QTest::addRow("keys in another order, unknown keys and white space") << QByteArray(R"( {
         "future": {"nested": [1, {"deep": [true, false, null]}, "x"], "n": -0.5e3},
         "lots": [ {"unit": " Grams ", "zzz": [], "lotId": "A", "expiryDate": "2026-01-02", "hasExpiryDate": false},
-                  {"lotId": "B", "currency": 5, "status": "Opened"} ],
+                  {"lotId": "B", "currency": null, "status": "Opened"} ],
         "schemaVersion": 3,
         "consumptions": [{"unit": "KILOGRAMS", "quantityUsed": 12, "consumedAtUtc": "2025-03-04T05:06:07Z",
                           "usageId": "u1", "idempotencyKey": "k"},
                          {"usageId": "u1", "idempotencyKey": "k2"}, {"usageId": "u3", "idempotencyKey": "k"}]
     } )");
-    QTest::addRow("values of the wrong kind read as defaults") << QByteArray(R"({
-        "schemaVersion": "2",
-        "itemStates": [{"ingredientIndex": 2.5, "mode": 1, "unallocatedLegacyQuantity": "3", "migratedAtUtc": 4}],
-        "lots": [{"lotId": 1, "canonicalIngredientIndex": 1e12, "initialQuantity": "5", "hasUnitCost": "true",
-                  "unitCost": 2, "receivedDate": "yesterday", "openedDate": "", "createdAtUtc": "not a time",
-                  "schemaVersion": -3, "status": "available", "unit": null}],
+    QTest::addRow("null values read as defaults") << QByteArray(R"({
+        "itemStates": [{"ingredientIndex": null, "mode": null, "unallocatedLegacyQuantity": null}],
+        "lots": [{"lotId": null, "initialQuantity": null, "hasUnitCost": null, "receivedDate": null,
+                  "status": null, "unit": null}],
         "transactions": null,
-        "consumptions": [{"hasCostSnapshot": 1, "costSnapshot": 4, "canonicalIngredientIndex": -7,
-                          "consumedAtUtc": "  "}],
-        "inventoryTransactions": [{"transactionType": "BatchCommit", "inventoryLotIds": ["a", 3, null, "b"],
-                                   "lines": [{"lotUsages": null}, {"ingredientIndex": 4, "unit": "ML"}],
-                                   "balanceSnapshots": [{"newLotBalances": [{"lotId": "x"}]}],
-                                   "reversed": 0, "createdAtUtc": "2025-01-01T10:00:00+02:00"}]
+        "inventoryTransactions": [{"transactionType": "BatchCommit", "lines": [{"lotUsages": null}],
+                                   "balanceSnapshots": null, "reversed": null}]
     })");
     QTest::addRow("escapes in values") << QByteArray(R"({"lots": [{"lotId": "a\"b\\c\/d\b\f\n\r\t\u00e9\u20AC\ud83c\udfa3",
         "notes": "plain", "supplierName": "M\u00fchle"}]})");
@@ -414,6 +408,20 @@ void TestInventoryLotFileText::declines_data()
     QTest::addRow("a snapshot's balance that is no object")
         << QByteArray(R"({"inventoryTransactions": [{"balanceSnapshots": [{"newLotBalances": ["y"]}]}]})");
     QTest::addRow("a usage that is no object") << QByteArray(R"({"lots": [], "consumptions": [{"usageId": "u"}, 3]})");
+    QTest::addRow("values of the wrong kind") << QByteArray(R"({
+        "schemaVersion": "2",
+        "itemStates": [{"ingredientIndex": 2.5, "mode": 1, "unallocatedLegacyQuantity": "3", "migratedAtUtc": 4}],
+        "lots": [{"lotId": 1, "canonicalIngredientIndex": 1e12, "initialQuantity": "5", "hasUnitCost": "true",
+                  "unitCost": 2, "receivedDate": "yesterday", "openedDate": "", "createdAtUtc": "not a time",
+                  "schemaVersion": -3, "status": "available", "unit": null}],
+        "transactions": null,
+        "consumptions": [{"hasCostSnapshot": 1, "costSnapshot": 4, "canonicalIngredientIndex": -7,
+                          "consumedAtUtc": "  "}],
+        "inventoryTransactions": [{"transactionType": "BatchCommit", "inventoryLotIds": ["a", 3, null, "b"],
+                                   "lines": [{"lotUsages": null}, {"ingredientIndex": 4, "unit": "ML"}],
+                                   "balanceSnapshots": [{"newLotBalances": [{"lotId": "x"}]}],
+                                   "reversed": 0, "createdAtUtc": "2025-01-01T10:00:00+02:00"}]
+    })");
     QByteArray deep = "{\"future\": ";
     for (int i = 0; i < kDepth; ++i)
         deep += '[';

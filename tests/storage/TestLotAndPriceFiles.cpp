@@ -58,6 +58,12 @@ void TestLotAndPriceFiles::lotFile_data()
     QTest::addRow("movements of another kind") << QByteArray(R"({"lots":[],"transactions":{}})") << "record_damaged";
     QTest::addRow("a lot's quantity a text") << QByteArray(R"({"lots":[{"lotId":"a","remainingQuantity":"5"}]})")
                                              << "record_damaged";
+    QTest::addRow("a lot id that is a number") << QByteArray(R"({"lots":[{"lotId":1}]})") << "record_damaged";
+    QTest::addRow("a ledger entry's flag a number")
+        << QByteArray(R"({"lots":[],"inventoryTransactions":[{"transactionId":"t","reversed":0}]})")
+        << "record_damaged";
+    QTest::addRow("a usage's time a number") << QByteArray(R"({"lots":[],"consumptions":[{"consumedAtUtc":4}]})")
+                                             << "record_damaged";
     QTest::addRow("nested too deep") << QByteArray(R"({"lots":)") + QByteArray(100, '[') + QByteArray(100, ']') + "}"
                                      << "json_too_deep";
 }
