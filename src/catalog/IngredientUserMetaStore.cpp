@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "core/IngredientFieldRules.h"
 #include "platform/JsonFields.h"
+#include "platform/JsonRecordShape.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,6 +31,14 @@ QDateTime timeMember(const QJsonObject &o, const char *key)
 {
     return IngredientUserMetaStore::parseTimestamp(JsonFields::text(o, key));
 }
+
+/** The marks of one ingredient, with the kinds `load` reads them as. */
+constexpr JsonFieldShape kMarksShape[] = {
+    {"favourite", JsonFieldKind::Bool},   {"hidden", JsonFieldKind::Bool},
+    {"owned", JsonFieldKind::Bool},       {"usageCount", JsonFieldKind::Number},
+    {"lastUsedAt", JsonFieldKind::Text},  {"createdAt", JsonFieldKind::Text},
+    {"modifiedAt", JsonFieldKind::Text},
+};
 
 void putTime(QJsonObject &o, const char *key, const QDateTime &time)
 {
@@ -77,9 +86,19 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
             IngredientUserMetaStoreText::tr("The ingredient preferences file is damaged."));
 
     const QJsonObject ingredients = JsonFields::object(doc.object(), "ingredients");
+    // Marks that do not read as marks are damage: passed over or read as "off",
+    // the next mark change would save the file back without them.
+    for (auto it = ingredients.constBegin(); it != ingredients.constEnd(); ++it) {
+        const QString name = IngredientUserMetaStoreText::tr("The marks of \"%1\"").arg(it.key());
+        if (!it.value().isObject())
+            return OperationStatus::failure(kRecordDamagedCode,
+                                            IngredientUserMetaStoreText::tr("%1: not a record.").arg(name));
+        if (const OperationStatus checked = checkJsonRecord(it.value().toObject(), name, kMarksShape); !checked)
+            return checked;
+    }
     for (auto it = ingredients.constBegin(); it != ingredients.constEnd(); ++it) {
         const QString key = it.key().trimmed().toLower();
-        if (key.isEmpty() || !it.value().isObject())
+        if (key.isEmpty())
             continue;
         const QJsonObject o = it.value().toObject();
         IngredientUserMeta meta;

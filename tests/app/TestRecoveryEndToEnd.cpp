@@ -367,6 +367,10 @@ void TestRecoveryEndToEnd::damagedRecord_data()
     QTest::addRow("supplier_price_intelligence.json, a record a text")
         << "supplier_price_intelligence.json" << QJsonDocument(prices).toJson(QJsonDocument::Compact)
         << QStringList{QStringLiteral("krill_meal")};
+    QTest::addRow("ingredient_user_meta.json, an ingredient's marks a text")
+        << "ingredient_user_meta.json"
+        << QByteArray(R"({"schemaVersion":1,"ingredients":{"krill_meal":"favourite, owned"}})")
+        << QStringList{QStringLiteral("krill_meal")};
     QTest::addRow("ingredients.json, ingredient 1 the number 42")
         << "ingredients.json" << QJsonDocument(catalog).toJson(QJsonDocument::Compact)
         << QStringList{QStringLiteral("Ingredient 1")};

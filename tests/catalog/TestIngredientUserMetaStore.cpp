@@ -54,8 +54,7 @@ private:
 void TestIngredientUserMetaStore::keysIgnoreCaseAndBlanks()
 {
     QVERIFY(writeBytes(path("keys.json"), fileWith({{" Krill_Meal ", QJsonObject{{"favourite", true}}},
-                                                    {"", QJsonObject{{"hidden", true}}},
-                                                    {"not_object", 5}})));
+                                                    {"", QJsonObject{{"hidden", true}}}})));
     IngredientUserMetaStore store;
     QVERIFY(store.load(path("keys.json")).ok);
     QCOMPARE(store.size(), 1);
@@ -118,7 +117,6 @@ void TestIngredientUserMetaStore::usageCountReading_data()
     QTest::addRow("7") << QJsonValue(7) << 7;
     QTest::addRow("negative") << QJsonValue(-5) << 0;
     QTest::addRow("fraction") << QJsonValue(2.5) << 0;
-    QTest::addRow("text") << QJsonValue("3") << 0;
     QTest::addRow("beyond 32 bits") << QJsonValue(3e10) << 0;
 }
 
@@ -173,6 +171,12 @@ void TestIngredientUserMetaStore::documentShapes_data()
     QTest::addRow("empty ingredients object") << QByteArray("{\"ingredients\": {}}") << true;
     QTest::addRow("array document") << QByteArray("[{\"a\": {}}]") << false;
     QTest::addRow("not json") << QByteArray("{ broken") << false;
+    // Marks that do not read as marks: passed over or read as "off", the next save would drop them.
+    QTest::addRow("marks that are no object") << QByteArray("{\"ingredients\": {\"krill\": 5}}") << false;
+    QTest::addRow("a mark that is a text") << QByteArray("{\"ingredients\": {\"krill\": {\"favourite\": \"yes\"}}}")
+                                           << false;
+    QTest::addRow("a usage count that is a text")
+        << QByteArray("{\"ingredients\": {\"krill\": {\"owned\": true, \"usageCount\": \"3\"}}}") << false;
 }
 
 void TestIngredientUserMetaStore::documentShapes()
