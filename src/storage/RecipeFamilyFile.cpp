@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/JsonArrayStream.h"
+#include "platform/JsonRecordShape.h"
 #include "platform/SharedTexts.h"
 #include "storage/RecipeFamilyRead.h"
 
@@ -28,6 +29,29 @@ public:
     }
     static QString notAnArray() { return tr("it does not hold a list of recipes."); }
     static QString notARecipe(qsizetype entry) { return tr("entry %1 of its list is not a recipe.").arg(entry + 1); }
+};
+
+constexpr JsonFieldShape kLineShape[] = {
+    {"ingredientIndex", JsonFieldKind::Number}, {"name", JsonFieldKind::Text},
+    {"type", JsonFieldKind::Text},              {"gramsPerKg", JsonFieldKind::Number},
+    {"ingredientId", JsonFieldKind::Text},
+};
+
+constexpr JsonFieldShape kVersionShape[] = {
+    {"versionNumber", JsonFieldKind::Number},   {"versionId", JsonFieldKind::Text},
+    {"versionNote", JsonFieldKind::Text},       {"isActive", JsonFieldKind::Bool},
+    {"isLocked", JsonFieldKind::Bool},          {"name", JsonFieldKind::Text},
+    {"notes", JsonFieldKind::Text},             {"eggsPerKg", JsonFieldKind::Number},
+    {"mlPerEgg", JsonFieldKind::Number},        {"extraWaterMlPerKg", JsonFieldKind::Number},
+    {"items", JsonFieldKind::List, kLineShape}, {"costLines", JsonFieldKind::List},
+};
+
+/** A family as its object's reader reads it: its name, id and versions with their lines. */
+constexpr JsonFieldShape kFamilyShape[] = {
+    {"familyName", JsonFieldKind::Text},
+    {"familyId", JsonFieldKind::Text},
+    {"activeVersionIndex", JsonFieldKind::Number},
+    {"versions", JsonFieldKind::List, kVersionShape},
 };
 
 /**
@@ -88,7 +112,8 @@ auto familyReader(SharedTexts &texts)
             return settledFamily(std::move(*read), texts);
         }
         const std::optional<QJsonObject> object = parsedJsonElement(element);
-        if (!object || !isFamilyObject(*object))
+        // A family of the wrong shape declines too: the whole document's read names it.
+        if (!object || !isFamilyObject(*object) || !checkJsonRecord(*object, QString(), kFamilyShape))
             return std::nullopt;
         return familyFrom(*object, texts);
     };
@@ -122,7 +147,12 @@ OperationStatus parseWholeDocument(const QByteArray &bytes, QList<RecipeFamily> 
         // entries would load it as an empty workspace and save that over it.
         if (!value.isObject() || !isFamilyObject(value.toObject()))
             return RecipeFamilyFile::notAList(RecipeFamilyFile::notARecipe(i));
-        loaded.append(familyFrom(value.toObject(), texts));
+        // Read with defaults, a family of the wrong shape would be saved back changed.
+        const QJsonObject object = value.toObject();
+        const QString name = jsonRecordName(RecipeFamilyFile::tr("Recipe"), i, object, "familyName");
+        if (const OperationStatus shaped = checkJsonRecord(object, name, kFamilyShape); !shaped)
+            return shaped;
+        loaded.append(familyFrom(object, texts));
     }
     families = std::move(loaded);
     return OperationStatus::success();

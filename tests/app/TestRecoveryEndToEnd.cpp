@@ -371,6 +371,13 @@ void TestRecoveryEndToEnd::damagedRecord_data()
         << "ingredient_user_meta.json"
         << QByteArray(R"({"schemaVersion":1,"ingredients":{"krill_meal":"favourite, owned"}})")
         << QStringList{QStringLiteral("krill_meal")};
+    QTest::addRow("recipes_autosave.json, a recipe's versions a text")
+        << "recipes_autosave.json" << QByteArray(R"([{"familyName":"Krill","familyId":"f1","versions":"v1, v2"}])")
+        << QStringList{QStringLiteral("Krill"), QStringLiteral("\"versions\"")};
+    QTest::addRow("recipe_lab_autosave.json, a version's lines an object")
+        << "recipe_lab_autosave.json"
+        << QByteArray(R"([{"familyName":"Trial","familyId":"t1","versions":[{"name":"v1","items":{"krill":500}}]}])")
+        << QStringList{QStringLiteral("Trial"), QStringLiteral("\"items\"")};
     QTest::addRow("ingredients.json, ingredient 1 the number 42")
         << "ingredients.json" << QJsonDocument(catalog).toJson(QJsonDocument::Compact)
         << QStringList{QStringLiteral("Ingredient 1")};
