@@ -378,6 +378,12 @@ void TestRecoveryEndToEnd::damagedRecord_data()
         << "recipe_lab_autosave.json"
         << QByteArray(R"([{"familyName":"Trial","familyId":"t1","versions":[{"name":"v1","items":{"krill":500}}]}])")
         << QStringList{QStringLiteral("Trial"), QStringLiteral("\"items\"")};
+    QList<QByteArray> stockRows = damageCase("inventory_autosave.csv").sound.split('\n');
+    QList<QByteArray> firstRow = stockRows.first().split(',');
+    firstRow[1] = "heavy";
+    stockRows[0] = firstRow.join(',');
+    QTest::addRow("inventory_autosave.csv, a row's quantity a word")
+        << "inventory_autosave.csv" << stockRows.join('\n') << QStringList{QStringLiteral("1 row(s) cannot be read")};
     QTest::addRow("ingredients.json, ingredient 1 the number 42")
         << "ingredients.json" << QJsonDocument(catalog).toJson(QJsonDocument::Compact)
         << QStringList{QStringLiteral("Ingredient 1")};
@@ -389,7 +395,7 @@ void TestRecoveryEndToEnd::damagedRecord()
     QFETCH(QByteArray, damaged);
     QFETCH(QStringList, named);
     // Qt's parser takes each of them (a NUL too): what is wrong is inside a record.
-    QVERIFY(!QJsonDocument::fromJson(damaged).isNull());
+    QVERIFY(file.endsWith(QLatin1String(".csv")) || !QJsonDocument::fromJson(damaged).isNull());
     const DamageCase &target = damageCase(qPrintable(file));
     for (const bool withCopy : {false, true}) {
         checkDamageKept(target, damaged, withCopy, named);
