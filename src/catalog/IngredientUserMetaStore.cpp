@@ -88,14 +88,12 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
     const QJsonObject ingredients = JsonFields::object(doc.object(), "ingredients");
     // Marks that do not read as marks are damage: passed over or read as "off",
     // the next mark change would save the file back without them.
-    for (auto it = ingredients.constBegin(); it != ingredients.constEnd(); ++it) {
-        const QString name = IngredientUserMetaStoreText::tr("The marks of \"%1\"").arg(it.key());
-        if (!it.value().isObject())
-            return OperationStatus::failure(kRecordDamagedCode,
-                                            IngredientUserMetaStoreText::tr("%1: not a record.").arg(name));
-        if (const OperationStatus checked = checkJsonRecord(it.value().toObject(), name, kMarksShape); !checked)
-            return checked;
-    }
+    if (const OperationStatus shaped = checkJsonRecordsByKey(
+            ingredients,
+            [](const QString &key) { return IngredientUserMetaStoreText::tr("The marks of \"%1\"").arg(key); },
+            kMarksShape);
+        !shaped)
+        return shaped;
     for (auto it = ingredients.constBegin(); it != ingredients.constEnd(); ++it) {
         const QString key = it.key().trimmed().toLower();
         if (key.isEmpty())

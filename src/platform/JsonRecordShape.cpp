@@ -89,6 +89,20 @@ OperationStatus checkJsonRecord(const QJsonObject &record, const QString &record
     return OperationStatus::success();
 }
 
+OperationStatus checkJsonRecordsByKey(const QJsonObject &records,
+                                      const std::function<QString(const QString &key)> &recordName,
+                                      std::span<const JsonFieldShape> shape)
+{
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        const QString name = recordName(it.key());
+        if (!it.value().isObject())
+            return damaged(JsonRecordShapeText::tr("%1 is not a record.").arg(name));
+        if (const OperationStatus checked = checkJsonRecord(it.value().toObject(), name, shape); !checked)
+            return checked;
+    }
+    return OperationStatus::success();
+}
+
 OperationStatus checkJsonRecords(const QJsonArray &records, const QString &recordNoun, const char *idKey,
                                  std::span<const JsonFieldShape> shape)
 {

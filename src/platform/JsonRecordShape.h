@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 /**
@@ -50,6 +51,15 @@ OperationStatus checkJsonRecord(const QJsonObject &record, const QString &record
  */
 OperationStatus checkJsonRecords(const QJsonArray &records, const QString &recordNoun, const char *idKey,
                                  std::span<const JsonFieldShape> shape);
+
+/**
+ * `checkJsonRecord` for each member of `records`, an object holding one record
+ * under each key (every member must be an object); `recordName` gives the name
+ * of the record under a key.
+ */
+OperationStatus checkJsonRecordsByKey(const QJsonObject &records,
+                                      const std::function<QString(const QString &key)> &recordName,
+                                      std::span<const JsonFieldShape> shape);
 
 /**
  * The name `checkJsonRecords` gives the record at `index` (from 0) of a list:

@@ -167,15 +167,10 @@ constexpr JsonFieldShape kPriceEntryShape[] = {
  */
 OperationStatus checkPriceEntries(const QJsonObject &ingredients)
 {
-    for (auto it = ingredients.begin(); it != ingredients.end(); ++it) {
-        const QString name = LotAndPriceFilesText::tr("Supplier prices of \"%1\"").arg(it.key());
-        if (!it.value().isObject())
-            return OperationStatus::failure(kRecordDamagedCode,
-                                            LotAndPriceFilesText::tr("%1: not a record.").arg(name));
-        if (const OperationStatus checked = checkJsonRecord(it.value().toObject(), name, kPriceEntryShape); !checked)
-            return checked;
-    }
-    return OperationStatus::success();
+    return checkJsonRecordsByKey(
+        ingredients,
+        [](const QString &key) { return LotAndPriceFilesText::tr("Supplier prices of \"%1\"").arg(key); },
+        kPriceEntryShape);
 }
 
 } // namespace
