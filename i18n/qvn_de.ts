@@ -3692,6 +3692,10 @@ Ausbeute: %2</translation>
         <source>Very stable</source>
         <translation>Sehr stabil</translation>
     </message>
+    <message>
+        <source>Very high leakage</source>
+        <translation>Sehr hohe Auslaugung</translation>
+    </message>
 </context>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
@@ -41031,6 +41035,34 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Auslaugungskurve: hoch — schnelle Auswaschung; kann die empfindliche Wafter-Ausbalancierung stören</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
+        <translation>Auslaugungspotenzial der Zutaten: gering. Die Freisetzung der Lockwirkung ist eventuell langsam.</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
+        <translation>Auslaugungspotenzial der Zutaten: sehr hoch — lösliche Signale werden eventuell schnell freigesetzt.</translation>
+    </message>
+    <message>
+        <source>Binding strength is low. Mix may crumble.</source>
+        <translation>Die Bindekraft ist gering. Der Mix kann zerbröseln.</translation>
+    </message>
+    <message>
+        <source>Fast attraction release</source>
+        <translation>Schnelle Freisetzung der Lockwirkung</translation>
+    </message>
+    <message>
+        <source>Binder base: strong</source>
+        <translation>Bindemittelbasis: stark</translation>
+    </message>
+    <message>
+        <source>Binder base: balanced</source>
+        <translation>Bindemittelbasis: ausgewogen</translation>
+    </message>
+    <message>
+        <source>Binder base: light</source>
+        <translation>Bindemittelbasis: leicht</translation>
     </message>
 </context>
 <context>

@@ -3692,6 +3692,10 @@ Rendimiento: %2</translation>
         <source>Very stable</source>
         <translation>Muy estable</translation>
     </message>
+    <message>
+        <source>Very high leakage</source>
+        <translation>Exudación muy alta</translation>
+    </message>
 </context>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
@@ -41031,6 +41035,34 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Curva de exudación: alta — lavado rápido; puede alterar el delicado equilibrio del wafter</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
+        <translation>Potencial de exudación de los ingredientes: bajo. La liberación de la atracción puede ser lenta.</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
+        <translation>Potencial de exudación de los ingredientes: muy alto — las señales solubles pueden liberarse rápido.</translation>
+    </message>
+    <message>
+        <source>Binding strength is low. Mix may crumble.</source>
+        <translation>La fuerza de aglutinación es baja. El mix puede desmoronarse.</translation>
+    </message>
+    <message>
+        <source>Fast attraction release</source>
+        <translation>Liberación rápida de la atracción</translation>
+    </message>
+    <message>
+        <source>Binder base: strong</source>
+        <translation>Base de aglutinantes: fuerte</translation>
+    </message>
+    <message>
+        <source>Binder base: balanced</source>
+        <translation>Base de aglutinantes: equilibrada</translation>
+    </message>
+    <message>
+        <source>Binder base: light</source>
+        <translation>Base de aglutinantes: ligera</translation>
     </message>
 </context>
 <context>

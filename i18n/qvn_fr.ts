@@ -3692,6 +3692,10 @@ Rendement : %2</translation>
         <source>Very stable</source>
         <translation>Très stable</translation>
     </message>
+    <message>
+        <source>Very high leakage</source>
+        <translation>Diffusion très élevée</translation>
+    </message>
 </context>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
@@ -41031,6 +41035,34 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Courbe de diffusion : élevée — lessivage rapide ; peut perturber l&apos;équilibre délicat du wafter</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
+        <translation>Potentiel de diffusion des ingrédients : faible. La libération de l&apos;attraction peut être lente.</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
+        <translation>Potentiel de diffusion des ingrédients : très élevé — les signaux solubles peuvent être libérés rapidement.</translation>
+    </message>
+    <message>
+        <source>Binding strength is low. Mix may crumble.</source>
+        <translation>La force de liaison est faible. Le mix peut s&apos;effriter.</translation>
+    </message>
+    <message>
+        <source>Fast attraction release</source>
+        <translation>Libération rapide de l&apos;attraction</translation>
+    </message>
+    <message>
+        <source>Binder base: strong</source>
+        <translation>Base de liants : forte</translation>
+    </message>
+    <message>
+        <source>Binder base: balanced</source>
+        <translation>Base de liants : équilibrée</translation>
+    </message>
+    <message>
+        <source>Binder base: light</source>
+        <translation>Base de liants : légère</translation>
     </message>
 </context>
 <context>

@@ -3696,6 +3696,10 @@ Prinos: %2</translation>
         <source>Very stable</source>
         <translation>Vrlo stabilno</translation>
     </message>
+    <message>
+        <source>Very high leakage</source>
+        <translation>Vrlo veliko otpuštanje</translation>
+    </message>
 </context>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
@@ -41099,6 +41103,34 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Krivulja otpuštanja: visoka — brzo ispiranje; može narušiti osjetljivu ravnotežu waftera</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
+        <translation>Potencijal otpuštanja sastojaka: nizak. Ispuštanje privlačnosti može biti sporo.</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
+        <translation>Potencijal otpuštanja sastojaka: vrlo visok — topljivi signali mogu se brzo ispustiti.</translation>
+    </message>
+    <message>
+        <source>Binding strength is low. Mix may crumble.</source>
+        <translation>Jakost vezanja je niska. Smjesa bi se mogla mrviti.</translation>
+    </message>
+    <message>
+        <source>Fast attraction release</source>
+        <translation>Brzo ispuštanje privlačnosti</translation>
+    </message>
+    <message>
+        <source>Binder base: strong</source>
+        <translation>Baza veziva: jaka</translation>
+    </message>
+    <message>
+        <source>Binder base: balanced</source>
+        <translation>Baza veziva: uravnotežena</translation>
+    </message>
+    <message>
+        <source>Binder base: light</source>
+        <translation>Baza veziva: lagana</translation>
     </message>
 </context>
 <context>

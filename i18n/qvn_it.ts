@@ -3692,6 +3692,10 @@ Resa: %2</translation>
         <source>Very stable</source>
         <translation>Molto stabile</translation>
     </message>
+    <message>
+        <source>Very high leakage</source>
+        <translation>Rilascio molto alto</translation>
+    </message>
 </context>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
@@ -41031,6 +41035,34 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Curva di rilascio: alta — dilavamento rapido; può alterare il delicato bilanciamento del wafter</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
+        <translation>Potenziale di rilascio degli ingredienti: basso. Il rilascio dell&apos;attrazione può essere lento.</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
+        <translation>Potenziale di rilascio degli ingredienti: molto alto — i segnali solubili possono liberarsi rapidamente.</translation>
+    </message>
+    <message>
+        <source>Binding strength is low. Mix may crumble.</source>
+        <translation>La forza di coesione è bassa. Il mix potrebbe sbriciolarsi.</translation>
+    </message>
+    <message>
+        <source>Fast attraction release</source>
+        <translation>Rilascio rapido dell&apos;attrazione</translation>
+    </message>
+    <message>
+        <source>Binder base: strong</source>
+        <translation>Base di leganti: forte</translation>
+    </message>
+    <message>
+        <source>Binder base: balanced</source>
+        <translation>Base di leganti: bilanciata</translation>
+    </message>
+    <message>
+        <source>Binder base: light</source>
+        <translation>Base di leganti: leggera</translation>
     </message>
 </context>
 <context>

@@ -3692,6 +3692,10 @@ Opbrengst: %2</translation>
         <source>Very stable</source>
         <translation>Zeer stabiel</translation>
     </message>
+    <message>
+        <source>Very high leakage</source>
+        <translation>Zeer veel afgifte</translation>
+    </message>
 </context>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
@@ -41031,6 +41035,34 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Afgiftecurve: hoog — snel uitwassen; kan een gevoelige wafterbalans verstoren</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
+        <translation>Afgiftepotentieel van de ingrediënten: laag. De afgifte van lokstoffen kan langzaam zijn.</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
+        <translation>Afgiftepotentieel van de ingrediënten: zeer hoog — oplosbare signalen kunnen snel vrijkomen.</translation>
+    </message>
+    <message>
+        <source>Binding strength is low. Mix may crumble.</source>
+        <translation>De bindingssterkte is laag. De mix kan verkruimelen.</translation>
+    </message>
+    <message>
+        <source>Fast attraction release</source>
+        <translation>Snelle afgifte van lokstoffen</translation>
+    </message>
+    <message>
+        <source>Binder base: strong</source>
+        <translation>Basis van bindmiddelen: sterk</translation>
+    </message>
+    <message>
+        <source>Binder base: balanced</source>
+        <translation>Basis van bindmiddelen: evenwichtig</translation>
+    </message>
+    <message>
+        <source>Binder base: light</source>
+        <translation>Basis van bindmiddelen: licht</translation>
     </message>
 </context>
 <context>

@@ -3696,6 +3696,10 @@ Wydajność: %2</translation>
         <source>Very stable</source>
         <translation>Bardzo stabilna</translation>
     </message>
+    <message>
+        <source>Very high leakage</source>
+        <translation>Bardzo wysokie wyciekanie</translation>
+    </message>
 </context>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
@@ -41099,6 +41103,34 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Krzywa wyciekania: wysoka — szybkie wypłukiwanie; może zaburzyć delikatne wyważenie waftera</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
+        <translation>Potencjał wyciekania składników: niski. Uwalnianie atraktorów może być powolne.</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
+        <translation>Potencjał wyciekania składników: bardzo wysoki — rozpuszczalne sygnały mogą uwalniać się szybko.</translation>
+    </message>
+    <message>
+        <source>Binding strength is low. Mix may crumble.</source>
+        <translation>Siła wiązania jest niska. Mieszanka może się kruszyć.</translation>
+    </message>
+    <message>
+        <source>Fast attraction release</source>
+        <translation>Szybkie uwalnianie atraktorów</translation>
+    </message>
+    <message>
+        <source>Binder base: strong</source>
+        <translation>Baza spoiw: silna</translation>
+    </message>
+    <message>
+        <source>Binder base: balanced</source>
+        <translation>Baza spoiw: wyważona</translation>
+    </message>
+    <message>
+        <source>Binder base: light</source>
+        <translation>Baza spoiw: lekka</translation>
     </message>
 </context>
 <context>

@@ -3700,6 +3700,10 @@ Izkoristek: %2</translation>
         <source>Very stable</source>
         <translation>Zelo stabilno</translation>
     </message>
+    <message>
+        <source>Very high leakage</source>
+        <translation>Zelo veliko izločanje</translation>
+    </message>
 </context>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
@@ -41167,6 +41171,34 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Krivulja izločanja: visoka – hitro izpiranje; lahko poruši občutljivo ravnovesje wafterja</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
+        <translation>Potencial izločanja sestavin: majhen. Sproščanje privlačnosti je lahko počasno.</translation>
+    </message>
+    <message>
+        <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
+        <translation>Potencial izločanja sestavin: zelo velik – topni signali se lahko sprostijo hitro.</translation>
+    </message>
+    <message>
+        <source>Binding strength is low. Mix may crumble.</source>
+        <translation>Moč vezave je nizka. Mešanica se lahko drobi.</translation>
+    </message>
+    <message>
+        <source>Fast attraction release</source>
+        <translation>Hitro sproščanje privlačnosti</translation>
+    </message>
+    <message>
+        <source>Binder base: strong</source>
+        <translation>Vezivna osnova: močna</translation>
+    </message>
+    <message>
+        <source>Binder base: balanced</source>
+        <translation>Vezivna osnova: uravnotežena</translation>
+    </message>
+    <message>
+        <source>Binder base: light</source>
+        <translation>Vezivna osnova: lahka</translation>
     </message>
 </context>
 <context>

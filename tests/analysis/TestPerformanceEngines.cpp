@@ -54,7 +54,6 @@ private slots:
         QCOMPARE(f.longevityLabel, QStringLiteral("Moderate"));
         QVERIFY_NEAR(f.coldWaterSuitability, 0.8268);
         QCOMPARE(f.coldWaterLabel, QStringLiteral("Excellent"));
-        QCOMPARE(f.leakageLabel, QStringLiteral("Medium"));
         QCOMPARE(f.nutritionLabel, QStringLiteral("Strong"));
         QVERIFY_NEAR(FishingPerformanceEngine::fishingScore(workedInsight(), recipe(QStringLiteral("boilie"))), 0.6004);
     }
@@ -119,11 +118,13 @@ private slots:
         QTest::addColumn<QList<double>>("scores"); // binding, solubility, leakage, oil, digestibility
         QTest::addColumn<QStringList>("words");
         QTest::addRow("soluble soft bait") << QList<double>{0.1, 0.9, 0.8, 0.0, 0.9}
-                                           << QStringList{"Fast", "High leakage", "Soft", "Excellent", "Moderate"};
-        QTest::addRow("hard bound bait") << QList<double>{1.0, 0.0, 0.3, 0.5, 0.3}
-                                         << QStringList{"Slow", "Low leakage", "Very hard", "Poor", "Very stable"};
+                                           << QStringList{"Fast", "Very high leakage", "Excellent", "Moderate"};
+        QTest::addRow("hard bound bait") << QList<double>{1.0, 0.0, 0.25, 0.5, 0.3}
+                                         << QStringList{"Slow", "Low leakage", "Poor", "Very stable"};
         QTest::addRow("balanced") << QList<double>{0.5, 0.5, 0.5, 0.1, 0.5}
-                                  << QStringList{"Slow", "Balanced leakage", "Medium", "Good", "Moderate"};
+                                  << QStringList{"Slow", "High leakage", "Good", "Moderate"};
+        QTest::addRow("medium leakage") << QList<double>{0.5, 0.5, 0.45, 0.1, 0.5}
+                                        << QStringList{"Slow", "Balanced leakage", "Good", "Moderate"};
     }
     void boilieWords()
     {
@@ -131,7 +132,7 @@ private slots:
         QFETCH(QStringList, words);
         const BoiliePerformanceProfile p =
             BoiliePerformanceEngine::describe(scores.at(0), scores.at(1), scores.at(2), scores.at(3), scores.at(4));
-        QCOMPARE((QStringList{p.releaseSpeed, p.leakage, p.hardness, p.rating, p.stability}), words);
+        QCOMPARE((QStringList{p.releaseSpeed, p.leakage, p.rating, p.stability}), words);
     }
 };
 

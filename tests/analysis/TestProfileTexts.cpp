@@ -153,13 +153,24 @@ void TestProfileTexts::diffusion_data()
     QTest::addColumn<double>("leakage");
     QTest::addColumn<double>("krillWeight");
     QTest::addColumn<int>("baitType");
+    // Binding 0.9 and hardness 0.8 keep the water-contact timeline off its rapid-leakage phases.
+    QTest::addColumn<bool>("bound");
     QTest::addColumn<QString>("diffusion");
-    QTest::addRow("factor 1.16") << 1.16 << 0.3 << 0.4 << 0.0 << 0 << "Very fast amino diffusion";
-    QTest::addRow("factor exactly 1.15") << 1.15 << 0.3 << 0.4 << 0.0 << 0 << "Balanced attraction diffusion";
-    QTest::addRow("factor 0.95") << 0.95 << 0.3 << 0.4 << 0.0 << 0 << "Slow attraction release";
-    QTest::addRow("soluble, no trigger") << 0.5 << 0.7 << 0.6 << 0.0 << 0 << "Slow attraction release";
-    QTest::addRow("soluble with krill") << 0.5 << 0.7 << 0.6 << 0.02 << 0 << "Controlled sustained attraction release";
-    QTest::addRow("wafter keeps slow") << 0.5 << 0.7 << 0.6 << 0.02 << 1 << "Slow attraction release";
+    QTest::addRow("factor 1.16") << 1.16 << 0.3 << 0.4 << 0.0 << 0 << true << "Very fast amino diffusion";
+    QTest::addRow("factor exactly 1.15") << 1.15 << 0.3 << 0.4 << 0.0 << 0 << true << "Balanced attraction diffusion";
+    QTest::addRow("factor 0.95") << 0.95 << 0.3 << 0.4 << 0.0 << 0 << true << "Slow attraction release";
+    // Leakage 0.6 reads "High" on the Leakage row: a slow release beside it would contradict it.
+    QTest::addRow("soluble, no trigger") << 0.5 << 0.7 << 0.6 << 0.0 << 0 << true << "Fast attraction release";
+    QTest::addRow("soluble, medium leakage") << 0.5 << 0.7 << 0.45 << 0.0 << 0 << true << "Slow attraction release";
+    QTest::addRow("soluble with krill") << 0.5 << 0.7 << 0.6 << 0.02 << 0 << true
+                                        << "Controlled sustained attraction release";
+    // The timeline then says leakage is rapid after 30 minutes: not controlled.
+    QTest::addRow("soluble with krill, loose matrix") << 0.5 << 0.7 << 0.6 << 0.02 << 0 << false
+                                                      << "Fast attraction release";
+    // 0.8 reads "Very High": not controlled.
+    QTest::addRow("very high leakage with krill") << 0.5 << 0.7 << 0.8 << 0.02 << 0 << true
+                                                  << "Fast attraction release";
+    QTest::addRow("wafter keeps slow") << 0.5 << 0.7 << 0.6 << 0.02 << 1 << true << "Slow attraction release";
 }
 
 void TestProfileTexts::diffusion()
@@ -169,12 +180,18 @@ void TestProfileTexts::diffusion()
     QFETCH(double, leakage);
     QFETCH(double, krillWeight);
     QFETCH(int, baitType);
+    QFETCH(bool, bound);
     QFETCH(QString, diffusion);
     ProfileFixture f;
     f->diffusionSpeedFactor.sum = factor;
     f->diffusionSpeedFactor.weight = 1.0;
     f->solubilityScore = solubility;
+    f->insight.solubilityScore = solubility;
     f->insight.leakageScore = leakage;
+    if (bound) {
+        f->insight.bindingScore = 0.9;
+        f->insight.hardnessScore = 0.8;
+    }
     f->solubleTriggerDensity = 9.0;
     f->hasKrill = krillWeight >= 0.02;
     f->baitType = baitTypeFromInt(baitType);
@@ -211,7 +228,7 @@ void TestProfileTexts::structuralBaseAndNotes()
     f->proteinShare = 0.1;
     f->hasGLM = true;
     writeProfileTexts(*f);
-    QVERIFY(hasRow(f->insight.structureDetails, QStringLiteral("Structural base: Strong structural binder base")));
+    QVERIFY(hasRow(f->insight.structureDetails, QStringLiteral("Binder base: strong")));
     QCOMPARE(f->insight.nutritionNotes,
              (QStringList{"Protein density is low. Nutritional value may be limited.",
                           "Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.",

@@ -8,6 +8,7 @@
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/SynergyDatabase.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"
+#include "analysis/metrics/PropertyMetricSemantics.h"
 #include "core/KeywordMatch.h"
 #include "core/SharedMemo.h"
 
@@ -64,15 +65,20 @@ void writeReleaseAndStructure(CompositionCoreState &state)
     if (state.releaseSpeed < 0.25)
         insight.performanceWarnings.append(
             RecipeInsightsText::tr("Attraction release is slow. Signal release may take longer."));
-    if (state.hardnessScore > 0.75)
+    // "Very hard" is the hardness label's top band: from 0.75 the warning said "very hard" beside a
+    // hardness row that still read "Hard".
+    if (PropertyMetricSemantics::bandIndex(PropertyMetric::Hardness, 100.0 * state.hardnessScore) == 5)
         insight.performanceWarnings.append(
             RecipeInsightsText::tr("Boilie structure may be very hard. Signal release may take longer."));
+    // The leakage sum is the ingredients' own leakage before the matrix holds it back, not the bait's
+    // leakage score that the Leakage row grades: each warning names its figure, so "very high" here
+    // is not read as a second verdict on the score.
     if (state.leakageSum < 0.2)
-        insight.performanceWarnings.append(
-            RecipeInsightsText::tr("Low leakage profile detected. Attraction release may be slow"));
-    else if (state.leakageSum > 0.75)
-        insight.performanceWarnings.append(
-            RecipeInsightsText::tr("Very high leakage — soluble signals may release quickly."));
+        insight.performanceWarnings.append(RecipeInsightsText::tr(
+            "Leakage potential of the ingredients: low. Attraction release may be slow."));
+    else if (state.leakageSum > kVeryHighIngredientLeakage)
+        insight.performanceWarnings.append(RecipeInsightsText::tr(
+            "Leakage potential of the ingredients: very high — soluble signals may release quickly."));
     if (state.rollingDifficulty > 0.75)
         insight.performanceWarnings.append(RecipeInsightsText::tr("Mix may be difficult to roll"));
     if (state.waterAbsorptionSum > 0.7)
@@ -143,7 +149,8 @@ void writeMixTypeAndScoreWarnings(CompositionCoreState &state)
         insight.performanceWarnings.append(
             RecipeInsightsText::tr("Mix is binder-heavy. Consider increasing soluble ingredients."));
     if (state.bindingScore < 0.2)
-        insight.performanceWarnings.append(RecipeInsightsText::tr("Binding strength is very low. Mix may crumble."));
+        // 0.2 lies in the binding label's "Low" band, so the warning says low, not very low.
+        insight.performanceWarnings.append(RecipeInsightsText::tr("Binding strength is low. Mix may crumble."));
     if (state.solubilityScore < 0.2 && state.showLowSolubleWarning)
         insight.performanceWarnings.append(
             RecipeInsightsText::tr("Solubility is low. Attraction leakage may be limited."));

@@ -12,6 +12,12 @@
  */
 namespace RecipeInsightsService {
 
+/**
+ * The ingredients' leakage sum above which the warnings call it very high; the profile texts
+ * read it too, so no text calls the release controlled beside that warning.
+ */
+inline constexpr double kVeryHighIngredientLeakage = 0.75;
+
 /** Appends `text` while the notes hold fewer than 20 texts; always adds `weight` to the synergy score. */
 void addSynergyNote(QStringList &notes, RecipeCompositionInsight &insight, const QString &text, double weight);
 

@@ -2,35 +2,28 @@
 
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
+#include "analysis/metrics/PropertyMetricSemantics.h"
 
 #include <algorithm>
 
 QString fiveLevelLabel(double value)
 {
-    if (value < 0.15)
-        return RecipeInsightsText::tr("None");
-    if (value < 0.3)
-        return RecipeInsightsText::tr("Low");
-    if (value < 0.5)
-        return RecipeInsightsText::tr("Medium");
-    if (value < 0.75)
-        return RecipeInsightsText::tr("High");
-    return RecipeInsightsText::tr("Very High");
+    // The bands are the diagnosis rows' (binding's and leakage's the same), so a word here and there
+    // names the same stretch of the scale.
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("RecipeInsights", "None"), QT_TRANSLATE_NOOP("RecipeInsights", "Low"),
+        QT_TRANSLATE_NOOP("RecipeInsights", "Medium"), QT_TRANSLATE_NOOP("RecipeInsights", "High"),
+        QT_TRANSLATE_NOOP("RecipeInsights", "Very High")};
+    return RecipeInsightsText::tr(words[PropertyMetricSemantics::bandIndex(PropertyMetric::Leakage, value * 100.0)]);
 }
 
 QString hardnessLabel(double value)
 {
-    if (value < 0.2)
-        return RecipeInsightsText::tr("Very Soft");
-    if (value < 0.35)
-        return RecipeInsightsText::tr("Soft");
-    if (value < 0.5)
-        return RecipeInsightsText::tr("Medium");
-    if (value < 0.65)
-        return RecipeInsightsText::tr("Firm");
-    if (value < 0.8)
-        return RecipeInsightsText::tr("Hard");
-    return RecipeInsightsText::tr("Very Hard");
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("RecipeInsights", "Very Soft"), QT_TRANSLATE_NOOP("RecipeInsights", "Soft"),
+        QT_TRANSLATE_NOOP("RecipeInsights", "Medium"),    QT_TRANSLATE_NOOP("RecipeInsights", "Firm"),
+        QT_TRANSLATE_NOOP("RecipeInsights", "Hard"),      QT_TRANSLATE_NOOP("RecipeInsights", "Very Hard")};
+    return RecipeInsightsText::tr(words[PropertyMetricSemantics::bandIndex(PropertyMetric::Hardness, value * 100.0)]);
 }
 
 QString confidenceLevelLabel(double confidence)

@@ -2,8 +2,11 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/catalogprep/RecipeStyle.h"
+#include "analysis/insights/BehaviourTimeline.h"
+#include "analysis/insights/CompositionWarnings.h"
 #include "analysis/insights/InsightLabels.h"
 #include "analysis/insights/RecipeInsightsText.h"
+#include "analysis/metrics/PropertyMetricSemantics.h"
 
 #include <algorithm>
 
@@ -12,6 +15,14 @@ namespace {
 const char *boolText(bool value)
 {
     return value ? "true" : "false";
+}
+
+// The Leakage row's band of the leakage score (0 lowest, 4 "Very High").
+constexpr int kHighBand = 3;
+
+int leakageBand(const RecipeCompositionInsight &insight)
+{
+    return PropertyMetricSemantics::bandIndex(PropertyMetric::Leakage, 100.0 * insight.leakageScore);
 }
 
 } // namespace
@@ -34,7 +45,8 @@ void writeProfileTexts(CompositionCoreState &state)
     QString style;
     if (state.digestibilityScore > 0.65 && state.proteinShare > 0.4)
         style = RecipeInsightsText::tr("Nutritional foodbait designed for campaign fishing");
-    else if (state.solubilityScore > 0.5 && state.leakageSum > 0.45)
+    else if (state.solubilityScore > 0.5 && state.leakageSum > 0.45 && leakageBand(insight) >= kHighBand)
+        // "Strong leakage" is a verdict on the leakage the Leakage row grades, so it waits for its High band.
         style = RecipeInsightsText::tr("Instant attraction bait with strong leakage");
     else if (state.birdfoodShare > 0.22)
         style = RecipeInsightsText::tr("Active birdfood bait with strong particle leakage");
@@ -71,9 +83,20 @@ void writeProfileTexts(CompositionCoreState &state)
     }
     const bool anyTrigger = state.solubleTriggerDensity >= 10.0 || state.hasHydrolysate || state.hasYeastExtract
         || state.hasLiverPowder || state.hasGLM || state.hasKrill;
-    if (state.baitType == BaitType::Boilie && diffusion == slow && state.solubilityScore >= 0.65
-        && insight.leakageScore >= 0.58 && anyTrigger)
-        diffusion = RecipeInsightsText::tr("Controlled sustained attraction release");
+    if (state.baitType == BaitType::Boilie && diffusion == slow) {
+        // A soluble boilie whose leakage is high releases neither slowly nor, beside a text that
+        // calls its leakage or release very high or fast, in a controlled way: every one of these
+        // texts is shown on the same screen.
+        TimelineMode timeline = TimelineMode::BalancedRelease;
+        waterContactTimeline(insight, timeline);
+        const bool fastStatement = leakageBand(insight) > kHighBand
+            || state.leakageSum > kVeryHighIngredientLeakage || state.releaseSpeed > 0.75 || r > 0.65
+            || timeline == TimelineMode::SoftFastRelease;
+        if (state.solubilityScore >= 0.65 && insight.leakageScore >= 0.58 && anyTrigger && !fastStatement)
+            diffusion = RecipeInsightsText::tr("Controlled sustained attraction release");
+        else if (leakageBand(insight) >= kHighBand)
+            diffusion = RecipeInsightsText::tr("Fast attraction release");
+    }
     if (state.scoreAudit)
         qCDebug(lcAnalysis).noquote().nospace()
             << "[ATTRACTION_DIFFUSION_TEXT]" << " text=" << diffusion << " solubility=" << state.solubilityScore
@@ -108,13 +131,15 @@ void writeProfileTexts(CompositionCoreState &state)
         triggerDensity = RecipeInsightsText::tr("Moderate soluble trigger density");
     else
         triggerDensity = RecipeInsightsText::tr("Low soluble trigger density");
-    QString structuralBase;
+    // The row reads the binding score, so it says binder, not structure: "balanced structural base"
+    // stood beside a Structure row above its preferred range.
+    QString binderBase;
     if (state.bindingScore > 0.65)
-        structuralBase = RecipeInsightsText::tr("Strong structural binder base");
+        binderBase = RecipeInsightsText::tr("Binder base: strong");
     else if (state.bindingScore > 0.4)
-        structuralBase = RecipeInsightsText::tr("Balanced structural base");
+        binderBase = RecipeInsightsText::tr("Binder base: balanced");
     else
-        structuralBase = RecipeInsightsText::tr("Light structural base");
+        binderBase = RecipeInsightsText::tr("Binder base: light");
     const bool highEnergyProfile = insight.oilScore >= 0.7 || state.oilLevel >= 8.0;
     const bool energyDensityLow = state.oilShare <= 0.14;
     QString energyDensity;
@@ -136,7 +161,7 @@ void writeProfileTexts(CompositionCoreState &state)
             << " fatPercent=" << state.oilLevel << " textMode=" << mode;
     insight.nutritionDetails.append(RecipeInsightsText::tr("Protein base: %1").arg(proteinBase));
     insight.attractionDetails.append(RecipeInsightsText::tr("Soluble trigger density: %1").arg(triggerDensity));
-    insight.structureDetails.append(RecipeInsightsText::tr("Structural base: %1").arg(structuralBase));
+    insight.structureDetails.append(binderBase);
     insight.nutritionDetails.append(RecipeInsightsText::tr("Energy density: %1").arg(energyDensity));
 
     // 16-17. Binder share and bait style. The style detection takes the marine

@@ -1,6 +1,7 @@
 #include "PerformanceEngines.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/metrics/PropertyMetricSemantics.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"
@@ -14,12 +15,14 @@ BoiliePerformanceProfile BoiliePerformanceEngine::describe(double binding, doubl
     BoiliePerformanceProfile p;
     const double release = 0.55 * solubility + 0.35 * leakage - 0.4 * binding + 0.1 * digestibility;
     p.releaseSpeed = release > 0.7 ? tr("Fast") : release > 0.4 ? tr("Moderate") : tr("Slow");
-    p.leakage = leakage > 0.7 ? tr("High leakage") : leakage > 0.4 ? tr("Balanced leakage") : tr("Low leakage");
-    const double hardness = std::min(0.88, 0.25 * (1.0 - solubility) + 0.55 * binding + 0.1 * oil);
-    p.hardness = hardness > 0.75   ? tr("Very hard")
-                 : hardness > 0.55 ? tr("Hard")
-                 : hardness > 0.35 ? tr("Medium")
-                                   : tr("Soft");
+    // The leakage row's bands: a chip that said "High leakage" where the row reads "Very High" (or
+    // "Balanced" where it reads "High") would be a second verdict on the same figure.
+    static const char *const leakageWords[] = {
+        QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Low leakage"), QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Low leakage"),
+        QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Balanced leakage"),
+        QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "High leakage"),
+        QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Very high leakage")};
+    p.leakage = tr(leakageWords[PropertyMetricSemantics::bandIndex(PropertyMetric::Leakage, 100.0 * leakage)]);
     const double rating = 0.35 * solubility + 0.55 * digestibility - 0.15 * oil;
     p.rating = rating > 0.6 ? tr("Excellent") : rating > 0.4 ? tr("Good") : tr("Poor");
     p.stability = binding > 0.6 && oil > 0.1 ? tr("Very stable") : tr("Moderate");
@@ -41,8 +44,6 @@ FishingPerformance FishingPerformanceEngine::evaluate(double solubility, double 
 
     const double a = f.attractionStrength;
     f.attractionLabel = a > 0.75 ? tr("Very High") : a > 0.5 ? tr("High") : a > 0.3 ? tr("Moderate") : tr("Low");
-    const double l = f.leakageSpeed;
-    f.leakageLabel = l > 0.7 ? tr("Fast") : l > 0.4 ? tr("Medium") : tr("Slow");
     const double s = f.sessionLongevity;
     f.longevityLabel = s > 0.7 ? tr("Very Long") : s > 0.5 ? tr("Long") : s > 0.3 ? tr("Moderate") : tr("Short");
     const double c = f.coldWaterSuitability;

@@ -6,17 +6,24 @@
 struct Recipe;
 struct RecipeCompositionInsight;
 
-/** Five fishing words for a boilie (context "BoiliePerformanceEngine"). */
+/**
+ * Four fishing words for a boilie (context "BoiliePerformanceEngine"). Its hardness is the
+ * analysis's own hardness label: a second word worked out from binding and solubility read
+ * "Medium" beside a hardness row of "Hard".
+ */
 struct BoiliePerformanceProfile
 {
     QString releaseSpeed;
+    /** In the bands of the leakage score's label. */
     QString leakage;
-    QString hardness;
     QString rating;
     QString stability;
 };
 
-/** Fishing-oriented sub-scores (0..1 nominal) and their words (context "FishingPerformanceEngine"). */
+/**
+ * Fishing-oriented sub-scores (0..1 nominal) and their words (context "FishingPerformanceEngine").
+ * The leakage speed has no word of its own: it is the leakage score, which the analysis labels.
+ */
 struct FishingPerformance
 {
     double attractionStrength = 0.0;
@@ -27,7 +34,6 @@ struct FishingPerformance
     double coldWaterSuitability = 0.0;
     double nutritionalSignal = 0.0;
     QString attractionLabel;
-    QString leakageLabel;
     QString longevityLabel;
     QString coldWaterLabel;
     QString nutritionLabel;

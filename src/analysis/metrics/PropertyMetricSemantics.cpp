@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -20,41 +21,19 @@ QString bandWord(PropertyMetric metric, double value)
 {
     if (!std::isfinite(value))
         return QString();
-    if (metric == PropertyMetric::Structure) {
-        // Structure is reported on its own 0..100 scale, not as a fraction.
-        if (value < 35.0)
-            return Semantics::tr("Very Low");
-        if (value < 45.0)
-            return Semantics::tr("Low");
-        if (value < 55.0)
-            return Semantics::tr("Moderate");
-        if (value < 65.0)
-            return Semantics::tr("High");
-        return Semantics::tr("Very High");
-    }
-    const double f = std::clamp(value / 100.0, 0.0, 1.0);
+    const int band = PropertyMetricSemantics::bandIndex(metric, value);
     if (metric == PropertyMetric::Hardness) {
-        if (f < 0.20)
-            return Semantics::tr("Very Soft");
-        if (f < 0.35)
-            return Semantics::tr("Soft");
-        if (f < 0.50)
-            return Semantics::tr("Medium");
-        if (f < 0.65)
-            return Semantics::tr("Firm");
-        if (f < 0.80)
-            return Semantics::tr("Hard");
-        return Semantics::tr("Very Hard");
+        static const char *const hardness[] = {
+            QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Very Soft"), QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Soft"),
+            QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Medium"),    QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Firm"),
+            QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Hard"),      QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Very Hard")};
+        return Semantics::tr(hardness[band]);
     }
-    if (f < 0.15)
-        return Semantics::tr("Very Low");
-    if (f < 0.30)
-        return Semantics::tr("Low");
-    if (f < 0.50)
-        return Semantics::tr("Moderate");
-    if (f < 0.75)
-        return Semantics::tr("High");
-    return Semantics::tr("Very High");
+    static const char *const levels[] = {
+        QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Very Low"), QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Low"),
+        QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Moderate"), QT_TRANSLATE_NOOP("PropertyMetricSemantics", "High"),
+        QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Very High")};
+    return Semantics::tr(levels[band]);
 }
 
 QString rangeCode(const std::optional<PreferredRange> &range, PreferredRangeStatus status)
@@ -74,6 +53,25 @@ QString wholeNumber(double value)
 }
 
 } // namespace
+
+int PropertyMetricSemantics::bandIndex(PropertyMetric metric, double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    // The lower edge of each band above the lowest. Structure is reported on its own 0..100 scale;
+    // the fractions of the other metrics are the five-level labels of the analysis (hardness six).
+    static constexpr double structure[] = {35.0, 45.0, 55.0, 65.0};
+    static constexpr double hardness[] = {20.0, 35.0, 50.0, 65.0, 80.0};
+    static constexpr double levels[] = {15.0, 30.0, 50.0, 75.0};
+    const auto count = [value](const double *first, const double *last) {
+        return int(std::count_if(first, last, [value](double edge) { return value >= edge; }));
+    };
+    if (metric == PropertyMetric::Structure)
+        return count(std::begin(structure), std::end(structure));
+    if (metric == PropertyMetric::Hardness)
+        return count(std::begin(hardness), std::end(hardness));
+    return count(std::begin(levels), std::end(levels));
+}
 
 QString PropertyMetricSemantics::metricId(PropertyMetric metric)
 {

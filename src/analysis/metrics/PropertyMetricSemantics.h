@@ -77,6 +77,13 @@ struct PropertyMetricSemantics
     Q_DECLARE_TR_FUNCTIONS(PropertyMetricSemantics)
 
 public:
+    /**
+     * The band of `value` on the metric's one scale, lowest 0: structure (0..100) and the
+     * fraction metrics (0..100, the five-level labels of the analysis) 0..4, hardness 0..5.
+     * Every word that judges a metric's level comes from this band, so a word means the same
+     * stretch of the same figure wherever it is shown. A non-finite value is band 0.
+     */
+    static int bandIndex(PropertyMetric metric, double value);
     /** "hardness", "binding", "structure", "solubility", "leakage", "fat_oil", "digestibility", else "unknown". */
     static QString metricId(PropertyMetric metric);
     /** "unspecified", "normal_food_boilie", "durable_hookbait", "fast_release"; "unspecified" for other values. */

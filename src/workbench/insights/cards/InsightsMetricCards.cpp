@@ -354,11 +354,11 @@ void fillFishingPerformance(InsightsMetricCards &cards, const InsightsMetricInpu
     const bool lines = input.hasLines;
     const BoiliePerformanceProfile words = BoiliePerformanceEngine::describe(
         insight.bindingScore, insight.solubilityScore, insight.leakageScore, insight.oilScore, insight.digestibilityScore);
-    cards.behaviourChips = {words.releaseSpeed, words.leakage, words.hardness, words.rating, words.stability};
+    cards.behaviourChips = {words.releaseSpeed, words.leakage, insight.hardnessText, words.rating, words.stability};
     const FishingPerformance sub = FishingPerformanceEngine::evaluate(
         insight.solubilityScore, insight.leakageScore, insight.oilScore, insight.digestibilityScore, insight.bindingScore);
     cards.subScores = {{sub.attractionStrength, sub.attractionLabel},
-                       {sub.leakageSpeed, sub.leakageLabel},
+                       {sub.leakageSpeed, insight.leakageText},
                        {sub.sessionLongevity, sub.longevityLabel},
                        {sub.coldWaterSuitability, sub.coldWaterLabel},
                        {sub.nutritionalSignal, sub.nutritionLabel}};
@@ -411,24 +411,25 @@ InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input)
 QString qualityHeadlineText(const QString &bandText, BaitType kind, const RecipeCompositionInsight &insight)
 {
     QString text = isHookbaitType(kind) ? InsightsCardText::tr("%1 (hook-bait scale)").arg(bandText) : bandText;
-    // The core that holds a bait together: binding (0..1) and structure (0..100), with the band words
-    // of the diagnosis (Low under 0.30 and 45, Very Low under 0.15 and 35).
+    // The core that holds a bait together: binding (0..1) and structure (0..100), in the bands and with
+    // the words of the diagnosis rows (binding's is the analysis's own label; Low under 0.30 and 45).
     const struct
     {
         PropertyMetric metric;
         QString label;
         double value100;
         bool low;
+        QString word;
     } core[] = {{PropertyMetric::Binding, InsightsCardText::tr("Binding"), insight.bindingScore * 100.0,
-                 insight.bindingScore < 0.30},
+                 insight.bindingScore < 0.30, insight.bindingText},
                 {PropertyMetric::Structure, InsightsCardText::tr("Structure"), insight.structureScore,
-                 insight.structureScore < 45.0}};
+                 insight.structureScore < 45.0, QString()}};
     QStringList weak;
     for (const auto &metric : core) {
         if (!metric.low || !std::isfinite(metric.value100))
             continue;
         const QString word = PropertyMetricSemantics::describe(metric.metric, metric.value100, kind,
-                                                               PropertyTarget::Unspecified, QString())
+                                                               PropertyTarget::Unspecified, metric.word)
                                  .bandWord;
         weak << InsightsCardText::tr("%1 %2 %3").arg(metric.label).arg(std::lround(metric.value100)).arg(word);
     }
