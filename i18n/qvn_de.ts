@@ -2946,6 +2946,14 @@ Feuchte (geschätzt): %1%</translation>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
+    <message>
+        <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Diese Mischung bildet keinen Teig: Befeuchtung zum Rollen %1 %, knetbar ab %2 %. Fertiggewicht, Ausbeute und Trocknungszeit setzen einen Teig voraus, der hält.</translation>
+    </message>
+    <message>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Frische Eier: %1  •  Eiflüssigkeit: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -2946,6 +2946,14 @@ Humedad (est.): %1%</translation>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
+    <message>
+        <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Esta mezcla no puede formar una masa: hidratación para el rodado %1 %, trabajable desde %2 %. El peso final, el rendimiento y el tiempo de secado suponen una masa que se mantiene.</translation>
+    </message>
+    <message>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Huevos frescos: %1  •  Líquido de huevo: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -2946,6 +2946,14 @@ Humidité (est.) : %1%</translation>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
+    <message>
+        <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Ce mélange ne peut pas former une pâte : hydratation au roulage %1 %, travaillable à partir de %2 %. Le poids fini, le rendement et le temps de séchage supposent une pâte qui tient.</translation>
+    </message>
+    <message>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Œufs frais : %1  •  Liquide d&apos;œuf : %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

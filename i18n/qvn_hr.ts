@@ -2950,6 +2950,14 @@ Vlaga (procjena): %1%</translation>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
+    <message>
+        <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Ova smjesa ne može oblikovati tijesto: hidratacija za valjanje %1 %, obradiva od %2 %. Gotova masa, prinos i vrijeme sušenja pretpostavljaju tijesto koje drži oblik.</translation>
+    </message>
+    <message>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Svježa jaja: %1  •  Tekućina jaja: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

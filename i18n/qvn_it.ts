@@ -2946,6 +2946,14 @@ Umidità (stima): %1%</translation>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
+    <message>
+        <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Questo impasto non può formarsi: idratazione di rullatura %1 %, lavorabile da %2 %. Peso finito, resa e tempo di asciugatura presuppongono un impasto che tiene.</translation>
+    </message>
+    <message>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Uova fresche: %1  •  Liquido d&apos;uovo: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -2946,6 +2946,14 @@ Vocht (schatting): %1%</translation>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
+    <message>
+        <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Deze mix vormt geen deeg: rolhydratatie %1 %, kneedbaar vanaf %2 %. Eindgewicht, opbrengst en droogtijd gaan uit van een deeg dat bij elkaar blijft.</translation>
+    </message>
+    <message>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Verse eieren: %1  •  Eivloeistof: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -2950,6 +2950,14 @@ Wilgotność (szac.): %1%</translation>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
+    <message>
+        <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Ta mieszanka nie utworzy ciasta: nawodnienie do wałkowania %1 %, urabialna od %2 %. Masa gotowa, wydajność i czas suszenia zakładają ciasto, które się trzyma.</translation>
+    </message>
+    <message>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Świeże jajka: %1  •  Płyn z jajek: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -2954,6 +2954,14 @@ Vlaga (ocena): %1%</translation>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
+    <message>
+        <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Ta mešanica ne more oblikovati testa: hidracija za valjanje %1 %, obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
+    </message>
+    <message>
+        <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
+        <translation>Sveža jajca: %1  •  Jajčna tekočina: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>

@@ -298,8 +298,10 @@ PlanState buildPlan(const PlanRequest &request)
             recipeFromBatchSnapshot(snapshot), request.settings, request.inventoryRows, request.catalog,
             snapshot.baitType);
         if (dough.band == 0)
-            plan.notes << Text::tr("This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from "
-                                   "%2 %. The finished weight, yield and drying time assume a dough that holds.")
+            // The rolling hydration, as the recipes tab names it: the totals' hydration beside it counts
+            // every gram of liquid, so an unnamed second percentage read as a contradiction.
+            plan.notes << Text::tr("This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. "
+                                   "The finished weight, yield and drying time assume a dough that holds.")
                               .arg(fixed(dough.state.effectiveHydrationPct, 1), fixed(workableFromPct, 0));
     }
 
@@ -332,8 +334,9 @@ PlanState buildPlan(const PlanRequest &request)
     plan.dryMixText = Text::tr("Dry mix\n%1 g").arg(fixed(totals.dryGrams, 1));
     plan.liquidPhaseText = Text::tr("Liquid phase\n%1 ml").arg(fixed(totals.eggs * eggLiquid + totals.liquidGrams, 0));
     const QString eggsText = snapshot.eggsPerKg > 0.0 ? fixed(totals.eggs, 1) : QStringLiteral("0");
+    // The eggs' own liquid, named so: "Liquid" beside the liquid phase read as a second liquid total.
     plan.freshEggsText =
-        Text::tr("Fresh eggs: %1  •  Liquid: %2 ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
+        Text::tr("Fresh eggs: %1  •  Egg liquid: %2 ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
     return plan;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/common/MarkingTranslator.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
 
@@ -61,6 +62,7 @@ private slots:
     void planWithoutEggs();
     void shortLinesAreMarkedTogether_data();
     void shortLinesAreMarkedTogether();
+    void oneFigurePerName();
     void notesSayWhatTheFiguresMean_data();
     void notesSayWhatTheFiguresMean();
     void planShowsNamesInTheRequestLanguage();
@@ -264,7 +266,7 @@ void TestBatchPlanning::scaledPlan()
     QCOMPARE(plan.dryMixText, QStringLiteral("Dry mix\n1400.0 g"));
     QCOMPARE(plan.liquidPhaseText, QStringLiteral("Liquid phase\n1440 ml"));
     QCOMPARE(plan.hydrationText, QStringLiteral("Hydration: 102.9%"));
-    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 20.0  •  Liquid: 1100 ml"));
+    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 20.0  •  Egg liquid: 1100 ml"));
     // 1400 × 0.002 + 300 × 0.01 + 20 eggs × 0.25
     QVERIFY2(qAbs(plan.totalCost - 10.8) < 1e-9, qPrintable(QString::number(plan.totalCost)));
     QCOMPARE(plan.totalCostText, QStringLiteral("Total cost\n€ 10.80"));
@@ -299,7 +301,7 @@ void TestBatchPlanning::planWithoutEggs()
     BatchPlanning::PlanRequest request;
     request.snapshot.items = {line(0, "Semolina", "dry", 1000)};
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
-    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 0  •  Liquid: 0 ml"));
+    QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 0  •  Egg liquid: 0 ml"));
     QCOMPARE(plan.ingredientRows.size(), 1);
 }
 
@@ -356,6 +358,42 @@ void TestBatchPlanning::shortLinesAreMarkedTogether()
     }
 }
 
+void TestBatchPlanning::oneFigurePerName()
+{
+    // 5 kg of dry mix, 6 eggs of 55 ml and 200 g of flavour per kg: 1650 ml of egg liquid and 1000 g of
+    // flavour, 2650 ml of liquid phase, 53.0 % hydration over the powder; the dough rolls at 43.0 %, the
+    // flavour working it at half its grams.
+    BatchPlanning::PlanRequest request;
+    request.snapshot.items = {line(0, "Dry 0", "dry", 600), line(1, "Dry 1", "dry", 400),
+                              line(8, "Scopex", "flavour", 200)};
+    request.snapshot.eggsPerKg = 6.0;
+    request.snapshot.baitType = BaitType::Boilie;
+    request.settings.eggLiquidMl = 55;
+    request.batchKg = 5.0;
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
+    const QStringList shown = QStringList{plan.hydrationText, plan.liquidPhaseText, plan.freshEggsText} + plan.notes;
+    const QString screen = shown.join(QLatin1Char('\n'));
+
+    // Each figure a percentage or a volume is given under one name has one value on the screen.
+    const QList<std::tuple<const char *, double>> figures{
+        {R"((?<![Rr]olling )[Hh]ydration:? ([0-9.]+) ?%)", 53.0},
+        {R"([Rr]olling hydration:? ([0-9.]+) ?%)", 43.0},
+        {R"(Liquid phase\n([0-9.]+) ml)", 2650.0},
+        {R"((?<!Egg )(?<!phase)[Ll]iquid:? ([0-9.]+) ml)", 2650.0},
+        {R"(Egg liquid:? ([0-9.]+) ml)", 1650.0},
+    };
+    for (const auto &[pattern, expected] : figures) {
+        const QRegularExpression figure{QString::fromLatin1(pattern)};
+        for (auto it = figure.globalMatch(screen); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QVERIFY2(qAbs(m.captured(1).toDouble() - expected) < 0.05,
+                     qPrintable(QStringLiteral("'%1' where %2 is %3:\n%4")
+                                    .arg(m.captured(0), QString::fromLatin1(pattern)).arg(expected).arg(screen)));
+        }
+    }
+    QVERIFY2(screen.contains(QLatin1String("rolling hydration 43.0 %")), qPrintable(screen));
+}
+
 void TestBatchPlanning::notesSayWhatTheFiguresMean_data()
 {
     QTest::addColumn<QList<double>>("dryLines");
@@ -365,7 +403,7 @@ void TestBatchPlanning::notesSayWhatTheFiguresMean_data()
     QTest::addColumn<QStringList>("notesContain");
     // A powder mix: 1000 g/kg, no eggs, 30 ml/kg liquid: 3 % hydration, far below the 50 % a boilie dough needs.
     QTest::addRow("cannot form a dough") << QList<double>{600, 400} << 0.0 << 30.0 << 0.0
-                                         << QStringList{"cannot form a dough", "hydration 3.0 %"};
+                                         << QStringList{"cannot form a dough", "rolling hydration 3.0 %"};
     // 1050 g/kg of dry lines: 5 kg of recipe is 5.25 kg of powder.
     QTest::addRow("mix over a kilogram") << QList<double>{600, 450} << 10.0 << 0.0 << 0.0
                                          << QStringList{"1050 g per kg", "5.00 kg batch is 5.25 kg of dry mix"};
@@ -373,7 +411,7 @@ void TestBatchPlanning::notesSayWhatTheFiguresMean_data()
     // 6 eggs (330 ml) and 200 g of flavour liquid: 53 % of liquid over the powder, but a flavour works
     // the dough at half its grams, so the dough rolls at 330 + 100 = 43 %, as the recipes tab rates it.
     QTest::addRow("flavour that does not wet the dough")
-        << QList<double>{600, 400} << 6.0 << 0.0 << 200.0 << QStringList{"cannot form a dough", "hydration 43.0 %"};
+        << QList<double>{600, 400} << 6.0 << 0.0 << 200.0 << QStringList{"cannot form a dough", "rolling hydration 43.0 %"};
 }
 
 void TestBatchPlanning::notesSayWhatTheFiguresMean()
