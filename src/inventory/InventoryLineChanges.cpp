@@ -27,7 +27,8 @@ QList<InventoryPriceChange> linePriceChanges(const QList<RecipeLine> &lines, con
         });
         if (priced == snapshot.cend() || sameInventoryPrice(priced->costPerUnit, row->costPerUnit))
             continue;
-        changes.append({row->ingredientIndex, row->name, priced->costPerUnit, row->costPerUnit});
+        changes.append({row->ingredientIndex, row->name, priced->costPerUnit, row->costPerUnit,
+                        line.type == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml")});
     }
     return changes;
 }

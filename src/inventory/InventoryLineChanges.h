@@ -18,6 +18,8 @@ struct InventoryPriceChange
     /** Price of one gram (or millilitre) when the recipe was priced, and now. */
     double snapshotCostPerUnit = 0.0;
     double currentCostPerUnit = 0.0;
+    /** "g" for a dry line, "ml" for any other: the unit the costs are per. */
+    QString unit;
 };
 
 /**

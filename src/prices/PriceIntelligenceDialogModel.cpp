@@ -37,6 +37,14 @@ QString priceDialogDisplayUnitLabel(const QString &inventoryUnit)
     return QStringLiteral("kg");
 }
 
+QString priceDialogCostText(double costPerBaseUnit, const QString &inventoryUnit, const QString &currency,
+                            int precision)
+{
+    return QStringLiteral("%1/%2").arg(formatCurrencyAmount(pricePerKgOrLitre(costPerBaseUnit, inventoryUnit), currency,
+                                                            precision),
+                                       priceDialogDisplayUnitLabel(inventoryUnit));
+}
+
 QString priceDialogPackText(double amount, const QString &unit)
 {
     if (!(amount > 0.0))

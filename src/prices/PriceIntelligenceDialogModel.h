@@ -45,6 +45,14 @@ struct SupplierPriceStoreAccess
 /** "l" for a volume unit, "unit" for a count unit, otherwise "kg". */
 QString priceDialogDisplayUnitLabel(const QString &inventoryUnit);
 
+/**
+ * A stored cost per g or ml as a person reads a price: "€ 11.90/kg", "€ 4.20/l" (a count unit
+ * per unit), `precision` decimals. Every text that names an item's price before and after a
+ * change uses it, so no prompt says "€ 0.01 → € 0.01" for 0.0119 → 0.0115 €/g.
+ */
+QString priceDialogCostText(double costPerBaseUnit, const QString &inventoryUnit, const QString &currency,
+                            int precision);
+
 /** "%1 %2" of a number (six significant digits, point) and a unit; empty for an amount not above 0. */
 QString priceDialogPackText(double amount, const QString &unit);
 

@@ -85,10 +85,7 @@ bool PriceIntelligenceWorkbench::linkIsPreferred(const SupplierProductLink &link
 
 QString PriceIntelligenceWorkbench::currentCostText() const
 {
-    return QStringLiteral("%1/%2").arg(
-        formatCurrencyAmount(pricePerKgOrLitre(m_context.inventoryCostPerUnit, m_context.inventoryUnit),
-                             settingsCurrency(), precision()),
-        priceDialogDisplayUnitLabel(m_context.inventoryUnit));
+    return priceDialogCostText(m_context.inventoryCostPerUnit, m_context.inventoryUnit, settingsCurrency(), precision());
 }
 
 QList<PriceLinkTableRow> PriceIntelligenceWorkbench::linkTableRows() const

@@ -7,6 +7,7 @@
 #include "inventory/InventoryFingerprint.h"
 #include "inventory/InventoryLineChanges.h"
 #include "platform/Clock.h"
+#include "prices/PriceIntelligenceDialogModel.h"
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -137,9 +138,12 @@ QStringList RecipeInventoryLink::changedLines(const Recipe &recipe) const
     const QList<InventoryPriceChange> priceChanges =
         linePriceChanges(recipe.items, recipe.costLines, m_workbench.inventoryRows(), m_workbench.inventoryLookup());
     for (const InventoryPriceChange &change : priceChanges) {
+        // Per kg or l, as the inventory and the price dialog show a price: a gram's price rounded to
+        // cents read "€ 0.01 → € 0.01" for a change from 11.90 to 11.50 a kilogram.
         changes.append(QCoreApplication::translate("RecipeInventoryLink", "%1: price %2 → %3")
-                           .arg(change.name, formatCurrencyAmount(change.snapshotCostPerUnit, currency, precision),
-                                formatCurrencyAmount(change.currentCostPerUnit, currency, precision)));
+                           .arg(change.name,
+                                priceDialogCostText(change.snapshotCostPerUnit, change.unit, currency, precision),
+                                priceDialogCostText(change.currentCostPerUnit, change.unit, currency, precision)));
     }
     return changes;
 }

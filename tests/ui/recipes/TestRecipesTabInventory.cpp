@@ -251,7 +251,7 @@ void TestRecipesTabInventory::outOfDate_data()
         << true << stocked << "fp-old" << noSnapshot << false << "";
     QTest::addRow("snapshot names the price change")
         << true << stocked << "fp-old" << 0.01 << true
-        << "Inventory changes detected:\n• Krill Meal: price € 0.01 → € 0.02";
+        << "Inventory changes detected:\n• Krill Meal: price € 10.00/kg → € 20.00/kg";
     QTest::addRow("changed fingerprint, the line's row unchanged: another row moved")
         << true << stocked << "fp-old" << 0.02 << false << "";
     QTest::addRow("never priced (a showcase): nothing to be out of date against")
@@ -263,7 +263,7 @@ void TestRecipesTabInventory::outOfDate_data()
         << "Missing ingredients: Tiger Nut, Hemp Seed";
     QTest::addRow("missing lines and a named price change")
         << true << withMissing << "fp-old" << 0.01 << true
-        << "Missing ingredients: Tiger Nut, Hemp Seed\nInventory changes detected:\n• Krill Meal: price € 0.01 → € 0.02";
+        << "Missing ingredients: Tiger Nut, Hemp Seed\nInventory changes detected:\n• Krill Meal: price € 10.00/kg → € 20.00/kg";
     QTest::addRow("without provider only missing lines count")
         << false << stocked << "fp-old" << noSnapshot << false << "";
 }
@@ -318,7 +318,7 @@ void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
     rows[1].costPerUnit = 0.03;
     putStock(rows);
     QVERIFY(m_tab->inventoryLink().evaluate(recipe, &details));
-    QCOMPARE(details, QStringLiteral("Inventory changes detected:\n• Krill Meal: price € 0.02 → € 0.03"));
+    QCOMPARE(details, QStringLiteral("Inventory changes detected:\n• Krill Meal: price € 20.00/kg → € 30.00/kg"));
 }
 
 void TestRecipesTabInventory::changedLines_data()
@@ -326,17 +326,24 @@ void TestRecipesTabInventory::changedLines_data()
     QTest::addColumn<double>("snapshotCost");
     QTest::addColumn<double>("rowCost");
     QTest::addColumn<int>("snapshotIndex");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("lineType");
     QTest::addColumn<QStringList>("expected");
 
     QTest::addRow("0 to non-zero is a price change")
-        << 0.0 << 0.0125 << 5 << QStringList{"Krill Meal: price € 0.0000 → € 0.0125"};
+        << 0.0 << 0.0125 << 5 << 4 << "dry" << QStringList{"Krill Meal: price € 0.0000/kg → € 12.5000/kg"};
     QTest::addRow("non-zero to 0 is a price change")
-        << 0.0125 << 0.0 << 5 << QStringList{"Krill Meal: price € 0.0125 → € 0.0000"};
-    QTest::addRow("0 to 0 is none") << 0.0 << 0.0 << 5 << QStringList();
-    QTest::addRow("thirteenth significant digit is none") << 0.01234567890123 << 0.01234567890124 << 5 << QStringList();
-    QTest::addRow("a visible change") << 0.0125 << 0.0126 << 5 << QStringList{"Krill Meal: price € 0.0125 → € 0.0126"};
+        << 0.0125 << 0.0 << 5 << 4 << "dry" << QStringList{"Krill Meal: price € 12.5000/kg → € 0.0000/kg"};
+    QTest::addRow("0 to 0 is none") << 0.0 << 0.0 << 5 << 4 << "dry" << QStringList();
+    QTest::addRow("thirteenth significant digit is none")
+        << 0.01234567890123 << 0.01234567890124 << 5 << 4 << "dry" << QStringList();
+    QTest::addRow("a visible change")
+        << 0.0125 << 0.0126 << 5 << 4 << "dry" << QStringList{"Krill Meal: price € 12.5000/kg → € 12.6000/kg"};
+    // Cents of a gram's price: 0.0119 and 0.0115 both read "€ 0.01"; a kilogram's tell them apart.
+    QTest::addRow("cents per kilogram")
+        << 0.0119 << 0.0115 << 5 << 2 << "dry" << QStringList{"Krill Meal: price € 11.90/kg → € 11.50/kg"};
     QTest::addRow("a snapshot row no line uses is no change")
-        << 0.0125 << 0.0125 << 42 << QStringList();
+        << 0.0125 << 0.0125 << 42 << 4 << "dry" << QStringList();
 }
 
 void TestRecipesTabInventory::changedLines()
@@ -344,17 +351,19 @@ void TestRecipesTabInventory::changedLines()
     QFETCH(double, snapshotCost);
     QFETCH(double, rowCost);
     QFETCH(int, snapshotIndex);
+    QFETCH(int, precision);
+    QFETCH(QString, lineType);
     QFETCH(QStringList, expected);
 
     m_settings.currency = QStringLiteral("EUR");
-    m_settings.precision = 4;
+    m_settings.precision = precision;
     applySettings();
     QList<InventoryIngredientRow> rows = fixtureRows();
     rows[1].costPerUnit = rowCost;
     putStock(rows);
 
     Recipe recipe;
-    recipe.items = {recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)};
+    recipe.items = {recipeLine(QStringLiteral("Krill Meal"), 100.0, lineType, QStringLiteral("krill"), 5)};
     recipe.costLines = {{0, 0.004, QStringLiteral("Fishmeal LT94")},
                         {snapshotIndex, snapshotCost, QStringLiteral("Krill Meal")}};
     QCOMPARE(m_tab->inventoryLink().changedLines(recipe), expected);

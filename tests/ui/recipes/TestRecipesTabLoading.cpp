@@ -219,7 +219,7 @@ void TestRecipesTabLoading::listMarksInventoryChanges_data()
     QTest::addRow("locked, ingredient missing") << true << false << "fp" << noSnapshot << "⚠️ Base"
                                                 << "Missing ingredients: Fish meal";
     QTest::addRow("draft, its price changed since") << false << true << "old" << 0.01 << "⚠️ ✏ Base"
-                                                    << "Inventory changes detected:\n• Fish meal: price € 0.01 → € 0.00";
+                                                    << "Inventory changes detected:\n• Fish meal: price € 10.00/kg → € 0.00/kg";
     // Read back after a restart without a cost snapshot: no change can be named, so none is claimed.
     QTest::addRow("draft, fingerprint moved, nothing to name") << false << true << "old" << noSnapshot << "✏ Base" << "";
     QTest::addRow("current") << true << true << "fp" << noSnapshot << "Base" << "";
