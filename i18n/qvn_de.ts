@@ -17430,6 +17430,10 @@ Status der Abdeckung: %2</translation>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
+    <message>
+        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <translation>Anteil am funktionellen Einfluss des Rezepts (alle Zeilen: 100%):</translation>
+    </message>
 </context>
 <context>
     <name>InsightsMetricCards</name>

@@ -17430,6 +17430,10 @@ Estado de la cobertura: %2</translation>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
+    <message>
+        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <translation>Parte de la influencia funcional de la receta (todas las líneas: 100%):</translation>
+    </message>
 </context>
 <context>
     <name>InsightsMetricCards</name>

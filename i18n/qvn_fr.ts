@@ -17430,6 +17430,10 @@ Coverage status: %2</source>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
+    <message>
+        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <translation>Part de l&apos;influence fonctionnelle de la recette (toutes les lignes : 100%) :</translation>
+    </message>
 </context>
 <context>
     <name>InsightsMetricCards</name>

@@ -17430,6 +17430,10 @@ Stato della copertura: %2</translation>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
+    <message>
+        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <translation>Quota dell&apos;influenza funzionale della ricetta (tutte le righe: 100%):</translation>
+    </message>
 </context>
 <context>
     <name>InsightsMetricCards</name>

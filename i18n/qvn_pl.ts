@@ -17435,6 +17435,10 @@ Stan pokrycia: %2</translation>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
+    <message>
+        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <translation>Udział w funkcjonalnym wpływie receptury (wszystkie pozycje: 100%):</translation>
+    </message>
 </context>
 <context>
     <name>InsightsMetricCards</name>

@@ -17440,6 +17440,10 @@ Stanje pokritosti: %2</translation>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
+    <message>
+        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <translation>Delež funkcionalnega vpliva recepta (vse vrstice: 100 %):</translation>
+    </message>
 </context>
 <context>
     <name>InsightsMetricCards</name>

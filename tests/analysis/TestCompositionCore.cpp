@@ -202,8 +202,8 @@ void TestCompositionCore::workedExampleTexts()
                           "Primary dough cohesion: Semolina, Whey Protein",
                           "Primary heat-set support: Semolina, Whey Protein",
                           "Suggested binders: egg albumin, wheat gluten, blood plasma",
-                          "whey protein drives 35.0% of recipe functional influence",
-                          "semolina drives 31.5% of recipe functional influence"}));
+                          "whey protein drives 52.6% of recipe functional influence",
+                          "semolina drives 47.4% of recipe functional influence"}));
     QCOMPARE(i.nutritionNotes,
              QStringList{"Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates."});
     QCOMPARE(i.suggestedIngredients, QStringList{"Brewers Yeast"});

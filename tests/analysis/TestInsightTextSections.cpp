@@ -117,15 +117,16 @@ void TestInsightTextSections::sectionsAreTruncatedBeforeInfluenceLines()
     QCOMPARE(insight.warnings.size(), 15);
     addInfluenceLines(insight, InsightConfig{}, QStringLiteral("R"));
     QCOMPARE(insight.structureDetails.size(), 17);
-    QCOMPARE(insight.structureDetails.at(12), QStringLiteral("ingredient 5 drives 15.0% of recipe functional influence"));
+    QCOMPARE(insight.structureDetails.at(12), QStringLiteral("ingredient 5 drives 20.0% of recipe functional influence"));
 }
 
 void TestInsightTextSections::influenceLines()
 {
     RecipeCompositionInsight insight;
+    // Influence values adding up to 23.9: each line is its part of that whole, salt's 2.1 % too small to name.
     insight.ingredientShares = {{QStringLiteral("fish_meal_lt94"), 12.4},
                                 {QStringLiteral("whey"), 8.0},
-                                {QStringLiteral("salt"), 2.9},
+                                {QStringLiteral("salt"), 0.5},
                                 {QStringLiteral("semolina"), 3.0}};
     IngredientCatalog catalog;
     Ingredient whey;
@@ -136,9 +137,9 @@ void TestInsightTextSections::influenceLines()
     config.catalog = &catalog;
     addInfluenceLines(insight, config, QStringLiteral("R"));
     QCOMPARE(insight.structureDetails,
-             (QStringList{"fish meal lt94 drives 12.4% of recipe functional influence",
-                          "Whey drives 8.0% of recipe functional influence",
-                          "semolina drives 3.0% of recipe functional influence"}));
+             (QStringList{"fish meal lt94 drives 51.9% of recipe functional influence",
+                          "Whey drives 33.5% of recipe functional influence",
+                          "semolina drives 12.6% of recipe functional influence"}));
 
     RecipeCompositionInsight empty;
     addInfluenceLines(empty, config, QStringLiteral("R"));

@@ -1,6 +1,7 @@
 #include "analysis/insights/InsightTextSections.h"
 
 #include "analysis/results/CatalogLineIdentity.h"
+#include "analysis/results/FunctionalInfluenceShares.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
@@ -129,7 +130,8 @@ void fileAnalysisNotes(RecipeCompositionInsight &insight, QStringList notes)
 
 void addInfluenceLines(RecipeCompositionInsight &insight, const InsightConfig &config, const QString &recipeName)
 {
-    QList<InsightShare> shares = insight.ingredientShares;
+    // Shares of the whole influence: the raw values are capped one by one and added up to 124 %.
+    QList<InsightShare> shares = functionalInfluenceShares(insight.ingredientShares);
     sortSharesLargestFirst(shares);
     int added = 0;
     for (const InsightShare &share : std::as_const(shares)) {

@@ -4,6 +4,7 @@
 #include "analysis/knowledge/FunctionalSystem.h"
 #include "analysis/knowledge/IngredientRelationship.h"
 #include "analysis/metrics/ScorePresentation.h"
+#include "analysis/results/FunctionalInfluenceShares.h"
 #include "presentation/insighttexts/LimitingFactorAnalysis.h"
 #include "presentation/insighttexts/RecipeProfileSummary.h"
 #include "presentation/insighttexts/RecipeScoreExplanation.h"
@@ -166,7 +167,9 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     cards.whyThisScore.detailsButtonVisible = !cards.whyThisScore.details.trimmed().isEmpty();
 
     // Ingredient Contribution: the five largest in the body; the details hold all only when there are more.
-    QList<InsightShare> shares = insight.ingredientShares;
+    // Each line's share of the whole functional influence, as the structure lines state it, under a
+    // heading that names the whole: the raw influence values added up to 124 % of nothing said.
+    QList<InsightShare> shares = functionalInfluenceShares(insight.ingredientShares);
     std::stable_sort(shares.begin(), shares.end(),
                      [](const InsightShare &a, const InsightShare &b) { return a.second > b.second; });
     QStringList contribution;
@@ -177,9 +180,10 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     }
     if (!contribution.isEmpty()) {
         cards.ingredientContribution.visible = true;
-        cards.ingredientContribution.body = contribution.mid(0, 5).join(QLatin1Char('\n'));
+        const QString whole = InsightsCardText::tr("Share of the recipe's functional influence (all lines: 100%):");
+        cards.ingredientContribution.body = whole + QLatin1Char('\n') + contribution.mid(0, 5).join(QLatin1Char('\n'));
         cards.ingredientContribution.details =
-            (contribution.size() > 5 ? contribution : contribution.mid(0, 5)).join(QLatin1Char('\n'));
+            whole + QLatin1Char('\n') + (contribution.size() > 5 ? contribution : contribution.mid(0, 5)).join(QLatin1Char('\n'));
         cards.ingredientContribution.detailsButtonVisible = contribution.size() > 5;
     }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/ScorePresentation.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -90,10 +91,19 @@ void TestInsightsKnowledgeCards::contributionKeepsFiveLargest()
     const InsightsKnowledgeCards cards =
         buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, insight, nullptr, QStringLiteral("k"), baseline, displayLanguageOf(QStringLiteral("en")));
     const QStringList body = cards.ingredientContribution.body.split(QLatin1Char('\n'));
-    QCOMPARE(body.size(), 5);
-    QCOMPARE(body.first(), QStringLiteral("• Line 7 — 7.0%"));
-    QCOMPARE(cards.ingredientContribution.details.split(QLatin1Char('\n')).size(), 7);
+    // A heading that names the whole, then the five largest: line 7 is 7 of 1 + 2 + … + 7 = 28.
+    QCOMPARE(body.size(), 6);
+    QCOMPARE(body.first(), QStringLiteral("Share of the recipe's functional influence (all lines: 100%):"));
+    QCOMPARE(body.at(1), QStringLiteral("• Line 7 — 25.0%"));
+    const QStringList details = cards.ingredientContribution.details.split(QLatin1Char('\n'));
+    QCOMPARE(details.size(), 8);
     QVERIFY(cards.ingredientContribution.detailsButtonVisible);
+    // The shares shown add up to the whole the heading names.
+    double sum = 0.0;
+    static const QRegularExpression percent(QStringLiteral("— ([0-9.]+)%$"));
+    for (const QString &line : details.mid(1))
+        sum += percent.match(line).captured(1).toDouble();
+    QVERIFY2(qAbs(sum - 100.0) < 0.2, qPrintable(details.join(QLatin1Char('|'))));
 
     insight.ingredientShares = insight.ingredientShares.mid(0, 5);
     const InsightsKnowledgeCards five =
