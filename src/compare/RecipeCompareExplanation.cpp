@@ -117,6 +117,13 @@ std::optional<RecipeLineType> RecipeCompareExplanation::lineKindForRow(const Com
     return {};
 }
 
+bool RecipeCompareExplanation::isAnimalProteinRow(const CompareIngredientRow &row)
+{
+    const QString text = (row.ingredientId + QLatin1Char(' ') + row.name).toLower();
+    return containsAny(text, {"fish", "krill", "squid", "shrimp", "prawn", "mussel", "crab", "marine", "halibut",
+                              "salmon", "tuna", "sardine", "anchov", "blood", "meat", "liver", "insect"});
+}
+
 IngredientChangeRole RecipeCompareExplanation::ingredientRole(const CompareIngredientRow &row,
                                                               RecipeLineType lineKind,
                                                               const InventoryIngredientRow *inventoryRow)
@@ -128,9 +135,7 @@ IngredientChangeRole RecipeCompareExplanation::ingredientRole(const CompareIngre
         || containsAny(text, {"casein", "albumin", "gluten", "binder"}))
         return IngredientChangeRole::Binder;
     // A fish, krill or meat meal is a protein, not cereal bulk, though its name ends in "meal".
-    const bool animalMeal = containsAny(text, {"fish", "krill", "squid", "shrimp", "prawn", "mussel", "crab",
-                                               "marine", "halibut", "salmon", "tuna", "sardine", "anchov", "blood",
-                                               "meat", "liver", "insect"});
+    const bool animalMeal = isAnimalProteinRow(row);
     if (!animalMeal && containsAny(text, {"semolina", "maize", "corn", "soya", "soy", "wheat", "cereal", "meal"}))
         return IngredientChangeRole::CerealBulk;
     if (containsAny(text, {"hydro", "extract", "soluble", "liquid"}))
@@ -202,19 +207,6 @@ DryMixNutrition RecipeCompareExplanation::dryMixNutrition(const Recipe &recipe,
     return nutritionOf(recipe, indexInventory(inventoryRows));
 }
 
-bool RecipeCompareExplanation::anyLineContains(const QList<IngredientChangeEntry> &entries,
-                                               const QStringList &keywords)
-{
-    for (const IngredientChangeEntry &entry : entries) {
-        const QString lowered = entry.line.toLower();
-        for (const QString &keyword : keywords) {
-            if (lowered.contains(keyword))
-                return true;
-        }
-    }
-    return false;
-}
-
 RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, const Recipe &recipeB,
                                                          const CompareTotals &totals,
                                                          const QList<CompareIngredientRow> &compareRows,
@@ -240,6 +232,11 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
 
     const InventoryByIndex inventory = indexInventory(inventoryRows);
     QList<IngredientChangeEntry> entries;
+    // What the headline names, from the changed rows themselves: read from the sentences, a dry
+    // hydrolysate's "raising liquid dry matter" made one 25 g dry line a "liquid change".
+    bool marineChanged = false;
+    bool liquidChanged = false;
+    bool cerealChanged = false;
     int bindingBalance = 0;
     double oilBalance = 0.0;
     for (const CompareIngredientRow &row : compareRows) {
@@ -264,6 +261,9 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
             continue;
         if (role == IngredientChangeRole::Binder)
             bindingBalance += (added || increased) ? 1 : -1;
+        marineChanged = marineChanged || (kind == RecipeLineType::Dry && isAnimalProteinRow(row));
+        liquidChanged = liquidChanged || isLiquidKind(kind);
+        cerealChanged = cerealChanged || role == IngredientChangeRole::CerealBulk;
         double score = std::abs(row.delta);
         if (added)
             score = std::max(score, row.amountB);
@@ -350,15 +350,11 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
         summary.headline = tr("The selected recipes are very similar; only small changes were detected.");
     } else {
         QStringList drivers;
-        if (anyLineContains(entries, {QStringLiteral("fish"), QStringLiteral("marine"), QStringLiteral("krill"),
-                                      QStringLiteral("squid"), QStringLiteral("meal")}))
+        if (marineChanged)
             drivers.append(tr("marine proteins"));
-        if (anyLineContains(entries, {QStringLiteral("liquid"), QStringLiteral("hydro"), QStringLiteral("extract"),
-                                      QStringLiteral("ml")})
-            || std::abs(totals.liquidMlDelta) >= 5.0)
+        if (liquidChanged || std::abs(totals.liquidMlDelta) >= 5.0)
             drivers.append(tr("liquid changes"));
-        if (anyLineContains(entries, {QStringLiteral("semolina"), QStringLiteral("maize"), QStringLiteral("cereal"),
-                                      QStringLiteral("nut"), QStringLiteral("flour")}))
+        if (cerealChanged)
             drivers.append(tr("cereal and bulk ingredients"));
         if (!drivers.isEmpty())
             summary.headline = tr("Recipe B differs mainly through %1.").arg(drivers.mid(0, 2).join(tr(" and ")));

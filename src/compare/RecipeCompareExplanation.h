@@ -101,8 +101,8 @@ public:
     /** Nutrients of the dry mix from the first inventory row of each dry line's catalog index. */
     static DryMixNutrition dryMixNutrition(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows);
 
-    /** True when any entry's lower-cased line contains any keyword. */
-    static bool anyLineContains(const QList<IngredientChangeEntry> &entries, const QStringList &keywords);
+    /** Whether the row's id or name names an animal protein (fish, krill, meat, liver …). */
+    static bool isAnimalProteinRow(const CompareIngredientRow &row);
 
     /** "10.0" up to 10, whole numbers above. */
     static QString amountText(double grams);

@@ -337,6 +337,17 @@ void TestRecipeCompareExplanation::headlineDrivers_data()
         << QStringLiteral("Recipe B differs mainly through liquid changes.");
     QTest::addRow("no driver") << QList<RecipeLine>{recipeLine(QStringLiteral("Custom garlic"), 40)} << 0.0
                                << QStringLiteral("Recipe B differs mainly through the ingredient changes below.");
+    // Dry powders whose sentence speaks of liquid dry matter: the table shows no liquid changed.
+    QTest::addRow("a dry hydrolysate is no liquid change")
+        << QList<RecipeLine>{recipeLine(QStringLiteral("Hydrolyzed fish protein"), 25)} << 0.0
+        << QStringLiteral("Recipe B differs mainly through marine proteins.");
+    QTest::addRow("a dry yeast extract is no liquid change")
+        << QList<RecipeLine>{recipeLine(QStringLiteral("Yeast extract"), 25)} << 0.0
+        << QStringLiteral("Recipe B differs mainly through the ingredient changes below.");
+    // "Soya meal" is a meal, not a marine protein.
+    QTest::addRow("a plant meal is no marine protein")
+        << QList<RecipeLine>{recipeLine(QStringLiteral("Soya meal"), 25)} << 0.0
+        << QStringLiteral("Recipe B differs mainly through cereal and bulk ingredients.");
 }
 
 void TestRecipeCompareExplanation::headlineDrivers()
