@@ -89,6 +89,19 @@ void RecipesEditorPanel::layOutColumns()
     setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe editor"));
 }
 
+QString RecipesEditorPanel::amountHeaderText() const
+{
+    // The percent column's one base, named: every line is a percent of the kilogram of dry mix.
+    return percentMode() ? QCoreApplication::translate("RecipesTab", "Amount (% of 1 kg dry mix)")
+                         : QCoreApplication::translate("RecipesTab", "Amount");
+}
+
+void RecipesEditorPanel::showAmountHeader()
+{
+    if (QTableWidgetItem *header = m_recipeTable ? m_recipeTable->horizontalHeaderItem(kAmountColumn) : nullptr)
+        header->setText(amountHeaderText());
+}
+
 bool RecipesEditorPanel::percentMode() const
 {
     return m_percentButton->isChecked();
@@ -354,7 +367,7 @@ void RecipesEditorPanel::retranslateIngredientsHost(const QString &effectTitle)
         const int kept = m_contributionMetricCombo->findData(currentKey, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         m_contributionMetricCombo->setCurrentIndex(qMax(0, kept));
     }
-    m_recipeTable->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Ingredient"), QCoreApplication::translate("RecipesTab", "Amount"), QCoreApplication::translate("RecipesTab", "Usage %"), effectTitle});
+    m_recipeTable->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Ingredient"), amountHeaderText(), QCoreApplication::translate("RecipesTab", "Usage %"), effectTitle});
     m_recipeTable->horizontalHeaderItem(kEffectColumn)->setToolTip(plainToolTip(effectTitle));
     // Over right-aligned numbers.
     for (int column : {1, 2})

@@ -48,6 +48,10 @@ public:
 
     /** The table shows percentages (the "%" switch is on) instead of grams. */
     bool percentMode() const;
+    /** "Amount", or in percent mode the header that names the column's base. */
+    QString amountHeaderText() const;
+    /** Writes `amountHeaderText` over the amount column (after the "%" switch changed). */
+    void showAmountHeader();
 
     /** The pane's widgets, which the tab fills, enables and shows (owned by the pane). */
     IngredientPickerFilterBar *pickerFilterBar() const { return m_pickerFilterBar; }

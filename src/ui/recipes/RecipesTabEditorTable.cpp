@@ -72,14 +72,10 @@ QTableWidgetItem *writeCell(QTableWidget *table, int row, int column, const QStr
 
 } // namespace
 
-QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
+QString RecipesTab::amountText(const RecipeLine &line) const
 {
     if (editor->percentMode()) {
-        double value = 0.0;
-        if (RecipeDisplaySupport::countsTowardBaseMix(line.type))
-            value = qMax(line.gramsPerKg, 0.0) / 10.0;
-        else if (baseMix > 0.0)
-            value = line.gramsPerKg / baseMix * 100.0;
+        const double value = RecipeAmountEntry::percentOfKilogram(line);
         return QLocale().toString(value, 'f', RecipeAmountEntry::amountDecimals(value)) + QStringLiteral(" %");
     }
     const double value = line.gramsPerKg * m_workbench->batchScaleFactor();
@@ -120,8 +116,6 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 editor->recipeTable()->setRowCount(0);
                 editor->recipeTable()->setRowCount(int(version->items.size()));
             }
-            const double baseMix = totalDryPlusFlavourMass();
-
             for (int row = 0; row < version->items.size(); ++row) {
                 const RecipeLine &line = version->items.at(row);
                 const QString id = displayIdForLine(line, inventoryIngredients());
@@ -131,7 +125,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                                                                 m_workbench->displayLanguage()),
                     true);
                 nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
-                writeCell(editor->recipeTable(), row, 1, amountText(line, baseMix), false);
+                writeCell(editor->recipeTable(), row, 1, amountText(line), false);
                 const InventoryIngredientRow *resolved = m_workbench->inventoryRowForLine(line);
                 writeCell(editor->recipeTable(), row, 2,
                           RecipeDisplaySupport::usageRangeTextForLine(line, resolved, catalogIngredients()), true);

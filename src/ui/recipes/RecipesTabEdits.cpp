@@ -157,7 +157,6 @@ void RecipesTab::recipeCellEdited(int row, int column)
                              .arg(typedText, maximum));
             break;
         }
-        case RecipeAmountEntry::Refusal::EmptyBaseMix:
         case RecipeAmountEntry::Refusal::None:
             refreshRecipeTable(true);
             break;

@@ -176,6 +176,7 @@ void RecipesTab::onBackToCurrentClicked()
 
 void RecipesTab::onAmountModeClicked()
 {
+    editor->showAmountHeader();
     refreshRecipeTable(true);
     emit amountDisplayModeChanged(editor->percentMode());
 }

@@ -51,6 +51,11 @@ double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSyste
     return total;
 }
 
+double percentOfKilogram(const RecipeLine &line)
+{
+    return std::max(line.gramsPerKg, 0.0) / 10.0;
+}
+
 namespace {
 
 Result unlimitedGramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
@@ -64,13 +69,8 @@ Result unlimitedGramsForTypedAmount(const RecipeVersion &version, int row, doubl
         return result;
     }
     if (!countsTowardBaseMix(line.type)) {
-        const double baseMix = baseMixMass(version, isEggSystemDryLine);
-        if (baseMix <= 1e-12) {
-            result.accepted = false;
-            result.refusal = Refusal::EmptyBaseMix;
-            return result;
-        }
-        result.gramsPerKg = typed * baseMix / 100.0;
+        // The column's one base, the kilogram of dry mix: a liquid is not capped by the Base Mix.
+        result.gramsPerKg = typed * 10.0;
         return result;
     }
     const double percent = std::min(typed, 100.0);

@@ -48,8 +48,6 @@ int amountDecimals(double value);
 /** Why a typed amount is not stored. */
 enum class Refusal {
     None,
-    /** A percent of a Base Mix that has no mass. */
-    EmptyBaseMix,
     /** Below zero: no recipe holds less than none of an ingredient. */
     Negative,
     /** Infinity or not a number ("inf" parses as a number). */
@@ -74,17 +72,23 @@ struct Result
 };
 
 /**
+ * What the percent view shows for `line`: its amount as a percent of the one base of the whole
+ * column, the kilogram of dry mix the recipe is written for (grams or millilitres per kg ÷ 10);
+ * a negative amount shows 0. A mix of 970 g shows its dry lines adding up to 97 %, and a liquid
+ * beside them on the same base: a column of two bases added up to neither.
+ */
+double percentOfKilogram(const RecipeLine &line);
+
+/**
  * The grams per kilogram line `row` of `version` gets for `typed`. Without
  * `percentMode` the cell shows the batch amount: `typed` / `batchScaleFactor`
- * (taken as it is for a factor ≤ 0). In percent mode a Base Mix line's
- * percent is held to 0…100 and to what the other Base Mix lines leave
- * (egg-system solids under Base Mix plus Egg System are neither capped nor
- * counted); any other line is a percent of the Base Mix mass, refused when
- * that mass is 0. A negative or non-finite number is refused in both modes,
- * never turned into another amount, and so is one that comes to more per
- * kilogram than the line's kind holds (a dry line over 1000 g/kg, a liquid over
- * 1000 ml/kg). An accepted number is first rounded to the hundredth. `row`
- * must address a line.
+ * (taken as it is for a factor ≤ 0). In percent mode every line's percent is of the kilogram
+ * of dry mix (`percentOfKilogram`); a Base Mix line's percent is held to 0…100 and to what the
+ * other Base Mix lines leave (egg-system solids under Base Mix plus Egg System are neither
+ * capped nor counted). A negative or non-finite number is refused in both modes, never turned
+ * into another amount, and so is one that comes to more per kilogram than the line's kind holds
+ * (a dry line over 1000 g/kg, a liquid over 1000 ml/kg). An accepted number is first rounded to
+ * the hundredth. `row` must address a line.
  */
 Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
                            double batchScaleFactor, const EggSystemTest &isEggSystemDryLine);

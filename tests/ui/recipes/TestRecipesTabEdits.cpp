@@ -212,12 +212,14 @@ void TestRecipesTabEdits::percentAmount_data()
         << withPowder << 0 << 2 << "10" << 20.0
         << QStringLiteral("Maximum allowed here is 2.0% to keep total at 100%.");
 
-    QTest::addRow("a liquid is a percent of the Base Mix")
+    // The column has one base, the kilogram of dry mix: 10 % of a liquid is 100 ml/kg beside a Base Mix
+    // of 950 g, and with none.
+    QTest::addRow("a liquid is a percent of the kilogram")
         << QList<RecipeLine>{recipeLine("Semolina", 900.0), recipeLine("Scopex", 50.0, "flavour"),
                              recipeLine("Salmon oil", 40.0, "liquid")}
-        << 0 << 2 << "10" << 95.0 << QString();
-    QTest::addRow("a liquid without a Base Mix keeps its amount")
-        << QList<RecipeLine>{recipeLine("Salmon oil", 40.0, "liquid")} << 0 << 0 << "10" << 40.0 << QString();
+        << 0 << 2 << "10" << 100.0 << QString();
+    QTest::addRow("a liquid without a Base Mix")
+        << QList<RecipeLine>{recipeLine("Salmon oil", 40.0, "liquid")} << 0 << 0 << "10" << 100.0 << QString();
 }
 
 void TestRecipesTabEdits::percentAmount()

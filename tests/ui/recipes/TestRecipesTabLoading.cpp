@@ -613,9 +613,12 @@ void TestRecipesTabLoading::amountTexts_data()
     const RecipeLine dry950 = catalogLine(QStringLiteral("b"), QStringLiteral("b"), 950);
     const RecipeLine liquid95 = catalogLine(QStringLiteral("c"), QStringLiteral("c"), 95, QStringLiteral("liquid"));
     QTest::addRow("percent: dry 125 g/kg") << true << 1.0 << QList<RecipeLine>{dry125} << 0 << "12.5 %";
-    QTest::addRow("percent: liquid over a Base Mix of 950")
-        << true << 1.0 << QList<RecipeLine>{dry950, liquid95} << 1 << "10.0 %";
-    QTest::addRow("percent: liquid without Base Mix") << true << 1.0 << QList<RecipeLine>{liquid95} << 0 << "0.0 %";
+    // One base for the whole column, the kilogram of dry mix: beside 950 g of dry lines (95.0 %), the 95 ml
+    // of liquid are 9.5 %, not 10.0 % of the 950 g.
+    QTest::addRow("percent: dry beside a liquid") << true << 1.0 << QList<RecipeLine>{dry950, liquid95} << 0 << "95.0 %";
+    QTest::addRow("percent: liquid beside a Base Mix of 950")
+        << true << 1.0 << QList<RecipeLine>{dry950, liquid95} << 1 << "9.5 %";
+    QTest::addRow("percent: liquid without Base Mix") << true << 1.0 << QList<RecipeLine>{liquid95} << 0 << "9.5 %";
     QTest::addRow("percent: negative dry shows 0")
         << true << 1.0 << QList<RecipeLine>{catalogLine(QStringLiteral("n"), QStringLiteral("n"), -40)} << 0 << "0.0 %";
     QTest::addRow("grams: dry 40 at 2.5 kg")
@@ -644,6 +647,8 @@ void TestRecipesTabLoading::amountTexts()
     m_tab->refreshRecipeTable(false);
     QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), lines.size());
     QCOMPARE(part<QTableWidget>("recipeTable")->item(row, 1)->text(), expected);
+    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(1)->text(),
+             percent ? QStringLiteral("Amount (% of 1 kg dry mix)") : QStringLiteral("Amount"));
 }
 
 void TestRecipesTabLoading::selectionFollowsTheIngredient_data()

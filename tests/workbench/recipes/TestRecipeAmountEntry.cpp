@@ -35,7 +35,7 @@ private slots:
     void baseMixTypes();
     void typedAmount_data();
     void typedAmount();
-    void emptyBaseMixRefusesAPercentOfIt();
+    void aLiquidPercentNeedsNoBaseMix();
     void refusedNumbers_data();
     void refusedNumbers();
     void shownDecimals_data();
@@ -84,9 +84,10 @@ void TestRecipeAmountEntry::typedAmount_data()
     QTest::addRow("split egg system leaves room") << true << 0 << 95.0 << true << 1.0 << 950.0 << false << 100.0;
     QTest::addRow("over 100 is held to 100 first") << false << 1 << 150.0 << true << 1.0 << 400.0 << true << 40.0;
     QTest::addRow("egg solids are not capped") << true << 1 << 80.0 << true << 1.0 << 800.0 << false << 100.0;
-    // Water is a percent of the Base Mix: 700 g/kg combined, 600 g/kg with the egg powder split off.
-    QTest::addRow("liquid percent of the Base Mix") << false << 2 << 10.0 << true << 1.0 << 70.0 << false << 100.0;
-    QTest::addRow("liquid percent, egg system split") << true << 2 << 10.0 << true << 1.0 << 60.0 << false << 100.0;
+    // Water is a percent of the column's one base, the kilogram of dry mix, whatever the Base Mix weighs
+    // (700 g/kg combined, 600 g/kg with the egg powder split off).
+    QTest::addRow("liquid percent of the kilogram") << false << 2 << 10.0 << true << 1.0 << 100.0 << false << 100.0;
+    QTest::addRow("liquid percent, egg system split") << true << 2 << 10.0 << true << 1.0 << 100.0 << false << 100.0;
     // The cell shows hundredths: a finer digit typed would be stored but never seen.
     QTest::addRow("a third decimal goes to the hundredth") << false << 0 << 10.046 << false << 1.0 << 10.05 << false
                                                           << 100.0;
@@ -115,15 +116,16 @@ void TestRecipeAmountEntry::typedAmount()
              qPrintable(QStringLiteral("%1 %, expected %2").arg(result.allowedPercent).arg(allowed)));
 }
 
-void TestRecipeAmountEntry::emptyBaseMixRefusesAPercentOfIt()
+void TestRecipeAmountEntry::aLiquidPercentNeedsNoBaseMix()
 {
     RecipeVersion version = amountEntryVersion(true);
     version.items.removeFirst();
-    // Only egg powder is left and it is split off: a water percent has nothing to be a percent of.
-    QVERIFY(!RecipeAmountEntry::gramsForTypedAmount(version, 1, 10.0, true, 1.0, eggPowder).accepted);
+    // Only egg powder is left and it is split off: the water is still a percent of the kilogram.
     QCOMPARE(RecipeAmountEntry::baseMixMass(version, eggPowder), 0.0);
-    // In batch mode the same cell is a plain amount.
-    QVERIFY(RecipeAmountEntry::gramsForTypedAmount(version, 1, 10.0, false, 1.0, eggPowder).accepted);
+    const RecipeAmountEntry::Result result = RecipeAmountEntry::gramsForTypedAmount(version, 1, 10.0, true, 1.0, eggPowder);
+    QVERIFY(result.accepted);
+    QCOMPARE(result.gramsPerKg, 100.0);
+    QCOMPARE(RecipeAmountEntry::percentOfKilogram(version.items.at(1)), 20.0);
 }
 
 void TestRecipeAmountEntry::refusedNumbers_data()
