@@ -29325,6 +29325,10 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <source>%1: %2 ml</source>
+        <translation>%1: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>

@@ -29380,6 +29380,10 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <source>%1: %2 ml</source>
+        <translation>%1: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>

@@ -29380,6 +29380,10 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <source>%1: %2 ml</source>
+        <translation>%1: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>

@@ -29435,6 +29435,10 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <source>%1: %2 ml</source>
+        <translation>%1: %2 ml</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>

@@ -121,12 +121,14 @@ void TestProductionLogExport::outcomeColumns()
     corn.name = QStringLiteral("Corn flour");
     corn.totalGramsUsed = 2000.0;
     corn.costAtProduction = 0.001;
-    // A liquid line is poured: its amount is in ml in both exports.
     ProductionRecordItem liver;
-    liver.name = QStringLiteral("Liquid Liver");
+    liver.name = QStringLiteral("Liquid liver");
     liver.type = RecipeLineType::Liquid;
     liver.totalGramsUsed = 80.0;
-    r.frozen.items = {meal, corn, liver};
+    ProductionRecordItem unknown;
+    unknown.name = QStringLiteral("Old line");
+    unknown.totalGramsUsed = 10.0;
+    r.frozen.items = {meal, corn, liver, unknown};
     if (logged) {
         r.hasProcessObservations = true;
         r.processObservations.setFinishedMassKg(
@@ -158,7 +160,7 @@ void TestProductionLogExport::outcomeColumns()
     QVERIFY2(qAbs(cellUnder(QStringLiteral("Cost / finished kg")).number - 14.0 / finishedKg) < 1e-9,
              qPrintable(QString::number(cellUnder(QStringLiteral("Cost / finished kg")).number, 'g', 12)));
     QCOMPARE(cellUnder(QStringLiteral("Ingredients used")).text,
-             QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g; Liquid Liver: 80.0 ml"));
+             QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g; Liquid liver: 80.0 ml; Old line: 10.0 g"));
     QCOMPARE(cellUnder(QStringLiteral("Outcome notes")).text,
              logged ? QStringLiteral("Rolled well, =slightly soft") : QString());
     QCOMPARE(cellUnder(QStringLiteral("Hardness vs prediction")).text,
@@ -172,7 +174,7 @@ void TestProductionLogExport::outcomeColumns()
     QCOMPARE(fields.at(header.indexOf(QStringLiteral("Finished kg"))), QString::number(finishedKg, 'f', 2));
     QCOMPARE(fields.at(header.indexOf(QStringLiteral("Yield %"))), QString::number(yieldPercent, 'f', 1));
     QCOMPARE(fields.at(header.indexOf(QStringLiteral("Ingredients used"))),
-             QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g; Liquid Liver: 80.0 ml"));
+             QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g; Liquid liver: 80.0 ml; Old line: 10.0 g"));
 }
 
 QTEST_GUILESS_MAIN(TestProductionLogExport)
