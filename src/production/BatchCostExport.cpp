@@ -14,7 +14,16 @@ namespace {
 
 QList<EggSystemColumn> eggColumns(const BatchRecord &batch, const BatchCostExportRequest &request)
 {
-    const EggPreparationSummary summary = RecipeMath::batchEggSummary(batch, nullptr, nullptr, request.settings,
+    // The batch's production record, as the production log's export reads it: without it the two
+    // files told one batch's egg source, data source and policy apart ("Stored" / "Frozen snapshot").
+    const ProductionRecord *record = nullptr;
+    for (const ProductionRecord &candidate : request.production) {
+        if (!batch.batchId.isEmpty() && candidate.batchId == batch.batchId) {
+            record = &candidate;
+            break;
+        }
+    }
+    const EggPreparationSummary summary = RecipeMath::batchEggSummary(batch, record, nullptr, request.settings,
                                                                       request.inventoryRows, request.catalog);
     return EggSystemTexts::eggSystemColumns(summary, false);
 }

@@ -1,6 +1,7 @@
 #include "core/CsvText.h"
 #include "core/XlsxReader.h"
 #include "production/BatchCostExport.h"
+#include "production/ProductionLogExport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +55,7 @@ private slots:
     void finishedMassAsTheTabShowsIt_data();
     void finishedMassAsTheTabShowsIt();
     void workbook();
+    void eggFactsAsTheProductionLogExportsThem();
 };
 
 void TestBatchCostExport::csvLines_data()
@@ -157,6 +159,47 @@ void TestBatchCostExport::workbook()
     // Masses show two decimals, never 7.952848101; the cell keeps the full value.
     QCOMPARE(reader.cellStyle(0, top + 1, left + 5).numberFormat, QStringLiteral("#,##0.00"));
     QCOMPARE(reader.cellStyle(0, top + 1, left + 6).numberFormat, QStringLiteral("#,##0.00"));
+}
+
+void TestBatchCostExport::eggFactsAsTheProductionLogExportsThem()
+{
+    // A batch made with 24 fresh eggs whose recipe never had its egg source chosen: the production
+    // record froze the source as none.
+    BatchCostExportRequest request = threeBatches(QLocale::c());
+    request.history = {request.history.first()};
+    BatchRecord &made = request.history.first();
+    made.hasEggs = true;
+    made.eggsUsed = 24.0;
+    ProductionRecord record;
+    record.batchId = made.batchId;
+    record.batchKg = made.batchKg;
+    record.frozen.hasEggProductionSummary = true;
+    record.frozen.eggPolicyVersion = 3;
+    record.frozen.hasEggSourceMode = true;
+    record.frozen.eggSourceMode = EggSourceMode::None;
+    record.frozen.totalEggs = 24.0;
+    request.production = {record};
+
+    const auto cells = [](const QByteArray &csv) {
+        const QStringList rows = splitCsvRows(QString::fromUtf8(csv));
+        QHash<QString, QString> byHeader;
+        const QStringList header = splitCsvLine(rows.value(0));
+        const QStringList values = splitCsvLine(rows.value(1));
+        for (int i = 0; i < header.size(); ++i)
+            byHeader.insert(header.at(i), values.value(i));
+        return byHeader;
+    };
+    const QHash<QString, QString> history = cells(batchHistoryCsv(request));
+    const QHash<QString, QString> log = cells(productionLogCsv({record}, request.history));
+    for (const char *fact : {"Egg Source Mode", "Effective Egg Source", "Fresh Eggs", "Egg Data Source",
+                             "Egg Policy Version"}) {
+        const QString header = QString::fromLatin1(fact);
+        QVERIFY2(history.contains(header) && log.contains(header), fact);
+        QVERIFY2(history.value(header) == log.value(header),
+                 qPrintable(QStringLiteral("%1: history '%2', log '%3'").arg(header, history.value(header),
+                                                                              log.value(header))));
+    }
+    QCOMPARE(log.value(QStringLiteral("Egg Source Mode")), QStringLiteral("Fresh eggs"));
 }
 
 QTEST_GUILESS_MAIN(TestBatchCostExport)

@@ -168,6 +168,22 @@ EggPreparationSummary RecipeMath::eggPreparationForRecipeSnapshot(const BatchRec
     return eggPreparationForRecipe(eggRecipeOf(snapshot), scale, settings, inventoryRows, catalog);
 }
 
+namespace {
+
+// Where no source was chosen or frozen, the source is what the batch used, not "None" beside its eggs.
+void takeUsedEggSource(EggPreparationSummary &summary)
+{
+    const bool powder = summary.hasWholeEggPowder || summary.hasEggCompound;
+    if (!summary.hasFreshEggs && !powder)
+        return;
+    summary.eggSourceMode = summary.hasFreshEggs && powder ? EggSourceMode::Mixed
+                            : summary.hasFreshEggs         ? EggSourceMode::FreshEggs
+                                                           : EggSourceMode::WholeEggPowder;
+    summary.eggSourceEffectiveMode = summary.eggSourceMode;
+}
+
+} // namespace
+
 EggPreparationSummary RecipeMath::batchEggSummary(const BatchRecord &batch, const ProductionRecord *production,
                                                   const RecipeVersion *version, const AppSettings &settings,
                                                   const QList<InventoryIngredientRow> &inventoryRows,
@@ -269,6 +285,9 @@ EggPreparationSummary RecipeMath::batchEggSummary(const BatchRecord &batch, cons
         if (summary.actualExtraWaterRecorded)
             applyRecommendation(summary, summary.recommendedWepWaterMl);
         summary.totalWholeEggEquivalent = frozen->eggCompoundEquivalent + frozen->wholeEggEquivalent;
+        // A recipe whose egg source was never chosen froze "None": the batch's source is what it used.
+        if (summary.eggSourceMode == EggSourceMode::None)
+            takeUsedEggSource(summary);
         if (frozen->hasEggCosts) {
             summary.eggCostRecorded = true;
             summary.eggCostPerUnitAtCommit = frozen->eggCostPerUnitAtCommit;
@@ -308,14 +327,7 @@ EggPreparationSummary RecipeMath::batchEggSummary(const BatchRecord &batch, cons
     summary.eggCompoundEquivalent = summary.hasEggCompound ? summary.eggCompoundG / kEggCompoundPerEggG : 0.0;
     summary.totalWholeEggEquivalent = summary.wepEggEquivalent + summary.eggCompoundEquivalent;
     summary.complete = 0;
-    // No source was frozen with the batch: the source is what the batch used, not "None" beside its eggs.
-    const bool powder = summary.hasWholeEggPowder || summary.hasEggCompound;
-    if (summary.hasFreshEggs || powder) {
-        summary.eggSourceMode = summary.hasFreshEggs && powder ? EggSourceMode::Mixed
-                                : summary.hasFreshEggs         ? EggSourceMode::FreshEggs
-                                                               : EggSourceMode::WholeEggPowder;
-        summary.eggSourceEffectiveMode = summary.eggSourceMode;
-    }
+    takeUsedEggSource(summary);
     if (batch.hasEggCostAtCommit) {
         summary.eggCostRecorded = true;
         summary.eggCostPerUnitAtCommit = batch.eggCostPerUnitAtCommit;
