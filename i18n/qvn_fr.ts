@@ -30712,6 +30712,17 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
 </context>
 <context>
+    <name>ProductionOutcome</name>
+    <message>
+        <source>%1 (weighed)</source>
+        <translation>%1 (pesé)</translation>
+    </message>
+    <message>
+        <source>%1 (estimated)</source>
+        <translation>%1 (estimé)</translation>
+    </message>
+</context>
+<context>
     <name>ProductionOverview</name>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="100"/>

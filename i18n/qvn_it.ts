@@ -30712,6 +30712,17 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
 </context>
 <context>
+    <name>ProductionOutcome</name>
+    <message>
+        <source>%1 (weighed)</source>
+        <translation>%1 (pesato)</translation>
+    </message>
+    <message>
+        <source>%1 (estimated)</source>
+        <translation>%1 (stimato)</translation>
+    </message>
+</context>
+<context>
     <name>ProductionOverview</name>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="100"/>

@@ -30712,6 +30712,17 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
 </context>
 <context>
+    <name>ProductionOutcome</name>
+    <message>
+        <source>%1 (weighed)</source>
+        <translation>%1 (gewogen)</translation>
+    </message>
+    <message>
+        <source>%1 (estimated)</source>
+        <translation>%1 (geschat)</translation>
+    </message>
+</context>
+<context>
     <name>ProductionOverview</name>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="100"/>

@@ -30767,6 +30767,17 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
 </context>
 <context>
+    <name>ProductionOutcome</name>
+    <message>
+        <source>%1 (weighed)</source>
+        <translation>%1 (zważone)</translation>
+    </message>
+    <message>
+        <source>%1 (estimated)</source>
+        <translation>%1 (szacowane)</translation>
+    </message>
+</context>
+<context>
     <name>ProductionOverview</name>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="100"/>

@@ -30822,6 +30822,17 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
 </context>
 <context>
+    <name>ProductionOutcome</name>
+    <message>
+        <source>%1 (weighed)</source>
+        <translation>%1 (stehtano)</translation>
+    </message>
+    <message>
+        <source>%1 (estimated)</source>
+        <translation>%1 (ocenjeno)</translation>
+    </message>
+</context>
+<context>
     <name>ProductionOverview</name>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="100"/>

@@ -67,7 +67,9 @@ QString Table::cell(int row, int column) const
     case 1:
         return displayNumber(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 2);
     case 2:
-        return displayNumber(outcome.finishedKg, 2);
+        // Weighed or estimated, as the production log and the Overview tell them apart.
+        return outcome.finishedKg > 0.0 ? finishedMassCellText(outcome.finishedKg, outcome.weighed)
+                                        : displayNumber(outcome.finishedKg, 2);
     case 3:
         return outcome.costPerKg > 1e-9 ? BatchPlanning::formatMoney(outcome.costPerKg, m_settings.currency)
                                         : QStringLiteral("—");

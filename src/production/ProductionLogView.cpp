@@ -135,10 +135,7 @@ QString Table::cell(int row, int column) const
     case 12: {
         // What the user weighed replaces the estimate; the cell says which one it shows.
         const ProductionOutcome outcome = productionOutcome(r);
-        const QString finished = displayNumber(outcome.finishedKg, 2);
-        return !outcome.hasFinishedKg      ? QString()
-               : outcome.finishedMeasured ? Text::tr("%1 (weighed)").arg(finished)
-                                          : Text::tr("%1 (estimated)").arg(finished);
+        return outcome.hasFinishedKg ? finishedMassCellText(outcome.finishedKg, outcome.finishedMeasured) : QString();
     }
     case 13: {
         const ProductionOutcome outcome = productionOutcome(r);

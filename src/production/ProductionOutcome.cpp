@@ -1,7 +1,10 @@
 #include "production/ProductionOutcome.h"
 
 #include "core/BatchRecord.h"
+#include "core/DisplayNumber.h"
 #include "core/ProductionRecord.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +13,18 @@ namespace {
 
 constexpr double kTiny = 1e-9;
 
+struct OutcomeText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProductionOutcome)
+};
+
 } // namespace
+
+QString finishedMassCellText(double finishedKg, bool weighed)
+{
+    const QString kg = displayNumber(finishedKg, 2);
+    return weighed ? OutcomeText::tr("%1 (weighed)").arg(kg) : OutcomeText::tr("%1 (estimated)").arg(kg);
+}
 
 std::optional<double> loggedPositiveValue(const ObservationValue &cell)
 {

@@ -71,3 +71,11 @@ struct BatchFinishedCost
  * (or its total over the estimate when it stored none).
  */
 BatchFinishedCost batchFinishedCost(const BatchRecord &batch, const QHash<QString, double> &weighedKg);
+
+/**
+ * A finished mass as every table shows it: "7.60 (weighed)" or "7.95 (estimated)", the kilograms
+ * with two decimals in the interface language's digits; translated in the context
+ * "ProductionOutcome". The batch history and the production log both say which one a cell
+ * holds, as the Overview counts its estimates.
+ */
+QString finishedMassCellText(double finishedKg, bool weighed);

@@ -107,9 +107,9 @@ void TestBatchHistoryView::weighedOutcomeReplacesTheEstimate()
     AppSettings settings;
     settings.currency = QStringLiteral("EUR");
     const QStringList estimate = BatchHistoryView::Table({committed}, settings, {}, nullptr, {other}).row(0).cells;
-    QCOMPARE(estimate.at(yieldColumn), QStringLiteral("7.95"));
+    QCOMPARE(estimate.at(yieldColumn), QStringLiteral("7.95 (estimated)"));
     const QStringList weighed = BatchHistoryView::Table({committed}, settings, {}, nullptr, {logged}).row(0).cells;
-    QCOMPARE(weighed.at(yieldColumn), QStringLiteral("7.60"));
+    QCOMPARE(weighed.at(yieldColumn), QStringLiteral("7.60 (weighed)"));
     // 38 over 7.6 kg, not over the estimated 7.95 kg.
     QCOMPARE(weighed.at(costColumn), QStringLiteral("€ 5.00"));
 }

@@ -52,7 +52,7 @@ void TestBatchHistoryTableModel::cellsAreAnsweredFromTheRows()
     QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Yield (kg)"));
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Tiger"));
     QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("2.50"));
-    QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("2.05"));
+    QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("2.05 (estimated)"));
     QCOMPARE(model.table().historyIndex(1), 0);
     // The batch's details sit behind the recipe name only.
     QCOMPARE(model.index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Batch ID: B1\nProduced by: "));
