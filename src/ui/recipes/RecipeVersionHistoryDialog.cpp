@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
 
 #include "analysis/metrics/GoalProfile.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "compare/RecipeVersionDiff.h"
 #include "core/Vocabulary.h"
 #include "core/DisplayNumber.h"
@@ -209,6 +210,20 @@ void RecipeVersionHistoryDialog::setRestoreAllowed(bool allowed)
     updateButtons();
 }
 
+void RecipeVersionHistoryDialog::setNameLanguage(const DisplayLanguage &language)
+{
+    m_nameLanguage = language;
+    refreshDetails();
+}
+
+QString RecipeVersionHistoryDialog::lineName(const QString &ingredientId, const QString &name) const
+{
+    // As the recipe table names the line: the History table showed a built-in ingredient in English
+    // beside a German recipe table.
+    return IngredientNameLocalizer::displayNameForMode(ingredientId.trimmed(), name, IngredientNameMode::Automatic,
+                                                       m_nameLanguage);
+}
+
 int RecipeVersionHistoryDialog::selectedVersionIndex() const
 {
     const QListWidgetItem *item = m_versionList->currentItem();
@@ -364,7 +379,7 @@ void RecipeVersionHistoryDialog::refreshDetails()
     QSet<QString> listed;
     for (const RecipeVersionDiff::IngredientChange &change : diff.ingredientChanges) {
         appendRow(m_ingredientTable,
-                  {RecipeVersionDiff::changeKindLabel(change.kind), change.displayName,
+                  {RecipeVersionDiff::changeKindLabel(change.kind), lineName(change.ingredientId, change.displayName),
                    gramsText(change.oldGramsPerKg), gramsText(change.newGramsPerKg), gramsText(change.deltaGramsPerKg)},
                   2);
         listed.insert(ingredientIdentity(change.ingredientId, change.displayName));
@@ -384,7 +399,7 @@ void RecipeVersionHistoryDialog::refreshDetails()
             listed.insert(identity);
             appendRow(m_ingredientTable,
                       {RecipeVersionDiff::changeKindLabel(IngredientChangeKind::Unchanged),
-                       line.name.trimmed().isEmpty() ? line.ingredientId : line.name, gramsText(line.gramsPerKg),
+                       lineName(line.ingredientId, line.name), gramsText(line.gramsPerKg),
                        gramsText(match->gramsPerKg), gramsText(0.0)},
                       2);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/RecipeFamily.h"
 
 #include <QDialog>
@@ -37,6 +38,13 @@ public:
     /** Whether Restore Version may be offered (false for built-in showcase recipes). */
     void setRestoreAllowed(bool allowed);
 
+    /**
+     * The language the ingredient table names its lines in, as the recipe table does (a
+     * built-in ingredient by its translated name, a name of the user's own as typed); the
+     * system's language until set. Shown again at once.
+     */
+    void setNameLanguage(const DisplayLanguage &language);
+
     /** Version index (position in the family's list) of the selected row; −1 without one. */
     int selectedVersionIndex() const;
 
@@ -68,6 +76,8 @@ private:
     /** The version with the highest number below that of version `index`; -1 when it is the first. */
     int previousVersionIndex(int index) const;
     QString versionRowText(int index) const;
+    /** The name the ingredient table shows for a line (`setNameLanguage`). */
+    QString lineName(const QString &ingredientId, const QString &name) const;
 
     void onInspect();
     void onCompareToCurrent();
@@ -76,6 +86,7 @@ private:
     void onCreateVersion();
 
     RecipeFamily m_family;
+    DisplayLanguage m_nameLanguage;
     bool m_hasFamily = false;
     int m_inspectedIndex = -1;
     bool m_restoreAllowed = true;

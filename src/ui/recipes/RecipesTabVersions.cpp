@@ -319,6 +319,7 @@ void RecipesTab::openVersionHistory()
 
     const bool showcase = RecipeWorkbench::familyIsBuiltInShowcase(*family);
     RecipeVersionHistoryDialog dialog(this);
+    dialog.setNameLanguage(m_workbench->displayLanguage());
     dialog.setFamily(*family, m_workbench->selection().versionIndex());
     dialog.setRestoreAllowed(!showcase);
     connect(&dialog, &RecipeVersionHistoryDialog::inspectionChanged, this,

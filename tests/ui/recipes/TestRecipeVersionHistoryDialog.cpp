@@ -143,6 +143,7 @@ private slots:
     void buttons();
     void historicalVersionAgainstCurrent();
     void currentVersionShowsItsChangesSinceTheVersionBefore();
+    void ingredientsAreNamedAsTheRecipeTableNamesThem();
     void currentVersionWithoutAnEarlierOne_data();
     void currentVersionWithoutAnEarlierOne();
     void noSelection();
@@ -261,6 +262,26 @@ void TestRecipeVersionHistoryDialog::historicalVersionAgainstCurrent()
 
     parts.showUnchanged->setChecked(false);
     QCOMPARE(rowsOf(parts.ingredients), changes);
+}
+
+void TestRecipeVersionHistoryDialog::ingredientsAreNamedAsTheRecipeTableNamesThem()
+{
+    // A built-in ingredient by its German name in a German session, an own name as the user typed it.
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Öl-Mix");
+    family.familyId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    RecipeVersion v1 = version(1, {{"fish_oil", "Fish Oil", "liquid", 20.0}, {"", "Mein Mehl", "dry", 980.0}});
+    RecipeVersion v2 = version(2, {{"fish_oil", "Fish Oil", "liquid", 30.0}, {"", "Mein Mehl", "dry", 970.0}});
+    v2.isActive = true;
+    family.versions = {v1, v2};
+    family.activeVersionIndex = 1;
+
+    RecipeVersionHistoryDialog dialog;
+    dialog.setNameLanguage(DisplayLanguage{QStringLiteral("de"), false});
+    dialog.setFamily(family, 1);
+    QCOMPARE(rowsOf(partsOf(dialog).ingredients),
+             (QStringList{QStringLiteral("Amount increased | Fisch\u00F6l | 20.0 | 30.0 | 10.0"),
+                          QStringLiteral("Amount decreased | Mein Mehl | 980.0 | 970.0 | -10.0")}));
 }
 
 void TestRecipeVersionHistoryDialog::currentVersionShowsItsChangesSinceTheVersionBefore()
