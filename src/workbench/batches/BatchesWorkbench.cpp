@@ -9,6 +9,7 @@
 #include "production/BatchCostExport.h"
 #include "production/BatchInventory.h"
 #include "production/EggSystemTexts.h"
+#include "production/ProductionOutcome.h"
 #include "session/AppSession.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 
@@ -268,14 +269,23 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
     if (!batch.dryingProfile.trimmed().isEmpty())
         view.dryingIndex = BatchPlanning::dryingIndexForText(batch.dryingProfile);
     view.shelfLifeRange = figures.shelfLifeRange;
-    const double finished =
+    double finished =
         batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);
-    view.finishedBaitText =
-        BatchesText::tr("Finished bait: %1 kg\nYield: %2")
-            .arg(displayNumber(finished, 2),
-                 batch.dryingYieldFactor > kBatchTinyKg
-                     ? QStringLiteral("%1%").arg(displayNumber(batch.dryingYieldFactor * 100.0, 1))
-                     : QStringLiteral("—"));
+    QString yield = batch.dryingYieldFactor > kBatchTinyKg
+                        ? QStringLiteral("%1%").arg(displayNumber(batch.dryingYieldFactor * 100.0, 1))
+                        : QStringLiteral("—");
+    // A batch weighed in the production log is shown at its weighed mass and that mass's yield, as the
+    // log, the history and the exports show it: the commit's estimate read "Yield: 100.0 %" for a batch
+    // weighed at 3.6 kg.
+    if (production) {
+        const ProductionOutcome outcome = productionOutcome(*production);
+        if (outcome.finishedMeasured) {
+            finished = outcome.finishedKg;
+            yield = outcome.hasYield ? QStringLiteral("%1%").arg(displayNumber(outcome.yieldPercent, 1))
+                                     : QStringLiteral("—");
+        }
+    }
+    view.finishedBaitText = BatchesText::tr("Finished bait: %1 kg\nYield: %2").arg(displayNumber(finished, 2), yield);
     return view;
 }
 

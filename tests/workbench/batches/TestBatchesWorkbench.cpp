@@ -331,6 +331,17 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     QCOMPARE(shown->batchKg, 1.0);
     QCOMPARE(shown->dryingIndex, 0);
     QCOMPARE(shown->dryMixText, QStringLiteral("Dry mix\n1000.0 g"));
+    // Weighed in the production log: the batch is shown at that mass and its yield over the wet mix.
+    QList<ProductionRecord> records = m_session->productionRecords();
+    QCOMPARE(records.size(), 1);
+    records.first().frozen.wetMixKg = 1.8;
+    records.first().processObservations.setFinishedMassKg(
+        makeObservationValue(1.2, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
+    m_session->setProductionRecords(records);
+    const std::optional<CommittedBatchView> weighed = workbench.committedBatch(0);
+    QVERIFY(weighed);
+    // 1.2 kg of 1.8 kg wet mix: 66.7 %.
+    QCOMPARE(weighed->finishedBaitText, QStringLiteral("Finished bait: 1.20 kg\nYield: 66.7%"));
     QVERIFY(!workbench.committedBatch(1));
     QVERIFY(!workbench.committedBatch(-1));
 
