@@ -235,7 +235,19 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         if (name.isEmpty())
             name = BatchesText::tr("Ingredient #%1").arg(item.ingredientIndex);
         const QString money = BatchPlanning::formatMoney(item.cost, currencyCode);
-        view.ingredientRows.append({name, QStringLiteral("%1 g").arg(displayNumber(item.amount, 1)), money, false, {}});
+        // In the line's own unit, as the plan showed it: the production record keeps each line's kind.
+        bool poured = false;
+        if (production) {
+            for (const ProductionRecordItem &kept : production->frozen.items) {
+                if (kept.ingredientIndex == item.ingredientIndex && kept.type) {
+                    poured = *kept.type != RecipeLineType::Dry;
+                    break;
+                }
+            }
+        }
+        const QString amount = displayNumber(item.amount, 1);
+        view.ingredientRows.append({name, poured ? QStringLiteral("%1 ml").arg(amount) : QStringLiteral("%1 g").arg(amount),
+                                    money, false, {}});
         view.costRows.append({name, money});
         const auto existing = std::find_if(view.costShare.begin(), view.costShare.end(),
                                            [&name](const auto &e) { return e.first == name; });

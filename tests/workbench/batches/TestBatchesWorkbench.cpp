@@ -334,6 +334,9 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     // Weighed in the production log: the batch is shown at that mass and its yield over the wet mix.
     QList<ProductionRecord> records = m_session->productionRecords();
     QCOMPARE(records.size(), 1);
+    // A line the record keeps as a liquid is shown in ml.
+    QCOMPARE(records.first().frozen.items.size(), 1);
+    records.first().frozen.items.first().type = RecipeLineType::Liquid;
     records.first().frozen.wetMixKg = 1.8;
     records.first().processObservations.setFinishedMassKg(
         makeObservationValue(1.2, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
@@ -342,6 +345,7 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     QVERIFY(weighed);
     // 1.2 kg of 1.8 kg wet mix: 66.7 %.
     QCOMPARE(weighed->finishedBaitText, QStringLiteral("Finished bait: 1.20 kg\nYield: 66.7%"));
+    QCOMPARE(weighed->ingredientRows.first().amountText, QStringLiteral("700.0 ml"));
     QVERIFY(!workbench.committedBatch(1));
     QVERIFY(!workbench.committedBatch(-1));
 
