@@ -5,9 +5,11 @@
 
 #include "MainWindow.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "session/AppSession.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/insights/optimization/InsightsOptimizationPreview.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/insights/InsightsWorkbench.h"
 #include "workbench/recipes/RecipeSnapshots.h"
@@ -76,6 +78,12 @@ void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)
                                    .arg(target.versionNumber));
         inPlace = box.addButton(tr("Apply to v%1").arg(target.versionNumber), QMessageBox::AcceptRole);
     }
+    // What the preview said of the result's dry mix, said again where the change is made.
+    Recipe result;
+    result.items = recipe.items;
+    const QString dryMix = optimizationDryMixText(RecipeMath::dryGramsOfRecipe(result), target.dryGrams);
+    if (!dryMix.isEmpty())
+        box.setInformativeText(box.informativeText() + QStringLiteral("\n\n") + dryMix);
     QPushButton *asNew = box.addButton(tr("Create New Version"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(inPlace ? inPlace : asNew);

@@ -375,6 +375,8 @@ public:
         bool locked = false;
         /** The number a new version would get. */
         int nextVersionNumber = 0;
+        /** The version's dry lines, g per kg: what a result's dry mix is measured against. */
+        double dryGrams = 0.0;
     };
     InsightsApplyTarget insightsApplyTarget(int recipeIndex);
     /** The index in the insights list of the recipe shown here (My Recipes or the Lab); -1 for none. */

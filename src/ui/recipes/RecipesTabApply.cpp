@@ -5,6 +5,7 @@
 
 #include "advisor/RecommendationMutationApply.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
@@ -131,6 +132,9 @@ RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
     target.versionNumber = version.versionNumber;
     target.locked = version.isLocked;
     target.nextVersionNumber = family->nextVersionNumber();
+    Recipe lines;
+    lines.items = version.items;
+    target.dryGrams = RecipeMath::dryGramsOfRecipe(lines);
     return target;
 }
 

@@ -6,10 +6,15 @@
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +41,7 @@ private slots:
     void initTestCase();
     void tabIsPlacedAndFed();
     void goalChoiceReachesTheRecipe();
+    void applyBoxSaysTheResultsDryMix();
 
 private:
     QTemporaryDir m_data;
@@ -90,6 +96,40 @@ void TestMainWindowInsights::goalChoiceReachesTheRecipe()
     const QList<Recipe> after = window.recipesTab()->workbench()->snapshots().insightsRecipes();
     QCOMPARE(after.at(last).name, pushed.at(last).name);
     QCOMPARE(after.at(last).goalProfileId, QStringLiteral("attraction"));
+}
+
+void TestMainWindowInsights::applyBoxSaysTheResultsDryMix()
+{
+    AppSession session;
+    session.setDataDirectory(m_data.path());
+    session.loadAll();
+    MainWindow window(&session, nullptr, nullptr);
+    window.updateBatchesRecipes();
+    InsightsTab *tab = window.insightsTab();
+    const QList<Recipe> pushed = tab->workbench()->recipes();
+    int index = -1;
+    for (int i = 0; i < pushed.size() && index < 0; ++i) {
+        if (window.recipesTab()->insightsApplyTarget(i).valid)
+            index = i;
+    }
+    QVERIFY2(index >= 0, "no recipe of My Recipes to apply to");
+    // A result 30 g short of the recipe's kilogram, as the optimizer's preview says it.
+    Recipe result = pushed.at(index);
+    const auto dry = std::find_if(result.items.begin(), result.items.end(),
+                                  [](const RecipeLine &line) { return line.type == RecipeLineType::Dry && line.gramsPerKg > 30.0; });
+    QVERIFY(dry != result.items.end());
+    dry->gramsPerKg -= 30.0;
+
+    QString said;
+    QTimer::singleShot(0, &window, [&said] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        said = box->text() + QLatin1Char('\n') + box->informativeText();
+        box->reject();
+    });
+    emit tab->recipeOptimized(index, result);
+    QVERIFY2(said.contains(QStringLiteral("under a kilogram")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("optimizer")), qPrintable(said));
 }
 
 QTEST_MAIN(TestMainWindowInsights)

@@ -127,9 +127,14 @@ QString optimizationDryMixNote(const OptimizationPreviewSummary &summary, const 
 {
     if (!summary.hasCandidate)
         return {};
+    return optimizationDryMixText(RecipeMath::dryGramsOfRecipe(summary.recipe), RecipeMath::dryGramsOfRecipe(baseRecipe));
+}
+
+QString optimizationDryMixText(double resultDryGrams, double baseDryGrams)
+{
     // Tenths, as the editor's figure shows them: a rounding of the amounts is no finding.
     const auto shown = [](double grams) { return std::round(grams * 10.0) / 10.0; };
-    const double grams = shown(RecipeMath::dryGramsOfRecipe(summary.recipe));
+    const double grams = shown(resultDryGrams);
     const double off = grams - 1000.0;
     if (!(grams > 0.0) || off == 0.0)
         return {};
@@ -137,7 +142,7 @@ QString optimizationDryMixNote(const OptimizationPreviewSummary &summary, const 
     const QString distance = oneDecimal(std::abs(off));
     QString text = off > 0.0 ? Text::tr("The result's dry mix is %1 g, %2 g over a kilogram.").arg(amount, distance)
                              : Text::tr("The result's dry mix is %1 g, %2 g under a kilogram.").arg(amount, distance);
-    const double before = shown(RecipeMath::dryGramsOfRecipe(baseRecipe));
+    const double before = shown(baseDryGrams);
     text += QLatin1Char(' ');
     if (std::abs(before - grams) < 0.05)
         text += Text::tr("The recipe's own dry mix was the same: the optimizer keeps the total it was given.");

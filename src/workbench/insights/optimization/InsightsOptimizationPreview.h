@@ -92,6 +92,13 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
  */
 QString optimizationDryMixNote(const OptimizationPreviewSummary &summary, const Recipe &baseRecipe);
 
+/**
+ * The note of `optimizationDryMixNote` for a result whose dry lines add up to
+ * `resultDryGrams` per kilogram, from a recipe of `baseDryGrams`: the preview and the box
+ * before Apply both say it, so the box does not let a 970 g result pass unmentioned.
+ */
+QString optimizationDryMixText(double resultDryGrams, double baseDryGrams);
+
 /** The goal column when only a preservation profile is selected. */
 QString noGoalPreviewText(const OptimizationResult &result, int preservation);
 

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -34,6 +35,8 @@ struct PreviewSeen
     bool done = false;
     /** The titles of the other boxes answered on the way. */
     QStringList boxes;
+    /** What the question before applying said. */
+    QString applyBoxText;
 };
 
 /**
@@ -70,6 +73,8 @@ void workDialog(QWidget *opened, PreviewSeen &seen)
         return;
     }
     seen.boxes << opened->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(opened); box && box->windowTitle() == QLatin1String("Apply Optimization"))
+        seen.applyBoxText = box->text() + QLatin1Char('\n') + box->informativeText();
     if (QAbstractButton *create = JourneyWindow::button(opened, QStringLiteral("Create New Version")))
         create->click();
     else
@@ -160,6 +165,8 @@ void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
         QVERIFY2(seen.dryMixNote.contains(displayNumber(dryAfter, 1) + QStringLiteral(" g")),
                  qPrintable(QStringLiteral("applied %1 g; the preview said \"%2\"").arg(dryAfter).arg(seen.dryMixNote)));
         QVERIFY2(seen.dryMixNote.contains(QStringLiteral("optimizer")), qPrintable(seen.dryMixNote));
+        // The question before applying says it too.
+        QVERIFY2(seen.applyBoxText.contains(seen.dryMixNote), qPrintable(seen.applyBoxText));
     }
     QVERIFY2(dryBefore < 999.0, qPrintable(QString::number(dryBefore)));
 
