@@ -21950,6 +21950,10 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Die Kopie des Bestands konnte nicht als %1 gespeichert werden, daher wurde nichts ersetzt.</translation>
     </message>
+    <message>
+        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 wird in Losen geführt: Der Bestand bleibt zu den Kosten seiner Lose bewertet, %2, zu denen die nächste Charge ihn entnimmt. Der Shop-Preis %3 ist der Preis des nächsten Wareneingangs: Geben Sie ihn mit diesem Los ein.</translation>
+    </message>
 </context>
 <context>
     <name>LabelBranding</name>

@@ -21950,6 +21950,10 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>No se pudo guardar la copia del inventario como %1, así que no se reemplazó nada.</translation>
     </message>
+    <message>
+        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 se guarda en lotes: sus existencias siguen valoradas al coste de sus lotes, %2, al que las toma el próximo lote de fabricación. El precio de la tienda %3 es el precio de la próxima recepción: introdúzcalo con ese lote.</translation>
+    </message>
 </context>
 <context>
     <name>LabelBranding</name>

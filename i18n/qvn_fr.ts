@@ -21950,6 +21950,10 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>La copie du stock n&apos;a pas pu être enregistrée sous %1 ; rien n&apos;a donc été remplacé.</translation>
     </message>
+    <message>
+        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 est tenu en lots : son stock reste évalué au coût de ses lots, %2, auquel le prochain lot de fabrication le prélève. Le prix de la boutique %3 est celui de la prochaine réception : saisissez-le avec ce lot.</translation>
+    </message>
 </context>
 <context>
     <name>LabelBranding</name>

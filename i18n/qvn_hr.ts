@@ -21982,6 +21982,10 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopija zalihe nije se mogla spremiti kao %1 pa ništa nije zamijenjeno.</translation>
     </message>
+    <message>
+        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 se vodi u šaržama: zaliha ostaje vrednovana po trošku svojih šarži, %2, po kojem je uzima sljedeća proizvodna serija. Cijena trgovine %3 cijena je sljedećeg primitka: unesite je s tom šaržom.</translation>
+    </message>
 </context>
 <context>
     <name>LabelBranding</name>

@@ -21950,6 +21950,10 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
     </message>
+    <message>
+        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 è tenuto in lotti: la sua scorta resta valutata al costo dei suoi lotti, %2, a cui la preleva il prossimo lotto di produzione. Il prezzo del negozio %3 è il prezzo del prossimo carico: inseriscilo con quel lotto.</translation>
+    </message>
 </context>
 <context>
     <name>LabelBranding</name>

@@ -21950,6 +21950,10 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
+    <message>
+        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 wordt in partijen bijgehouden: de voorraad blijft gewaardeerd tegen de kosten van zijn partijen, %2, waartegen de volgende productiepartij hem afneemt. De winkelprijs %3 is de prijs van de volgende ontvangst: voer die in bij die partij.</translation>
+    </message>
 </context>
 <context>
     <name>LabelBranding</name>

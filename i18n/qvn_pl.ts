@@ -21982,6 +21982,10 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Nie udało się zapisać kopii magazynu jako %1, więc niczego nie zastąpiono.</translation>
     </message>
+    <message>
+        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 jest prowadzony w partiach dostawy: jego zapas pozostaje wyceniony po koszcie partii dostawy, %2, po którym pobiera go następna partia produkcyjna. Cena sklepu %3 to cena następnej dostawy: wpisz ją przy tej partii dostawy.</translation>
+    </message>
 </context>
 <context>
     <name>LabelBranding</name>

@@ -22014,6 +22014,10 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopije zaloge ni bilo mogoče shraniti kot %1, zato ni bilo nič zamenjano.</translation>
     </message>
+    <message>
+        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <translation>%1 se vodi v šaržah: zaloga ostane ovrednotena po strošku svojih šarž, %2, po katerem jo vzame naslednja proizvodna serija. Cena trgovine %3 je cena naslednjega prevzema: vnesite jo s to šaržo.</translation>
+    </message>
 </context>
 <context>
     <name>LabelBranding</name>

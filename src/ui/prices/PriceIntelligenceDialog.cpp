@@ -695,6 +695,9 @@ void PriceIntelligenceDialog::onApplyPrice()
             refreshSupplierTable();
             message(QMessageBox::Warning, title, applied.message);
             return;
+        } else if (!applied.message.isEmpty()) {
+            // Written; what the price is for when it does not become the item's cost (an item held in lots).
+            message(QMessageBox::Information, title, applied.message);
         }
         notifyStoreChanged();
         accept();

@@ -9,6 +9,7 @@
 #include "inventory/LotCosting.h"
 #include "platform/Clock.h"
 #include "platform/ManagedFileService.h"
+#include "prices/PriceIntelligenceDialogModel.h"
 #include "prices/PriceIntelligenceStatusPresenter.h"
 #include "session/AppSession.h"
 #include "session/ConfirmedChange.h"
@@ -475,21 +476,53 @@ InventoryWorkbench::priceWorkbench(const PriceIntelligenceDialogContext &context
         applied.supplierName = supplierName;
         applied.supplierWebsite = supplierWebsite;
         applied.costPerUnit = costPerUnit;
-        if (const OperationStatus written = applyPriceResult(row, applied); !written.ok)
+        const OperationStatus written = applyPriceResult(row, applied);
+        if (!written.ok)
             return written;
-        return change.write();
+        if (const OperationStatus saved = change.write(); !saved.ok)
+            return saved;
+        // What the price changes when it does not become the item's cost (an item held in lots).
+        return written;
     });
     return prices;
 }
 
 OperationStatus InventoryWorkbench::applyPriceResult(int row, const InventoryPriceResult &result)
 {
-    return editItem(row, [&result](InventoryItem &item) {
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    const int index = row >= 0 && row < items.size() ? items.at(row).ingredientIndex : -1;
+    // An item held in lots is valued and drawn at its lots' costs: a shop price written over its cost
+    // showed a stock value (€ 14.99/kg) that no batch charges (its lot's € 12.00/kg). The price is
+    // the next receipt's, and the box says so.
+    bool inLots = false;
+    if (index >= 0) {
+        for (const InventoryLot *lot : m_session->inventoryLotStore().lotsForIngredient(index, false))
+            inLots = inLots || (lot->status != InventoryLotStatus::Archived && lot->remainingQuantity > 0.0);
+    }
+    OperationStatus status = editItem(row, [&result, inLots](InventoryItem &item) {
         item.supplier = result.supplierName;
         item.supplierWebsite = result.supplierWebsite;
-        if (item.ingredientIndex >= 0 && result.costPerUnit >= 0.0)
+        if (!inLots && item.ingredientIndex >= 0 && result.costPerUnit >= 0.0)
             item.costPerUnit = result.costPerUnit;
     });
+    if (!status.ok || !inLots || !(result.costPerUnit >= 0.0))
+        return status;
+    const InventoryItem &item = m_session->inventoryItems().at(row);
+    const QList<Ingredient> &catalog = m_session->catalog();
+    const bool known = index < catalog.size();
+    const QString unit = !item.unit.isEmpty() ? item.unit : known ? catalog.at(index).unit : QStringLiteral("g");
+    const QString currency = m_session->settings().currency;
+    const int precision = m_session->settings().precision;
+    const double lotCost = LotCosting::remainingCostPerUnit(m_session->inventoryLotStore(), index, item.costPerUnit);
+    status.code = QStringLiteral("lot_cost_kept");
+    status.message =
+        tr("%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The "
+           "shop price %3 is the price of the next receipt: enter it with that lot.")
+            .arg(known ? IngredientNameLocalizer::displayName(catalog.at(index), m_session->displayLanguage())
+                       : item.supplier,
+                 priceDialogCostText(lotCost, unit, currency, precision),
+                 priceDialogCostText(result.costPerUnit, unit, currency, precision));
+    return status;
 }
 
 InventoryExportRequest InventoryWorkbench::exportRequest() const

@@ -41,6 +41,7 @@ private slots:
     void filterRows_data();
     void filterRows();
     void priceTargetAndResult();
+    void aShopPriceLeavesAnItemHeldInLotsAtItsLotsCost();
     void lotChangesFillAnEmptyRow();
     void workbookRoundTripAnnouncesTheStock();
     void unwritableSafetyCopyIsRefused();
@@ -340,6 +341,31 @@ void TestInventoryWorkbench::priceTargetAndResult()
     QCOMPARE(m_session->inventoryItems().at(1).costPerUnit, 0.0125);
     QCOMPARE(m_session->inventoryItems().at(0).costPerUnit, 0.02);
     QCOMPARE(m_workbench->websiteTarget(1).url, QUrl(QStringLiteral("https://shop.example")));
+}
+
+void TestInventoryWorkbench::aShopPriceLeavesAnItemHeldInLotsAtItsLotsCost()
+{
+    // 1 kg in one lot at € 12.00/kg; the shop asks € 14.99/kg.
+    stock({stockItem(2, 0)});
+    InventoryTransactionContext context = m_workbench->lotContext();
+    InventoryLot lot = stockLot(QStringLiteral("lot-1"), 2, 1000);
+    lot.hasUnitCost = true;
+    lot.unitCost = 0.012;
+    context.lotStore.lots.append(lot);
+    m_workbench->applyLotChanges(2, context);
+    QCOMPARE(m_session->inventoryItems().at(0).costPerUnit, 0.012);
+
+    InventoryPriceResult shop;
+    shop.supplierName = QStringLiteral("Shop");
+    shop.costPerUnit = 0.01499;
+    const OperationStatus applied = m_workbench->applyPriceResult(0, shop);
+    QVERIFY(applied.ok);
+    // The stock keeps the value its batches are charged at, and the user is told what the price is for.
+    QCOMPARE(m_session->inventoryItems().at(0).costPerUnit, 0.012);
+    QCOMPARE(m_session->inventoryItems().at(0).supplier, QStringLiteral("Shop"));
+    QVERIFY2(applied.message.contains(QStringLiteral("/kg")) && applied.message.contains(QStringLiteral("12.00"))
+                 && applied.message.contains(QStringLiteral("14.99")) && applied.message.contains(QStringLiteral("next receipt")),
+             qPrintable(applied.message));
 }
 
 void TestInventoryWorkbench::lotChangesFillAnEmptyRow()
