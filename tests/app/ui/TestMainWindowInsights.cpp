@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -25,6 +26,21 @@ QStringList namesOf(const QList<Recipe> &recipes)
         names.append(recipe.name);
     return names;
 }
+
+/** A window over a session read from `dataDir`, the insights tab handed its recipes. */
+struct FedWindow
+{
+    AppSession session;
+    std::unique_ptr<MainWindow> window;
+
+    explicit FedWindow(const QString &dataDir)
+    {
+        session.setDataDirectory(dataDir);
+        session.loadAll();
+        window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
+        window->updateBatchesRecipes();
+    }
+};
 
 } // namespace
 
@@ -83,11 +99,8 @@ void TestMainWindowInsights::tabIsPlacedAndFed()
 
 void TestMainWindowInsights::goalChoiceReachesTheRecipe()
 {
-    AppSession session;
-    session.setDataDirectory(m_data.path());
-    session.loadAll();
-    MainWindow window(&session, nullptr, nullptr);
-    window.updateBatchesRecipes();
+    FedWindow fed(m_data.path());
+    MainWindow &window = *fed.window;
     InsightsTab *tab = window.insightsTab();
     const QList<Recipe> pushed = tab->workbench()->recipes();
     QVERIFY(!pushed.isEmpty());
@@ -100,11 +113,8 @@ void TestMainWindowInsights::goalChoiceReachesTheRecipe()
 
 void TestMainWindowInsights::applyBoxSaysTheResultsDryMix()
 {
-    AppSession session;
-    session.setDataDirectory(m_data.path());
-    session.loadAll();
-    MainWindow window(&session, nullptr, nullptr);
-    window.updateBatchesRecipes();
+    FedWindow fed(m_data.path());
+    MainWindow &window = *fed.window;
     InsightsTab *tab = window.insightsTab();
     const QList<Recipe> pushed = tab->workbench()->recipes();
     int index = -1;
