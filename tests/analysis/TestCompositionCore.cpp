@@ -177,7 +177,7 @@ void TestCompositionCore::workedExampleTexts()
                           "Water type suitability: Versatile bait suitable for most waters",
                           "Release profile: Attraction release is slow. Durable structure may hold signals longer.",
                           "Detected bait style: Milk Protein", "0 min → Initial water contact",
-                          "30 min → Rapid leakage begins", "2 h → Strong attraction release",
+                          "30 min → Slow initial leakage", "2 h → Controlled attraction release",
                           "6 h → Significant softening", "12 h → Advanced softening / partial breakdown risk",
                           "24 h+ → May lose structure depending on conditions",
                           // The section holds twelve lines; the rolling behaviour falls off the end.

@@ -4,6 +4,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/water/DoughHardnessPredictor.h"
 #include "analysis/insights/EggRecommendation.h"
+#include "analysis/metrics/PropertyMetricSemantics.h"
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
@@ -65,25 +66,33 @@ QList<TimelinePhase> waterContactTimeline(const RecipeCompositionInsight &insigh
     QList<TimelinePhase> phases;
     phases.reserve(6);
     phases.append({0, RecipeInsightsText::tr("Initial water contact")});
-    switch (mode) {
-    case TimelineMode::DurableSlowRelease:
+    // The first two phases speak of leakage and release, so they follow the Leakage row's band of the
+    // leakage score; the softening after them follows the durability. Read from the durability alone,
+    // a mix of Medium leakage said "Rapid leakage begins" beside "Attraction release is slow".
+    const int leakageBand = PropertyMetricSemantics::bandIndex(PropertyMetric::Leakage, 100.0 * insight.leakageScore);
+    if (leakageBand >= 3) {
+        phases.append({30, RecipeInsightsText::tr("Rapid leakage begins")});
+        phases.append({120, RecipeInsightsText::tr("Strong attraction release")});
+    } else if (leakageBand == 2) {
+        phases.append({30, RecipeInsightsText::tr("Initial leakage phase")});
+        phases.append({120, RecipeInsightsText::tr("Active attraction release")});
+    } else {
         phases.append({30, RecipeInsightsText::tr("Slow initial leakage")});
         phases.append({120, RecipeInsightsText::tr("Controlled attraction release")});
+    }
+    switch (mode) {
+    case TimelineMode::DurableSlowRelease:
         phases.append({360, RecipeInsightsText::tr("Gradual surface softening")});
         phases.append({720, RecipeInsightsText::tr("Long soak phase")});
         phases.append({1440, RecipeInsightsText::tr("Durable structure likely remains intact")});
         break;
     case TimelineMode::BalancedRelease:
-        phases.append({30, RecipeInsightsText::tr("Initial leakage phase")});
-        phases.append({120, RecipeInsightsText::tr("Active attraction release")});
         phases.append({360, RecipeInsightsText::tr("Surface softening")});
         phases.append({720, RecipeInsightsText::tr("Extended soak phase")});
         phases.append({1440, RecipeInsightsText::tr(
                                   "Bait may remain mostly intact depending on structure and water conditions")});
         break;
     case TimelineMode::SoftFastRelease:
-        phases.append({30, RecipeInsightsText::tr("Rapid leakage begins")});
-        phases.append({120, RecipeInsightsText::tr("Strong attraction release")});
         phases.append({360, RecipeInsightsText::tr("Significant softening")});
         phases.append({720, RecipeInsightsText::tr("Advanced softening / partial breakdown risk")});
         phases.append({1440, RecipeInsightsText::tr("May lose structure depending on conditions")});

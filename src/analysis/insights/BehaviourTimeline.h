@@ -39,8 +39,9 @@ double timelineDurability(const RecipeCompositionInsight &insight);
 
 /**
  * The water-contact timeline of the insight's scores: "Initial water contact"
- * at 0 minutes, then 30, 120, 360, 720 and 1440 minutes worded by the release
- * class, which is stored in `mode`.
+ * at 0 minutes; the leakage at 30 and the release at 120 minutes worded by the
+ * leakage score's band (slow below Medium, rapid and strong from High); then 360,
+ * 720 and 1440 minutes worded by the release class, which is stored in `mode`.
  */
 QList<TimelinePhase> waterContactTimeline(const RecipeCompositionInsight &insight, TimelineMode &mode);
 

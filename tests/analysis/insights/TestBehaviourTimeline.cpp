@@ -257,6 +257,35 @@ private slots:
     }
 
     // Earlier lines of both lists stay; the timeline follows them in order.
+    void leakagePhasesFollowTheLeakageBand_data()
+    {
+        QTest::addColumn<double>("leakage");
+        QTest::addColumn<double>("binding");
+        QTest::addColumn<QString>("leakagePhase");
+        QTest::addColumn<QString>("releasePhase");
+        // The Leakage row's bands (Low below 0.30, Medium below 0.50, High from 0.50), whatever the matrix:
+        // a soft matrix of medium leakage no longer reads "Rapid leakage begins".
+        QTest::addRow("low leakage, soft matrix") << 0.2 << 0.0 << "Slow initial leakage" << "Controlled attraction release";
+        QTest::addRow("medium leakage, soft matrix") << 0.4 << 0.0 << "Initial leakage phase" << "Active attraction release";
+        QTest::addRow("high leakage, firm matrix") << 0.6 << 1.0 << "Rapid leakage begins" << "Strong attraction release";
+        QTest::addRow("medium leakage, firm matrix") << 0.4 << 1.0 << "Initial leakage phase" << "Active attraction release";
+    }
+    void leakagePhasesFollowTheLeakageBand()
+    {
+        QFETCH(double, leakage);
+        QFETCH(double, binding);
+        QFETCH(QString, leakagePhase);
+        QFETCH(QString, releasePhase);
+        RecipeCompositionInsight insight;
+        insight.leakageScore = leakage;
+        insight.bindingScore = binding;
+        insight.hardnessScore = binding;
+        TimelineMode mode = TimelineMode::BalancedRelease;
+        const QList<TimelinePhase> phases = waterContactTimeline(insight, mode);
+        QCOMPARE(phases.at(1).text, leakagePhase);
+        QCOMPARE(phases.at(2).text, releasePhase);
+    }
+
     void timelineLinesAppend()
     {
         RecipeCompositionInsight insight;
@@ -264,6 +293,8 @@ private slots:
         insight.structureDetails << QStringLiteral("earlier");
         insight.bindingScore = 1.0;
         insight.hardnessScore = 1.0;
+        // Medium leakage: the release phase reads active.
+        insight.leakageScore = 0.4;
         buildBehaviourTimeline(insight, recipeOf({recipeLine("Semolina", 1000)}, 6.0), {}, InsightConfig{},
                                QString());
         const QStringList &lines = insight.behaviourInsights;

@@ -23,7 +23,7 @@ namespace {
 enum class Figure { Leakage, Structure, Binding, Hardness, Other };
 
 // How a leakage or release statement sounds, whatever its figure: a text that calls the release
-// controlled must not stand beside one that calls leakage or release very high or fast.
+// controlled or slow must not stand beside one that calls leakage or release very high or fast.
 enum class Tone { None, Slow, Controlled, Fast };
 
 struct Verdict
@@ -266,6 +266,7 @@ private:
                 found << QStringLiteral("%1 says '%2' for %3 (band %4)").arg(where, word).arg(valueOf(screen, figure)).arg(band);
         }
         QStringList controlled;
+        QStringList slow;
         QStringList fast;
         for (const QString &statement : screen.statements) {
             for (const Verdict &verdict : verdicts()) {
@@ -278,11 +279,13 @@ private:
                 }
                 if (verdict.tone == Tone::Controlled)
                     controlled << statement;
+                if (verdict.tone == Tone::Slow)
+                    slow << statement;
                 if (verdict.tone == Tone::Fast)
                     fast << statement;
             }
         }
-        for (const QString &c : std::as_const(controlled)) {
+        for (const QString &c : std::as_const(controlled) + slow) {
             for (const QString &f : std::as_const(fast))
                 found << QStringLiteral("'%1' beside '%2'").arg(c, f);
         }
