@@ -52,24 +52,21 @@ private slots:
         QTest::addColumn<double>("score");
         QTest::addColumn<QString>("texture");
         QTest::addColumn<QString>("rolling");
-        QTest::addColumn<QString>("firmness");
-        QTest::addRow("all zero") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "Very Soft" << "Very Easy"
-                                  << "Soft boilie";
+        QTest::addRow("all zero") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "Very Soft" << "Very Easy";
         QTest::addRow("binding 70 as percent") << 70.0 << 0.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.266 + 0.008 + 0.18
-                                               << "Normal" << "Normal" << "Firm";
-        QTest::addRow("eggs saturate") << 0.0 << 0.0 << 1.0 << 0.0 << 10.0 << 0.0 << 0.18 + 0.0616 << "Soft" << "Easy"
-                                       << "Medium soft";
+                                               << "Normal" << "Normal";
+        QTest::addRow("eggs saturate") << 0.0 << 0.0 << 1.0 << 0.0 << 10.0 << 0.0 << 0.18 + 0.0616 << "Soft" << "Easy";
         QTest::addRow("everything at the top") << 1.0 << 1.0 << 1.0 << 0.0 << 8.0 << 1.0 << 0.88 << "Very Hard"
-                                               << "Difficult rolling" << "Rock hard";
+                                               << "Difficult rolling";
         // 0.38 B + 0.18 D with B 0.6, D 1 is 0.408; hardness moves the score across the 0.58 edge.
         QTest::addRow("just below 0.58") << 0.6 << 0.7817 << 1.0 << 0.0 << 0.0 << 0.0 << 0.408 + 0.22 * 0.7817 << "Normal"
-                                         << "Normal" << "Firm";
+                                         << "Normal";
         QTest::addRow("from 0.58") << 0.6 << 0.7819 << 1.0 << 0.0 << 0.0 << 0.0 << 0.408 + 0.22 * 0.7819 << "Firm"
-                                   << "Harder to roll" << "Hard";
+                                   << "Harder to roll";
         QTest::addRow("absorption softens") << 0.0 << 0.0 << 1.0 << 100.0 << 0.0 << 0.0 << 0.18 - 0.012 << "Very Soft"
-                                            << "Very Easy" << "Soft boilie";
+                                            << "Very Easy";
         QTest::addRow("hard band") << 1.0 << 0.6 << 1.0 << 0.0 << 0.0 << 0.0 << 0.38 + 0.038 + 0.132 + 0.18 << "Hard"
-                                   << "Difficult rolling" << "Very Hard";
+                                   << "Difficult rolling";
     }
 
     void hardness()
@@ -90,7 +87,6 @@ private slots:
         QVERIFY2(near(p.score, score, 1e-12), qPrintable(QStringLiteral("%1 != %2").arg(p.score).arg(score)));
         QTEST(p.doughTexture, "texture");
         QTEST(p.rollingBehaviour, "rolling");
-        QTEST(p.boiledFirmness, "firmness");
     }
 
     void eggEffectsAreCapped()

@@ -27,26 +27,19 @@ struct Grade
     double below;
     const char *texture;
     const char *rolling;
-    const char *firmness;
 };
 
 constexpr Grade kGrades[] = {
-    {0.22, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Very Soft"), QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Very Easy"),
-     QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Soft boilie")},
-    {0.38, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Soft"), QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Easy"),
-     QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Medium soft")},
-    {0.58, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Normal"), QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Normal"),
-     QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Firm")},
-    {0.72, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Firm"),
-     QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Harder to roll"), QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Hard")},
+    {0.22, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Very Soft"), QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Very Easy")},
+    {0.38, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Soft"), QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Easy")},
+    {0.58, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Normal"), QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Normal")},
+    {0.72, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Firm"), QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Harder to roll")},
     {0.85, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Hard"),
-     QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Difficult rolling"),
-     QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Very Hard")},
+     QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Difficult rolling")},
 };
 
 constexpr Grade kHardest = {0.0, QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Very Hard"),
-                            QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Difficult rolling"),
-                            QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Rock hard")};
+                            QT_TRANSLATE_NOOP("DoughHardnessPredictor", "Difficult rolling")};
 
 } // namespace
 
@@ -79,7 +72,6 @@ DoughHardnessPrediction DoughHardnessPredictor::predict(const RecipeCompositionI
     }
     prediction.doughTexture = tr(grade->texture);
     prediction.rollingBehaviour = tr(grade->rolling);
-    prediction.boiledFirmness = tr(grade->firmness);
     return prediction;
 }
 

@@ -5,7 +5,11 @@
 
 struct RecipeCompositionInsight;
 
-/** Predicted dough hardness: a score and three translated grades. */
+/**
+ * Predicted dough hardness: a score and two translated grades. The boilie after boiling is
+ * not graded here: its firmness is the hardness the analysis labels, so no second word on
+ * other bands stands beside the Hardness row.
+ */
 struct DoughHardnessPrediction
 {
     /** 0..0.88. */
@@ -14,8 +18,6 @@ struct DoughHardnessPrediction
     QString doughTexture;
     /** How it rolls: "Very Easy" … "Difficult rolling". */
     QString rollingBehaviour;
-    /** The boilie after boiling: "Soft boilie" … "Rock hard". */
-    QString boiledFirmness;
 };
 
 /** Five category shares of the dry mix, fractions (percent / 100); 0 when absent. */

@@ -228,6 +228,13 @@ private:
                                   m.captured(2), QStringLiteral("quality headline")});
         }
 
+        // The structure card's firmness of the boiled bait is a word on the hardness scale.
+        static const QString boiled = QStringLiteral("Boilie firmness after boiling: ");
+        for (const QString &line : insight.structureDetails) {
+            if (line.startsWith(boiled))
+                screen.levels.append({Figure::Hardness, line.mid(boiled.size()), QStringLiteral("boiled firmness")});
+        }
+
         // Insights: the text cards, as their lists hold them.
         for (const QStringList *list : {&insight.warnings, &insight.performanceWarnings, &insight.structureDetails,
                                         &insight.attractionDetails, &insight.behaviourInsights,
