@@ -19,7 +19,7 @@ QString typedOutcome(const QString &typed, const QLocale &language, RecipeLineTy
         return QStringLiteral("two ways: %1 or %2").arg(read.decimalReading).arg(read.groupedReading);
     if (!read.ok())
         return QStringLiteral("no number");
-    // A dry line of 600 g/kg beside the line typed into, so a percent has a Base Mix to be a share of.
+    // A dry line of 600 g/kg beside the line typed into: a dry percent is held to the room it leaves.
     RecipeVersion version;
     version.items = {TestSupport::recipeLine(QStringLiteral("Fish Meal"), 600.0),
                      TestSupport::recipeLine(QStringLiteral("Typed"), 0.0, recipeLineTypeWord(kind))};
@@ -33,7 +33,6 @@ QString typedOutcome(const QString &typed, const QLocale &language, RecipeLineTy
     case RecipeAmountEntry::Refusal::AboveLineMaximum:
         return QStringLiteral("over %1 per kg").arg(entry.maximumPerKg);
     case RecipeAmountEntry::Refusal::NotFinite:
-    case RecipeAmountEntry::Refusal::EmptyBaseMix:
     case RecipeAmountEntry::Refusal::None:
         break;
     }
@@ -146,9 +145,9 @@ void TestRecipeAmountText::typedIntoALine_data()
     QTest::addRow("1500 de liquid") << "1500" << de << liquid << false << "over 1000 per kg";
     QTest::addRow("1000 ml de liquid") << "1000 ml" << de << liquid << false << "stored 1000";
     QTest::addRow("999,99 de dry") << "999,99" << de << dry << false << "stored 999.99";
-    // A liquid's percent of the 600 g Base Mix: 250 % is 1,500 ml per kg.
-    QTest::addRow("250 %% en liquid") << "250 %" << en << liquid << true << "over 1000 per kg";
-    QTest::addRow("150 %% de liquid") << "150 %" << de << liquid << true << "stored 900";
+    // A liquid's percent is of the kilogram of dry mix, the column's one base: 150 % is 1,500 ml per kg.
+    QTest::addRow("150 %% en liquid") << "150 %" << en << liquid << true << "over 1000 per kg";
+    QTest::addRow("90 %% de liquid") << "90 %" << de << liquid << true << "stored 900";
     // A dry line's percent is held to its room (40 %), never over the kilogram.
     QTest::addRow("150 %% en dry") << "150 %" << en << dry << true << "stored 400";
     QTest::addRow("-10 en dry") << "-10" << en << dry << false << "below zero";
