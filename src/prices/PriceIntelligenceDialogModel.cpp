@@ -259,12 +259,5 @@ QString priceHistoryLine(const SupplierPriceObservation &observation, const QStr
 
 QString priceCheckStatusText(const SupplierPriceCheckOutcome &outcome)
 {
-    switch (outcome.status) {
-    case SupplierPriceCheckStatus::MissingPackSize:
-        return Texts::tr("Package size is required.");
-    case SupplierPriceCheckStatus::HttpError:
-        return Texts::tr("Price could not be determined automatically. (%1)").arg(outcome.detail);
-    default:
-        return PriceIntelligenceStatusPresenter::failureMessage(outcome.status);
-    }
+    return PriceIntelligenceStatusPresenter::failureText(outcome.status, outcome.detail);
 }

@@ -214,6 +214,45 @@ QString failureMessage(SupplierPriceCheckStatus status)
     }
 }
 
+QString failureText(SupplierPriceCheckStatus status, const QString &detail)
+{
+    const QString trimmed = detail.trimmed();
+    if (status == SupplierPriceCheckStatus::HttpError && !trimmed.isEmpty()) {
+        bool isCode = false;
+        const int code = trimmed.toInt(&isCode);
+        if (!isCode)
+            return PresenterText::tr("Price could not be determined automatically. (%1)").arg(trimmed);
+        if (code == 404)
+            return PresenterText::tr("The shop answered: page not found (%1)").arg(code);
+        if (code == 410)
+            return PresenterText::tr("The shop answered: the page was removed (%1)").arg(code);
+        if (code == 401 || code == 403)
+            return PresenterText::tr("The shop answered: access refused (%1)").arg(code);
+        if (code == 429)
+            return PresenterText::tr("The shop answered: too many requests, try again later (%1)").arg(code);
+        if (code >= 500 && code <= 599)
+            return PresenterText::tr("The shop answered: server error, try again later (%1)").arg(code);
+        return PresenterText::tr("The shop answered with an error (%1)").arg(code);
+    }
+    if (status == SupplierPriceCheckStatus::UnsafeUrl) {
+        // The reason codes of the address policy, said as the rule the address broke.
+        const QString general = failureMessage(status);
+        if (trimmed == QLatin1String("BLOCKED_DESTINATION"))
+            return PresenterText::tr("%1 It points to this computer or a private network (a loopback, private or "
+                                     "link-local address); only public shop addresses are checked.")
+                .arg(general);
+        if (trimmed == QLatin1String("BLOCKED_USERINFO"))
+            return PresenterText::tr("%1 It contains a user name or password; remove the part before \"@\".")
+                .arg(general);
+        if (trimmed == QLatin1String("UNSAFE_URL_SCHEME"))
+            return PresenterText::tr("%1 Only addresses starting with http:// or https:// are checked.").arg(general);
+        if (trimmed == QLatin1String("MISSING_HOST") || trimmed == QLatin1String("INVALID_URL"))
+            return PresenterText::tr("%1 It is not a complete web address with a shop's host name.").arg(general);
+        return general;
+    }
+    return failureMessage(status);
+}
+
 PriceStatusPresentation describe(const SupplierPriceStatusSnapshot &snapshot, const QLocale &locale)
 {
     PriceStatusPresentation presentation;
@@ -328,11 +367,7 @@ PriceStatusPresentation describe(const SupplierPriceStatusSnapshot &snapshot, co
     }
     if (kind == PriceStatusKind::EvidenceRequired || kind == PriceStatusKind::CheckFailed
         || kind == PriceStatusKind::NeedsReview) {
-        const QString detail = link.lastCheckDetail.trimmed();
-        if (effective == S::HttpError && !detail.isEmpty())
-            lines << PresenterText::tr("Price could not be determined automatically. (%1)").arg(detail);
-        else
-            lines << failureMessage(effective);
+        lines << failureText(effective, link.lastCheckDetail);
     }
     if (!others.isEmpty())
         lines << others;

@@ -82,5 +82,12 @@ QString moneyText(double amount, const QString &currency, const QLocale &locale)
 QString productHostText(const QString &productUrl);
 /** The user message of a check status. */
 QString failureMessage(SupplierPriceCheckStatus status);
+/**
+ * The user message of a failed check with its detail: the shop's HTTP answer in
+ * words ("The shop answered: page not found (404)") and, for a refused address,
+ * the rule it broke; every other status as `failureMessage`. Every view of a
+ * failed check (dialog, table row, dashboard, bulk summary) words it here.
+ */
+QString failureText(SupplierPriceCheckStatus status, const QString &detail);
 
 } // namespace PriceIntelligenceStatusPresenter

@@ -48,7 +48,8 @@ SupplierLinkPriceRow buildSupplierLinkPriceRow(const SupplierProductLink &link, 
     if (link.hasLastCheckStatus)
         row.statusText = link.lastCheckStatus == SupplierPriceCheckStatus::Ok
                              ? PriceIntelligenceStatusPresenter::kindLabel(PriceStatusKind::Checked)
-                             : PriceIntelligenceStatusPresenter::failureMessage(link.lastCheckStatus);
+                             : PriceIntelligenceStatusPresenter::failureText(link.lastCheckStatus,
+                                                                            link.lastCheckDetail);
     else
         row.statusText = PriceIntelligenceStatusPresenter::kindLabel(link.lastCheckedAt.isValid()
                                                                          ? PriceStatusKind::Checked

@@ -199,18 +199,39 @@ void TestPriceIntelligenceStatusPresenter::currencyMismatchLines()
 
 void TestPriceIntelligenceStatusPresenter::failureLines_data()
 {
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("line");
-    QTest::addRow("with detail") << QStringLiteral(" 503 ")
-                                 << QStringLiteral("Price could not be determined automatically. (503)");
-    QTest::addRow("without detail") << QStringLiteral("  ") << QStringLiteral("Price could not be determined automatically.");
+    const int http = int(SupplierPriceCheckStatus::HttpError);
+    const int refused = int(SupplierPriceCheckStatus::UnsafeUrl);
+    const QString security = QStringLiteral("This address cannot be accessed for security reasons.");
+    QTest::addRow("page not found") << http << QStringLiteral("404")
+                                    << QStringLiteral("The shop answered: page not found (404)");
+    QTest::addRow("server error") << http << QStringLiteral(" 503 ")
+                                  << QStringLiteral("The shop answered: server error, try again later (503)");
+    QTest::addRow("access refused") << http << QStringLiteral("403")
+                                    << QStringLiteral("The shop answered: access refused (403)");
+    QTest::addRow("another answer") << http << QStringLiteral("418")
+                                    << QStringLiteral("The shop answered with an error (418)");
+    QTest::addRow("without detail") << http << QStringLiteral("  ")
+                                    << QStringLiteral("Price could not be determined automatically.");
+    QTest::addRow("private address")
+        << refused << QStringLiteral("BLOCKED_DESTINATION")
+        << security + QStringLiteral(" It points to this computer or a private network (a loopback, private or "
+                                     "link-local address); only public shop addresses are checked.");
+    QTest::addRow("user name") << refused << QStringLiteral("BLOCKED_USERINFO")
+                               << security + QStringLiteral(" It contains a user name or password; remove the part "
+                                                            "before \"@\".");
+    QTest::addRow("scheme") << refused << QStringLiteral("UNSAFE_URL_SCHEME")
+                            << security + QStringLiteral(" Only addresses starting with http:// or https:// are checked.");
 }
 
 void TestPriceIntelligenceStatusPresenter::failureLines()
 {
+    QFETCH(int, status);
     QFETCH(QString, detail);
     QFETCH(QString, line);
-    SupplierProductLink link = checkedLink(QStringLiteral("a"), SupplierPriceCheckStatus::HttpError, 0.0125, QStringLiteral("EUR"));
+    SupplierProductLink link = checkedLink(QStringLiteral("a"), SupplierPriceCheckStatus(status), 0.0125, QStringLiteral("EUR"));
     link.lastCheckDetail = detail;
     const PriceStatusPresentation p = PriceIntelligenceStatusPresenter::describe(snapshotOf(link, 0.0125), kEnglish);
     QCOMPARE(p.kind, PriceStatusKind::CheckFailed);

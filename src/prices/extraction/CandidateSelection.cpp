@@ -100,12 +100,17 @@ void appendPricedCandidate(SupplierPriceCandidates &candidates, SupplierPriceCan
 
 QString candidateKey(const SupplierPriceCandidate &candidate)
 {
+    // Shops give a product's code to every pack of it when the packs have none of
+    // their own: packs of one code that differ in size are several offers, not repeats.
+    const QString pack = candidate.packSizeKnown ? QStringLiteral("|%1 %2").arg(QString::number(candidate.packAmount, 'g', 12),
+                                                                               candidate.packUnit.toLower())
+                                                 : QString();
     const QString id = candidate.id.trimmed();
     if (!id.isEmpty())
-        return QLatin1String("id:") + id.toLower();
+        return QLatin1String("id:") + id.toLower() + pack;
     const QString sku = candidate.sku.trimmed();
     if (!sku.isEmpty())
-        return QLatin1String("sku:") + sku.toLower();
+        return QLatin1String("sku:") + sku.toLower() + pack;
     return QStringLiteral("t:%1|%2|%3|%4|%5")
         .arg(normalizedLabel(candidate.label), QString::number(candidate.packAmount, 'g', 12),
              candidate.packUnit.toLower(), QString::number(candidate.price, 'g', 12), candidate.currency.toUpper());

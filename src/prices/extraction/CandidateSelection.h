@@ -24,7 +24,10 @@ QString packLabel(const SupplierPriceCandidate &candidate);
  */
 void appendPricedCandidate(SupplierPriceCandidates &candidates, SupplierPriceCandidate candidate);
 
-/** "id:…", "sku:…" or "t:label|amount|unit|price|currency": equal keys are one offer. */
+/**
+ * "id:…" or "sku:…" (each followed by "|amount unit" when the pack is known) or
+ * "t:label|amount|unit|price|currency": equal keys are one offer.
+ */
 QString candidateKey(const SupplierPriceCandidate &candidate);
 /** Drops later candidates whose key an earlier one has; order is kept. */
 void dedupeCandidates(SupplierPriceCandidates &candidates);

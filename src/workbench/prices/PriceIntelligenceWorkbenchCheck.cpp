@@ -81,6 +81,11 @@ PriceCheckFinish PriceIntelligenceWorkbench::finishCheck(const SupplierPriceChec
             SupplierProductLink link = currentOrPreferredLink();
             const SupplierPriceCandidate &chosen = m_candidates.at(offerIndex(index));
             link.lastSuccessfulPrice = chosen.price;
+            // The link's pack is the one the form now shows: its row and its price per kg follow the offer.
+            if (chosen.packSizeKnown && chosen.packAmount > 0.0 && !chosen.packUnit.isEmpty()) {
+                link.preferredPackAmount = chosen.packAmount;
+                link.preferredPackUnit = normalizePackUnit(chosen.packUnit);
+            }
             if (!chosen.currency.isEmpty() || chosen.currencyProvenance == CurrencyProvenance::Missing) {
                 link.currency = chosen.currency;
                 link.currencyProvenance = chosen.currencyProvenance;

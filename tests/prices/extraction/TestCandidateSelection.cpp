@@ -87,6 +87,15 @@ void TestCandidateSelection::dedupe_data()
     QTest::addRow("same sku") << SupplierPriceCandidates{offer(QStringLiteral("a"), 2.0, 0, {}, {}, QStringLiteral("S")),
                                                          offer(QStringLiteral("b"), 3.0, 0, {}, {}, QStringLiteral("s"))}
                               << 1 << QStringLiteral("a");
+    QTest::addRow("one code, three packs")
+        << SupplierPriceCandidates{offer(QStringLiteral("1 kg"), 2.9, 1, QStringLiteral("kg"), QStringLiteral("FM")),
+                                   offer(QStringLiteral("2.5 kg"), 6.5, 2.5, QStringLiteral("kg"), QStringLiteral("FM")),
+                                   offer(QStringLiteral("5 kg"), 11.0, 5, QStringLiteral("kg"), QStringLiteral("fm"))}
+        << 3 << QStringLiteral("1 kg");
+    QTest::addRow("one code, one pack listed twice")
+        << SupplierPriceCandidates{offer(QStringLiteral("1 kg"), 2.9, 1, QStringLiteral("kg"), QStringLiteral("FM")),
+                                   offer(QStringLiteral("Fish meal 1 kg"), 2.9, 1, QStringLiteral("KG"), QStringLiteral("FM"))}
+        << 1 << QStringLiteral("1 kg");
 }
 
 void TestCandidateSelection::dedupe()

@@ -528,7 +528,7 @@ void TestPriceIntelligenceDialog::failedChecks_data()
     QTest::addRow("timeout") << QByteArray("/silent") << int(SupplierPriceCheckStatus::Timeout)
                              << PriceIntelligenceStatusPresenter::failureMessage(SupplierPriceCheckStatus::Timeout);
     QTest::addRow("not found") << QByteArray("/missing") << int(SupplierPriceCheckStatus::HttpError)
-                               << QStringLiteral("Price could not be determined automatically. (404)");
+                               << QStringLiteral("The shop answered: page not found (404)");
 }
 
 void TestPriceIntelligenceDialog::failedChecks()

@@ -201,7 +201,7 @@ void TestPriceIntelligenceWorkbench::failedCheckKeepsTheLastSuccess()
     // The attempt is recorded on the link, so the table shows it.
     QVERIFY(finish.tableChanged);
     QCOMPARE(finish.selectLinkId, m_store.preferredLink(m_context.ingredientId).linkId);
-    QCOMPARE(finish.status, QStringLiteral("Price could not be determined automatically. (404)"));
+    QCOMPARE(finish.status, QStringLiteral("The shop answered: page not found (404)"));
     // The form's currency was saved with the link: the failed check shows it again.
     QVERIFY(finish.currency.has_value());
     QCOMPARE(finish.currency->code, QStringLiteral("EUR"));

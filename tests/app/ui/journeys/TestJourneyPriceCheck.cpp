@@ -56,6 +56,11 @@ QByteArray jsonLd(const QByteArray &json)
 
 const QByteArray kOnePack =
     R"({"@type":"Product","name":"Fish meal 1 kg","offers":{"@type":"Offer","price":"9.50","priceCurrency":"EUR"}})";
+// A shop's product with its own code and three packs that carry none of their own.
+const QByteArray kThreePacksOneCode = R"({"@type":"Product","name":"Fish meal","sku":"FM-100","offers":[)"
+                                      R"({"@type":"Offer","name":"1 kg","price":"2.90","priceCurrency":"EUR"},)"
+                                      R"({"@type":"Offer","name":"2.5 kg","price":"6.50","priceCurrency":"EUR"},)"
+                                      R"({"@type":"Offer","name":"5 kg","price":"11.00","priceCurrency":"EUR"}]})";
 const QByteArray kThreePacks = R"({"@type":"Product","name":"Fish meal","offers":[)"
                                R"({"@type":"Offer","name":"1 kg","price":8,"priceCurrency":"EUR"},)"
                                R"({"@type":"Offer","name":"2.5 kg","price":18,"priceCurrency":"EUR"},)"
@@ -112,6 +117,8 @@ private slots:
     void dialogReadsThePageAndKeepsTheLastSuccess_data();
     void dialogReadsThePageAndKeepsTheLastSuccess();
     void bulkCheckNamesEachFailureAndKeepsTheLastSuccess();
+    void refusedAddressNamesTheRuleItBroke_data();
+    void refusedAddressNamesTheRuleItBroke();
     void appliedPriceIsOnDiskWhenTheDialogCloses();
 
 private:
@@ -137,6 +144,7 @@ void TestJourneyPriceCheck::init()
                                                           "<option value=\"1\" data-price=\"6.40\">500 g</option>"
                                                           "</select>")));
     m_server->answer("/three-packs", httpResponse(200, jsonLd(kThreePacks)));
+    m_server->answer("/three-packs-one-code", httpResponse(200, jsonLd(kThreePacksOneCode)));
     m_server->answer("/no-price", httpResponse(200, page("<title>Fish meal</title>", "<p>Call us for a price.</p>")));
     // "/gone" has no route: the server answers 404.
     Clock::setInstance(&m_clock);
@@ -198,17 +206,24 @@ void TestJourneyPriceCheck::dialogReadsThePageAndKeepsTheLastSuccess_data()
     QTest::addColumn<double>("packAmount");
     QTest::addColumn<QString>("packUnit");
     QTest::addColumn<QString>("failure");
+    // Packs the variant selector offers (0: it is not shown).
+    QTest::addColumn<int>("offers");
 
-    QTest::addRow("JSON-LD offer") << kShop << "/one-pack" << 0.0 << 9.5 << 1.0 << "kg" << QString();
+    QTest::addRow("JSON-LD offer") << kShop << "/one-pack" << 0.0 << 9.5 << 1.0 << "kg" << QString() << 0;
     QTest::addRow("Open Graph price tag") << openGraphShopHost() << "/open-graph" << 0.0 << 12.9 << 2.5 << "kg"
-                                          << QString();
-    QTest::addRow("plain HTML option price") << kShop << "/plain-html" << 0.0 << 6.4 << 500.0 << "g" << QString();
+                                          << QString() << 0;
+    QTest::addRow("plain HTML option price") << kShop << "/plain-html" << 0.0 << 6.4 << 500.0 << "g" << QString()
+                                             << 0;
     QTest::addRow("three packs, the form's pack chosen") << kShop << "/three-packs" << 2.5 << 18.0 << 2.5 << "kg"
-                                                         << QString();
+                                                         << QString() << 3;
+    QTest::addRow("three packs under the product's code") << kShop << "/three-packs-one-code" << 0.0 << 2.9 << 1.0
+                                                          << "kg" << QString() << 3;
+    QTest::addRow("three packs under the product's code, the form's pack chosen")
+        << kShop << "/three-packs-one-code" << 5.0 << 11.0 << 5.0 << "kg" << QString() << 3;
     QTest::addRow("page gone") << kShop << "/gone" << 0.0 << 0.0 << 0.0 << QString()
-                               << "Price could not be determined automatically. (404)";
+                               << "The shop answered: page not found (404)" << 0;
     QTest::addRow("page without a price") << kShop << "/no-price" << 0.0 << 0.0 << 0.0 << QString()
-                                          << "No compatible price found.";
+                                          << "No compatible price found." << 0;
 }
 
 void TestJourneyPriceCheck::dialogReadsThePageAndKeepsTheLastSuccess()
@@ -220,6 +235,7 @@ void TestJourneyPriceCheck::dialogReadsThePageAndKeepsTheLastSuccess()
     QFETCH(double, packAmount);
     QFETCH(QString, packUnit);
     QFETCH(QString, failure);
+    QFETCH(int, offers);
 
     JourneyWindow journey;
     QVERIFY(journey.isValid());
@@ -241,6 +257,10 @@ void TestJourneyPriceCheck::dialogReadsThePageAndKeepsTheLastSuccess()
     double shownPrice = 0.0;
     double shownPack = 0.0;
     QString shownUnit;
+    QStringList shownOffers;
+    QString rowPackage;
+    QString rowUnitPrice;
+    QString formUnitPrice;
     bool checked = false;
     const bool opened = inPriceDialog(journey, [&](PriceIntelligenceDialog &dialog) {
         if (!failure.isEmpty()) {
@@ -259,6 +279,18 @@ void TestJourneyPriceCheck::dialogReadsThePageAndKeepsTheLastSuccess()
         shownPrice = child<QDoubleSpinBox>(&dialog, "packagePriceSpin")->value();
         shownPack = child<QDoubleSpinBox>(&dialog, "packageSizeSpin")->value();
         shownUnit = child<QComboBox>(&dialog, "packUnitCombo")->currentText();
+        auto *variants = child<QComboBox>(&dialog, "variantCombo");
+        if (!variants->isHidden()) {
+            for (int i = 0; i < variants->count(); ++i)
+                shownOffers << variants->itemText(i);
+        }
+        // The link's row in the supplier table beside the form.
+        auto *links = child<QTableWidget>(&dialog, "supplierTable");
+        if (links && links->rowCount() > 0) {
+            rowPackage = links->item(0, 1) ? links->item(0, 1)->text() : QString();
+            rowUnitPrice = links->item(0, 3) ? links->item(0, 3)->text() : QString();
+        }
+        formUnitPrice = child<QLabel>(&dialog, "normalizedLabel")->text();
     });
     QVERIFY(opened);
     QVERIFY2(checked, "the check did not finish");
@@ -271,6 +303,12 @@ void TestJourneyPriceCheck::dialogReadsThePageAndKeepsTheLastSuccess()
         QVERIFY2(qAbs(shownPack - packAmount) < 1e-9,
                  qPrintable(QStringLiteral("%1 vs %2").arg(shownPack).arg(packAmount)));
         QCOMPARE(shownUnit, packUnit);
+        QVERIFY2(shownOffers.size() == offers, qPrintable(shownOffers.join(QLatin1Char('\n'))));
+        // The table's row names the pack the form shows and, where the page names its currency, its price per kg.
+        QCOMPARE(rowPackage, QStringLiteral("%1 %2").arg(QString::number(packAmount, 'g', 6), packUnit));
+        if (!link.currency.isEmpty())
+            QVERIFY2(rowUnitPrice.startsWith(link.currency + QLatin1Char(' ')),
+                     qPrintable(rowUnitPrice + QStringLiteral(" / ") + formUnitPrice));
         QCOMPARE(lastChecked, QStringLiteral("Just now"));
         QCOMPARE(link.lastSucceededAt, link.lastCheckedAt);
         return;
@@ -351,7 +389,7 @@ void TestJourneyPriceCheck::bulkCheckNamesEachFailureAndKeepsTheLastSuccess()
     QVERIFY2(summary.startsWith(QStringLiteral("Update All Prices\n")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("Checked: 2")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("Failed: 1")), qPrintable(summary));
-    QVERIFY2(summary.contains(QStringLiteral("• %1 (Bait Barn): Price could not be determined automatically. (404)")
+    QVERIFY2(summary.contains(QStringLiteral("• %1 (Bait Barn): The shop answered: page not found (404)")
                                   .arg(goneName)),
              qPrintable(summary));
 
@@ -380,6 +418,50 @@ void TestJourneyPriceCheck::bulkCheckNamesEachFailureAndKeepsTheLastSuccess()
     QVERIFY(gone.lastCheckedAt > threeDaysAgo);
 }
 
+void TestJourneyPriceCheck::refusedAddressNamesTheRuleItBroke_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("rule");
+    // Each is refused before any connection is tried.
+    QTest::addRow("private network") << QStringLiteral("http://192.168.1.20/fish-meal")
+                                     << QStringLiteral("this computer or a private network");
+    QTest::addRow("this computer") << QStringLiteral("http://localhost/fish-meal")
+                                   << QStringLiteral("this computer or a private network");
+    QTest::addRow("user name") << QStringLiteral("http://buyer:secret@shop.test/one-pack")
+                               << QStringLiteral("user name or password");
+    QTest::addRow("scheme") << QStringLiteral("ftp://shop.test/one-pack") << QStringLiteral("http:// or https://");
+}
+
+void TestJourneyPriceCheck::refusedAddressNamesTheRuleItBroke()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, rule);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    journey.usePriceServer(m_server->port(), {kShop});
+    QVERIFY(journey.start());
+    const QList<int> ingredients = gramIngredients(*journey.session(), 1);
+    QCOMPARE(ingredients.size(), 1);
+    journey.session()->setInventoryItems({stockOf(*journey.session(), ingredients.first(), QStringLiteral("Carp Co"))});
+
+    QString status;
+    QString rowStatus;
+    bool checked = false;
+    const bool opened = inPriceDialog(journey, [&](PriceIntelligenceDialog &dialog) {
+        checked = checkPrice(dialog, address);
+        status = child<QLabel>(&dialog, "statusLabel")->text();
+        auto *links = child<QTableWidget>(&dialog, "supplierTable");
+        if (links && links->rowCount() > 0 && links->item(0, 6))
+            rowStatus = links->item(0, 6)->text();
+    });
+    QVERIFY(opened);
+    QVERIFY2(checked, "the check did not finish");
+    QVERIFY2(status.startsWith(QStringLiteral("This address cannot be accessed for security reasons.")), qPrintable(status));
+    QVERIFY2(status.contains(rule), qPrintable(status));
+    // The link's row in the table says the same.
+    QVERIFY2(rowStatus.contains(rule), qPrintable(rowStatus));
+    QVERIFY(m_server->requests().isEmpty());
+}
 
 void TestJourneyPriceCheck::appliedPriceIsOnDiskWhenTheDialogCloses()
 {
