@@ -48,6 +48,14 @@ OperationStatus readWindowStateFile(const QString &path, SavedWindowState &state
     // read comes back empty, 0 or false: what the file held is applied.
     in >> read.currentTab;
     in >> read.maximized;
+    // Files written before the Batches tab's plan was kept end here; a file that
+    // goes on holds the plan whole, or something else wrote it.
+    if (in.status() == QDataStream::Ok && !in.atEnd()) {
+        in >> read.batchRecipeName;
+        in >> read.batchVersionNumber;
+        if (in.status() != QDataStream::Ok)
+            return damaged();
+    }
     // Bytes after the last field: something else wrote this file.
     if (in.status() == QDataStream::Ok && !in.atEnd())
         return damaged();
@@ -65,7 +73,8 @@ OperationStatus writeWindowStateFile(const QString &path, const SavedWindowState
     if (!file.open(QIODevice::WriteOnly))
         return failed(QStringLiteral("open_failed"), file.errorString());
     QDataStream out(&file);
-    out << state.geometry << state.state << state.currentTab << state.maximized;
+    out << state.geometry << state.state << state.currentTab << state.maximized << state.batchRecipeName
+        << state.batchVersionNumber;
     if (out.status() != QDataStream::Ok || !file.commit())
         return failed(QStringLiteral("write_failed"), file.errorString());
     return OperationStatus::success();

@@ -13,6 +13,9 @@ struct SavedWindowState
     QByteArray state;
     qint32 currentTab = 0;
     bool maximized = false;
+    /** The recipe the Batches tab planned (its stored name) and its version number; empty and -1 for none. */
+    QString batchRecipeName;
+    qint32 batchVersionNumber = -1;
 };
 
 /** Largest "ui_state.bin" that is read: the window's state takes a few KiB. */
@@ -20,8 +23,9 @@ inline constexpr qint64 kWindowStateFileMaxBytes = 1024 * 1024;
 
 /**
  * Reads "ui_state.bin": a data stream of the geometry and state byte arrays,
- * the tab index and the maximized byte. Fields missing at the end of a short
- * file read as empty, 0 and false. Fails, with `state` untouched, when the
+ * the tab index, the maximized byte and the Batches tab's recipe name and
+ * version number. Fields missing at the end of a short file read as empty, 0,
+ * false, empty and -1. Fails, with `state` untouched, when the
  * file cannot be opened ("file_unreadable"), is larger than
  * `kWindowStateFileMaxBytes` ("file_too_large"; not read, and a warning names
  * the file and the limit), or is garbage ("window_state_damaged": its geometry

@@ -12,6 +12,7 @@
 #include "ui/UiLog.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/support/AboutTab.h"
+#include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 
 #include <QFileInfo>
@@ -177,6 +178,8 @@ bool MainWindow::restoreUiState()
                 setGeometry(clamped);
         }
     }
+    // Before the tab switch below, which may build the batches page.
+    batchesWorkbench()->setPlannedRecipe(saved.batchRecipeName, saved.batchVersionNumber);
     if (saved.currentTab >= 0 && saved.currentTab < m_tabs->count())
         m_tabs->setCurrentIndex(saved.currentTab);
     return saved.maximized;
@@ -189,6 +192,8 @@ void MainWindow::saveUiState()
     state.state = saveState(0);
     state.currentTab = m_tabs ? m_tabs->currentIndex() : 0;
     state.maximized = isMaximized();
+    state.batchRecipeName = batchesWorkbench()->plannedRecipeName();
+    state.batchVersionNumber = batchesWorkbench()->plannedVersionNumber();
     m_session->submitWindowState(state);
 }
 

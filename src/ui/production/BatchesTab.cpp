@@ -451,10 +451,15 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
 {
     ++m_rebuildCount;
     const QList<RecipeVersionSnapshot> &stored = m_workbench->storedSnapshots();
-    const int targetVersion = m_pendingVersionNumber >= 0 ? m_pendingVersionNumber : m_liveSnapshot.versionNumber;
+    int targetVersion = m_pendingVersionNumber >= 0 ? m_pendingVersionNumber : m_liveSnapshot.versionNumber;
     QString targetName = m_pendingRecipeName;
     if (targetName.isEmpty() && m_recipeCombo->count() > 0)
         targetName = selectedRecipeName();
+    if (targetName.isEmpty() && m_recipeCombo->count() == 0) {
+        // The first build opens on the plan of the last session.
+        targetName = m_workbench->plannedRecipeName();
+        targetVersion = m_workbench->plannedVersionNumber();
+    }
     const QString shownRecipe = m_recipeCombo->count() > 0 ? selectedRecipeName() : QString();
     {
         const QSignalBlocker block(m_recipeCombo);
@@ -512,6 +517,8 @@ QString BatchesTab::selectedRecipeName() const
 void BatchesTab::rebuildLiveSnapshot()
 {
     m_liveSnapshot = m_workbench->snapshotAt(m_recipeCombo->currentIndex(), m_versionCombo->currentIndex());
+    if (rowInsideSnapshots())
+        m_workbench->setPlannedRecipe(selectedRecipeName(), m_liveSnapshot.versionNumber);
 }
 
 void BatchesTab::leaveCommittedView()

@@ -68,6 +68,18 @@ public:
     /** The "My Recipes" snapshots, one per family, in list order. */
     void setStoredSnapshots(const QList<RecipeVersionSnapshot> &snapshots) { m_storedSnapshots = snapshots; }
     const QList<RecipeVersionSnapshot> &storedSnapshots() const { return m_storedSnapshots; }
+    /**
+     * The recipe (its stored name) and version number the plan shows. The tab sets it at
+     * every choice; the window keeps it across a restart and sets it back before the page
+     * is first built, which then opens on it. Empty and -1 for none.
+     */
+    void setPlannedRecipe(const QString &name, int versionNumber)
+    {
+        m_plannedRecipeName = name;
+        m_plannedVersionNumber = versionNumber;
+    }
+    const QString &plannedRecipeName() const { return m_plannedRecipeName; }
+    int plannedVersionNumber() const { return m_plannedVersionNumber; }
     /** The family of a row of the snapshot list; -1 without a source or for a row it does not know. */
     int familyIndexForRow(int row) const;
     /** 0 without a source or a family. */
@@ -202,4 +214,6 @@ private:
     BatchInventory *m_inventory = nullptr;
     BatchRecipeSource m_source;
     QList<RecipeVersionSnapshot> m_storedSnapshots;
+    QString m_plannedRecipeName;
+    int m_plannedVersionNumber = -1;
 };

@@ -1134,12 +1134,14 @@ void TestMainWindow::savedTabOutsideTheRangeIsIgnored()
     QFile file(m_data->filePath(QStringLiteral("ui_state.bin")));
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
-    // The tab index sits before the final maximized byte.
+    // The tab index sits before the maximized byte and the Batches tab's plan, which a window
+    // whose page was never built writes as no name (4 bytes) and version -1 (4 bytes).
     const qint32 ten = 10;
-    bytes[bytes.size() - 5] = char((ten >> 24) & 0xff);
-    bytes[bytes.size() - 4] = char((ten >> 16) & 0xff);
-    bytes[bytes.size() - 3] = char((ten >> 8) & 0xff);
-    bytes[bytes.size() - 2] = char(ten & 0xff);
+    const qsizetype tab = bytes.size() - 8 - 1 - 4;
+    bytes[tab] = char((ten >> 24) & 0xff);
+    bytes[tab + 1] = char((ten >> 16) & 0xff);
+    bytes[tab + 2] = char((ten >> 8) & 0xff);
+    bytes[tab + 3] = char(ten & 0xff);
     file.seek(0);
     file.write(bytes);
     file.close();

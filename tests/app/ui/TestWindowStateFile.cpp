@@ -70,7 +70,7 @@ void TestWindowStateFile::roundTrip()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
-    const SavedWindowState written{QByteArray("geometry"), QByteArray("state"), 5, true};
+    const SavedWindowState written{QByteArray("geometry"), QByteArray("state"), 5, true, QStringLiteral("Spring mix"), 3};
     QVERIFY(writeWindowStateFile(path, written).ok);
     SavedWindowState read;
     QVERIFY(readWindowStateFile(path, read));
@@ -78,6 +78,8 @@ void TestWindowStateFile::roundTrip()
     QCOMPARE(read.state, written.state);
     QCOMPARE(read.currentTab, 5);
     QCOMPARE(read.maximized, true);
+    QCOMPARE(read.batchRecipeName, QStringLiteral("Spring mix"));
+    QCOMPARE(read.batchVersionNumber, 3);
 
     // The layout is the plain data stream, so files of earlier versions keep reading.
     QFile file(path);
@@ -101,11 +103,29 @@ void TestWindowStateFile::shortFileReadsWhatItHolds()
     SavedWindowState read;
     read.currentTab = 7;
     read.maximized = true;
+    read.batchRecipeName = QStringLiteral("Spring mix");
+    read.batchVersionNumber = 2;
     QVERIFY(readWindowStateFile(path, read));
     QCOMPARE(read.geometry, QByteArray("geometry"));
     QCOMPARE(read.state, QByteArray("state"));
     QCOMPARE(read.currentTab, 0);
     QCOMPARE(read.maximized, false);
+    QCOMPARE(read.batchRecipeName, QString());
+    QCOMPARE(read.batchVersionNumber, -1);
+
+    // A file of the version before the Batches tab's plan was kept: tab and maximized byte, then its end.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out << QByteArray("geometry") << QByteArray("state") << qint32(4) << true;
+    }
+    SavedWindowState older;
+    QVERIFY(readWindowStateFile(path, older));
+    QCOMPARE(older.currentTab, 4);
+    QCOMPARE(older.maximized, true);
+    QCOMPARE(older.batchRecipeName, QString());
+    QCOMPARE(older.batchVersionNumber, -1);
 }
 
 void TestWindowStateFile::missingFileIsNotRead()
@@ -139,6 +159,11 @@ void TestWindowStateFile::refusedFileLeavesTheStateAlone_data()
     {
         QDataStream out(&trailing, QIODevice::WriteOnly);
         out << QByteArray("geometry") << QByteArray("state") << 2 << false;
+    }
+    QTest::addRow("a cut plan after the window's fields") << trailing + "more" << QStringLiteral("window_state_damaged");
+    {
+        QDataStream out(&trailing, QIODevice::Append);
+        out << QStringLiteral("Spring mix") << qint32(2);
     }
     QTest::addRow("bytes after the last field") << trailing + "more" << QStringLiteral("window_state_damaged");
 }

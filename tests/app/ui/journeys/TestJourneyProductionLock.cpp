@@ -59,6 +59,17 @@ bool stockForTwoBatches(JourneyWindow &journey, const Recipe &recipe, QString *f
                           failure);
 }
 
+/** A start at 1280 × 800 with stock for two batches of the showcase, the first of them committed. */
+bool startAfterTheFirstBatch(JourneyWindow &journey, QString *failure)
+{
+    if (!journey.isValid() || !journey.start(1280, 800)) {
+        *failure = QStringLiteral("the window did not start");
+        return false;
+    }
+    return stockForTwoBatches(journey, showcaseEliteBalancedFishmeal(), failure)
+           && commitBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 1.0, failure);
+}
+
 /** True when `text` holds a character outside the basic plane (an emoji a desktop's fonts may not have). */
 bool holdsAnEmoji(const QString &text)
 {
@@ -121,6 +132,7 @@ private slots:
     void aLockedVersionShowsItsLockAsAPicture();
     void amountsTypedAfterABatchAreKept_data();
     void amountsTypedAfterABatchAreKept();
+    void batchesOpenOnTheLastPlannedRecipeAndVersion();
 };
 
 void TestJourneyProductionLock::commitSaysWhatItLocked()
@@ -238,13 +250,9 @@ void TestJourneyProductionLock::lockAfterTheBatchRepricedItsLots()
 void TestJourneyProductionLock::aLockedVersionShowsItsLockAsAPicture()
 {
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    QVERIFY(journey.start(1280, 800));
-    const Recipe showcase = showcaseEliteBalancedFishmeal();
     const QString name = QStringLiteral("Elite Balanced Fishmeal");
     QString failure;
-    QVERIFY2(stockForTwoBatches(journey, showcase, &failure), qPrintable(failure));
-    QVERIFY2(commitBatch(journey, name, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(startAfterTheFirstBatch(journey, &failure), qPrintable(failure));
 
     const auto versionList = [&journey] {
         return journey.window()->batchesTab()->findChild<QComboBox *>(QStringLiteral("batchVersionCombo"));
@@ -437,6 +445,40 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
     QVERIFY(family && versionNumbered(*family, number));
     for (int line = 0; line < typed.size(); ++line)
         QCOMPARE(versionNumbered(*family, number)->items.at(line).gramsPerKg, typed.at(line));
+}
+
+/*
+ * The producer plans a batch of the locked version, quits and starts again:
+ * the Batches tab opens on that recipe and that version, not on the first
+ * recipe of the list and its newest version.
+ */
+void TestJourneyProductionLock::batchesOpenOnTheLastPlannedRecipeAndVersion()
+{
+    JourneyWindow journey;
+    QString failure;
+    QVERIFY2(startAfterTheFirstBatch(journey, &failure), qPrintable(failure));
+
+    const auto list = [&journey](const char *name) {
+        return journey.window()->batchesTab()->findChild<QComboBox *>(QLatin1String(name));
+    };
+    QVERIFY(JourneyWindow::waitFor([&] { return list("batchVersionCombo")->count() == 2; }));
+    QComboBox *recipes = list("batchRecipeCombo");
+    QComboBox *versions = list("batchVersionCombo");
+    QVERIFY(recipes->count() >= 2);
+    const int locked = versionItem(versions, QStringLiteral("Production"));
+    QVERIFY(locked >= 0);
+    versions->setCurrentIndex(locked);
+    QCoreApplication::processEvents();
+    const QString recipeShown = recipes->currentText();
+    const QString versionShown = versions->currentText();
+
+    journey.restart(1280, 800);
+    journey.openTab(MainWindow::BatchesTab);
+    QVERIFY(JourneyWindow::waitFor([&] { return list("batchVersionCombo")->count() == 2; }));
+    QCOMPARE(list("batchRecipeCombo")->currentText(), recipeShown);
+    QCOMPARE(list("batchVersionCombo")->currentText(), versionShown);
+    const std::optional<RecipeVersionSnapshot> planned = journey.window()->batchesTab()->selectedRecipeEntry();
+    QVERIFY(planned && planned->isLocked);
 }
 
 QTEST_MAIN(TestJourneyProductionLock)
