@@ -277,7 +277,7 @@ InventoryLotSummary InventoryLotStore::lotSummary(int ingredientIndex, const QDa
             continue;
         ++summary.activeLotCount;
         summary.onHandQuantity += lot->remainingQuantity;
-        summary.availableQuantity += lot->unreservedQuantity();
+        summary.availableInLotsQuantity += lot->unreservedQuantity();
         summary.reservedQuantity += lot->reservedQuantity;
         if (lot->expiryState(day, kExpiryWarningDays) == LotExpiryState::Expired)
             summary.expiredQuantity += lot->remainingQuantity;
@@ -286,6 +286,7 @@ InventoryLotSummary InventoryLotStore::lotSummary(int ingredientIndex, const QDa
             summary.hasEarliestExpiry = true;
         }
     }
+    summary.availableQuantity = summary.availableInLotsQuantity;
     if (summary.mode == LotTrackingMode::HybridTransition)
         summary.availableQuantity += summary.unallocatedLegacyQuantity;
     return summary;

@@ -215,6 +215,8 @@ struct InventoryLotSummary
     double onHandQuantity = 0.0;
     /** Unreserved quantity of the active lots, plus the legacy quantity in HybridTransition. */
     double availableQuantity = 0.0;
+    /** Unreserved quantity of the active lots alone. */
+    double availableInLotsQuantity = 0.0;
     double reservedQuantity = 0.0;
     int activeLotCount = 0;
     QDate earliestExpiry;

@@ -153,7 +153,7 @@ void InventoryLotManagerDialog::refresh()
         lines << tr("In lots: %1 %2 (%3 available) in %n lot(s)", nullptr, summary.activeLotCount)
                      .arg(stockAmount(summary.onHandQuantity))
                      .arg(m_unit)
-                     .arg(stockAmount(summary.availableQuantity));
+                     .arg(stockAmount(summary.availableInLotsQuantity));
     if (mode == LotTrackingMode::HybridTransition)
         lines << tr("Not in any lot: %1 %2").arg(stockAmount(summary.unallocatedLegacyQuantity)).arg(m_unit);
     m_summary->setText(lines.join(QLatin1Char('\n')));

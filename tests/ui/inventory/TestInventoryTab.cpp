@@ -650,6 +650,9 @@ void TestInventoryTab::lotManagerActionsRecord()
     QCOMPARE(context.lotStore.findLot(lot.lotId)->remainingQuantity, 40.0);
     // The lot's stock reads as the inventory table reads the item's: to a tenth of a gram.
     QCOMPARE(dialog.lotTable()->item(0, 2)->text(), QStringLiteral("40.0"));
+    // What is available in the lots is theirs: the 100 g outside them are named on a line of their own.
+    QVERIFY2(dialog.summaryText().contains(QLatin1String("In lots: 40.0 g (40.0 available) in 1 lot")),
+             qPrintable(dialog.summaryText()));
     QVERIFY(dialog.archiveLot(lot.lotId));
     QCOMPARE(context.ledger.size(), 4);
     QCOMPARE(dialog.lotTable()->item(0, 5)->text(), QStringLiteral("Archived"));
