@@ -2,6 +2,9 @@
 #include "ui/PlainMessageBox.h"
 #include "ui/PlainToolTip.h"
 
+#include "core/DisplayNumber.h"
+#include "core/NumberReader.h"
+
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -11,6 +14,21 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The exact quantity behind a cell that shows it to a tenth, and the text it showed.
+constexpr int kExactQuantityRole = Qt::UserRole + 1;
+constexpr int kShownQuantityRole = Qt::UserRole + 2;
+
+// An amount to a tenth of its unit, with the unit, as the lot manager and the inventory show stock.
+QString amountWithUnit(double amount, const QString &unit)
+{
+    const QString number = displayNumber(amount, 1);
+    return unit.trimmed().isEmpty() ? number : QStringLiteral("%1 %2").arg(number, unit.trimmed());
+}
+
+} // namespace
 
 BatchLotSelectionDialog::BatchLotSelectionDialog(const BatchInventory &inventory, const QList<int> &ingredientIndices,
                                                  const QList<double> &amounts, const QStringList &names,
@@ -69,7 +87,7 @@ void BatchLotSelectionDialog::fillTable()
         name->setData(Qt::UserRole, row.ingredientIndex);
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
         name->setToolTip(plainToolTip(row.ingredientName));
-        auto *required = new QTableWidgetItem(QString::number(row.required, 'f', 3));
+        auto *required = new QTableWidgetItem(amountWithUnit(row.required, row.usage.unit));
         required->setFlags(required->flags() & ~Qt::ItemIsEditable);
         required->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // The lot number the user gave; the stored id is what the selection uses.
@@ -77,7 +95,10 @@ void BatchLotSelectionDialog::fillTable()
         lot->setData(Qt::UserRole, row.usage.inventoryLotId);
         lot->setToolTip(plainToolTip(lot->text()));
         lot->setFlags(lot->flags() & ~Qt::ItemIsEditable);
-        auto *quantity = new QTableWidgetItem(QString::number(row.usage.quantityUsed, 'f', 4));
+        const QString shownQuantity = amountWithUnit(row.usage.quantityUsed, row.usage.unit);
+        auto *quantity = new QTableWidgetItem(shownQuantity);
+        quantity->setData(kExactQuantityRole, row.usage.quantityUsed);
+        quantity->setData(kShownQuantityRole, shownQuantity);
         quantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(r, 0, name);
         m_table->setItem(r, 1, required);
@@ -104,9 +125,18 @@ QList<BatchLotSelection::Row> BatchLotSelectionDialog::tableRows() const
         row.ingredientIndex = name->data(Qt::UserRole).toInt();
         const QString storedId = lot->data(Qt::UserRole).toString();
         row.usage.inventoryLotId = storedId.isEmpty() ? lot->text().trimmed() : storedId;
-        bool ok = false;
-        const double value = quantity->text().toDouble(&ok);
-        row.usage.quantityUsed = ok ? value : 0.0;
+        // An untouched cell takes the proposed amount itself, not its tenth; a typed one is read
+        // as a typed amount, with or without the unit after it.
+        if (quantity->text() == quantity->data(kShownQuantityRole).toString()) {
+            row.usage.quantityUsed = quantity->data(kExactQuantityRole).toDouble();
+        } else {
+            QString typed = quantity->text().trimmed();
+            const QString unit = row.usage.unit.trimmed();
+            if (!unit.isEmpty() && typed.endsWith(unit, Qt::CaseInsensitive))
+                typed.chop(unit.size());
+            const NumberReading read = readNumber(typed, typedNumberConvention(QLocale()));
+            row.usage.quantityUsed = read.ok() ? read.value : 0.0;
+        }
         rows.append(row);
     }
     return rows;

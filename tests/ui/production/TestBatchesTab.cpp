@@ -358,11 +358,12 @@ void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
     // The lot shows its number; the cell keeps the id the selection is built from.
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("S-A"));
     QCOMPARE(table->item(0, 2)->data(Qt::UserRole).toString(), QStringLiteral("A"));
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("30.0000"));
+    // Amounts read as the lot manager reads stock: to a tenth, with their unit.
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("30.0 g"));
     QCOMPARE(table->item(1, 2)->text(), QStringLiteral("S-B"));
     QCOMPARE(table->item(1, 2)->data(Qt::UserRole).toString(), QStringLiteral("B"));
-    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("30.0000"));
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("60.000"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("30.0 g"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("60.0 g"));
     // The date FEFO went by stands beside each lot; the stored id is not shown, not even on hover.
     QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Expires"));
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("2027-03-01"));
