@@ -19,6 +19,11 @@ namespace {
 
 // The sheet's margin around its text, in points.
 constexpr double kMargin = 18.0;
+// The sheet is printed up to 15 % smaller to save a last page that would hold a
+// few lines alone (a shelf-life line and the footer); a sheet longer than that
+// keeps its size and its pages. 3 % a step: a few layouts of a small document.
+constexpr double kSmallestFit = 0.85;
+constexpr double kFitStep = 0.03;
 
 } // namespace
 
@@ -42,6 +47,21 @@ void print(QPrinter &printer, const ProductionSheetContent &content)
     document.setDocumentMargin(kMargin);
     document.setHtml(buildHtml(content));
     document.setPageSize(body);
+    // Laid out on a page larger by 1/fit and drawn smaller by fit, the sheet keeps its place on paper.
+    double fit = 1.0;
+    const int fullSizePages = document.pageCount();
+    if (fullSizePages > 1) {
+        for (double tried = 1.0 - kFitStep; tried >= kSmallestFit - 1e-9; tried -= kFitStep) {
+            document.setPageSize(body / tried);
+            if (document.pageCount() < fullSizePages) {
+                fit = tried;
+                break;
+            }
+        }
+        if (fit == 1.0)
+            document.setPageSize(body);
+    }
+    const QSizeF laid = document.pageSize();
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -56,7 +76,8 @@ void print(QPrinter &printer, const ProductionSheetContent &content)
         painter.save();
         painter.scale(scale, scale);
         painter.save();
-        const QRectF shown(0.0, index * body.height(), body.width(), body.height());
+        painter.scale(fit, fit);
+        const QRectF shown(0.0, index * laid.height(), laid.width(), laid.height());
         painter.translate(0.0, -shown.top());
         painter.setClipRect(shown);
         QAbstractTextDocumentLayout::PaintContext context;

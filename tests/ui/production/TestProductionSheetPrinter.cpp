@@ -154,6 +154,15 @@ void TestProductionSheetPrinter::everyPageHoldsWorkAndTheFooter()
             QVERIFY2(pages.at(page).contains(footer),
                      qPrintable(QStringLiteral("%1 rows: page %2 has no footer").arg(rows).arg(page + 1)));
         }
+        // Nor does a last page carry a line or two of the sheet alone: a small spill is fitted onto the pages before.
+        if (pages.size() > 1) {
+            QString last = pages.last();
+            last.remove(footer).remove(QStringLiteral("Production sheet generated from Quorvane."));
+            const QStringList lines = last.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QVERIFY2(lines.size() > 3, qPrintable(QStringLiteral("%1 rows: the last page holds only: %2")
+                                                     .arg(rows)
+                                                     .arg(lines.join(QStringLiteral(" | ")))));
+        }
     }
 }
 
