@@ -10,9 +10,9 @@
 #include <cmath>
 
 void DataHealthChecker::addResult(DataHealthSeverity severity, const QString &id, const QString &message,
-                                  const QString &file, const QString &detail)
+                                  const QString &file, const QString &detail, DataFileDamage damage)
 {
-    m_results.append({severity, id, message, file, detail, QString()});
+    m_results.append({severity, id, message, file, detail, QString(), damage});
 }
 
 int DataHealthChecker::countBySeverity(DataHealthSeverity severity) const

@@ -20,6 +20,16 @@ enum class DataHealthSeverity : int { Pass = 0, Info = 1, Warn = 2, Error = 3 };
 /** The id of a batch whose stock, batch and record disagree: this prefix, then the gap's word (`batchCommitGapWord`). */
 inline constexpr QLatin1String kBatchCommitGapIdPrefix("batch_gap_");
 
+/**
+ * What is wrong with a data file that cannot be used, as far as its bytes tell:
+ * over the reader's size limit, empty, bytes that are no JSON text at all, JSON
+ * that ends in the middle, JSON broken inside, or JSON laid out otherwise than
+ * the program keeps the file. Unknown where nothing more is known.
+ */
+enum class DataFileDamage : int { Unknown, TooLarge, Empty, NotJson, CutOff, BrokenText, OtherLayout };
+
+struct OperationStatus;
+
 /** One finding of the data health checks. */
 struct DataHealthResult
 {
@@ -41,6 +51,8 @@ struct DataHealthResult
      * empty otherwise.
      */
     QString remedy;
+    /** What is wrong with the file, for a file that cannot be read or used; Unknown otherwise. */
+    DataFileDamage damage = DataFileDamage::Unknown;
 };
 
 /** What a data health run looks at; every input is explicit. */
@@ -163,7 +175,15 @@ public:
     static bool recipesExpected(const QString &folder);
 
     void addResult(DataHealthSeverity severity, const QString &id, const QString &message,
-                   const QString &file = QString(), const QString &detail = QString());
+                   const QString &file = QString(), const QString &detail = QString(),
+                   DataFileDamage damage = DataFileDamage::Unknown);
+    /**
+     * What is wrong with `bytes` that `parsed` (the parse of them) refused, or, for
+     * bytes that parsed, that they are laid out otherwise than the file is kept.
+     */
+    static DataFileDamage jsonDamageOf(const QByteArray &bytes, const OperationStatus &parsed);
+    /** TooLarge for a file that `read` (a read within the reader's limit) refused over its size, else Unknown. */
+    static DataFileDamage readDamageOf(const OperationStatus &read);
     const QList<DataHealthResult> &results() const { return m_results; }
     int countBySeverity(DataHealthSeverity severity) const;
     /** "PASS", "INFO", "WARN" or "ERROR"; a value outside the four is "INFO". */
@@ -180,6 +200,8 @@ public:
      * class names or key=value details, which stay in `message` and `detail`.
      */
     static QString userMessage(const DataHealthResult &result);
+    /** The plain words for `damage` that follow "… is damaged:"; empty for Unknown. */
+    static QString damageText(DataFileDamage damage);
     /**
      * What the user reads, in the interface language: the warnings and errors,
      * each as its `userMessage` with its file and remedy, then how many checks

@@ -52,13 +52,14 @@ struct JsonFileOutcomes
 };
 
 void add(DataHealthChecker &checker, const Outcome &outcome, const QString &file, const QString &detail = QString(),
-         const QString &argument = QString())
+         const QString &argument = QString(), DataFileDamage damage = DataFileDamage::Unknown)
 {
     QString message = QString::fromLatin1(outcome.message);
     if (!argument.isNull())
         message = message.arg(argument);
-    checker.addResult(outcome.severity, QString::fromLatin1(outcome.id), message, file, detail);
+    checker.addResult(outcome.severity, QString::fromLatin1(outcome.id), message, file, detail, damage);
 }
+
 
 /**
  * Steps 1 to 3 of every JSON data file: exists, readable within the reader's
@@ -75,17 +76,20 @@ std::optional<QJsonDocument> readJsonDataFile(DataHealthChecker &checker, const 
     QByteArray bytes;
     // Refused unread over the reader's own size limit: the reader would refuse it too.
     if (const OperationStatus read = readFileWithinLimit(path, outcomes.limits.maxBytes, &bytes); !read) {
-        add(checker, outcomes.unreadable, path, read.code == QLatin1String("file_too_large") ? read.code : QString());
+        add(checker, outcomes.unreadable, path, read.code == QLatin1String("file_too_large") ? read.code : QString(),
+            QString(), DataHealthChecker::readDamageOf(read));
         return std::nullopt;
     }
     QJsonDocument document;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, outcomes.limits.maxJsonDepth, &document);
     if (!parsed) {
-        add(checker, outcomes.invalidJson, path, parsed.message);
+        add(checker, outcomes.invalidJson, path, parsed.message, QString(),
+            DataHealthChecker::jsonDamageOf(bytes, parsed));
         return std::nullopt;
     }
     if (outcomes.topLevelIsArray ? !document.isArray() : !document.isObject()) {
-        add(checker, outcomes.invalidJson, path, QJsonParseError().errorString());
+        add(checker, outcomes.invalidJson, path, QJsonParseError().errorString(), QString(),
+            DataFileDamage::OtherLayout);
         return std::nullopt;
     }
     return document;
@@ -106,7 +110,7 @@ void checkRecipeFamilyFile(DataHealthChecker &checker, const QString &path, cons
         return;
     QList<RecipeFamily> families;
     if (!loadRecipeFamiliesJson(path, families).ok) {
-        add(checker, outcomes.loadFailed, path);
+        add(checker, outcomes.loadFailed, path, QString(), QString(), DataFileDamage::OtherLayout);
         return;
     }
     add(checker, outcomes.ok, path, QString(), QString::number(families.size()));
@@ -118,6 +122,34 @@ int plainFileCount(const QString &folder)
 }
 
 } // namespace
+
+DataFileDamage DataHealthChecker::readDamageOf(const OperationStatus &read)
+{
+    return read.code == QLatin1String("file_too_large") ? DataFileDamage::TooLarge : DataFileDamage::Unknown;
+}
+
+DataFileDamage DataHealthChecker::jsonDamageOf(const QByteArray &bytes, const OperationStatus &parsed)
+{
+    if (parsed.ok || parsed.code == QLatin1String("json_too_deep"))
+        return DataFileDamage::OtherLayout;
+    const QByteArray text = bytes.trimmed();
+    if (text.isEmpty())
+        return DataFileDamage::Empty;
+    // Every file of ours starts with an object or an array and holds text: a zip, a picture
+    // or a word processor's file does neither.
+    if ((text.front() != '{' && text.front() != '[') || text.contains('\0'))
+        return DataFileDamage::NotJson;
+    QJsonParseError error{};
+    QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError)
+        return DataFileDamage::BrokenText; // parsed, refused for a control character inside a text
+    // The parser met the end of the bytes before the data was complete: the save was cut off.
+    // (Qt names an object "unterminated" at a stray comma too: only where it stopped tells.)
+    const qsizetype lastByte = bytes.lastIndexOf(text.back());
+    if (error.error == QJsonParseError::UnterminatedString || error.offset >= lastByte)
+        return DataFileDamage::CutOff;
+    return DataFileDamage::BrokenText;
+}
 
 bool DataHealthChecker::recipesExpected(const QString &folder)
 {
@@ -181,12 +213,13 @@ void DataHealthChecker::checkBatchHistory(const QString &path)
         return;
     if (!document->object().value(QLatin1String("batches")).isArray()) {
         addResult(Severity::Error, QStringLiteral("batches_missing_array"),
-                  QStringLiteral("Batch history file is missing a batches array."), path);
+                  QStringLiteral("Batch history file is missing a batches array."), path, QString(),
+                  DataFileDamage::OtherLayout);
         return;
     }
     QList<BatchRecord> batches;
     if (!loadBatchHistoryJson(path, batches).ok) {
-        add(*this, outcomes.loadFailed, path);
+        add(*this, outcomes.loadFailed, path, QString(), QString(), DataFileDamage::OtherLayout);
         return;
     }
     add(*this, outcomes.ok, path, QString(), QString::number(batches.size()));
@@ -210,14 +243,14 @@ void DataHealthChecker::checkOtherDataFile(const DataFileEntry &entry, const QSt
     QByteArray bytes;
     if (const OperationStatus read = readFileWithinLimit(path, maxBytes, &bytes); !read) {
         addResult(Severity::Warn, stem + QLatin1String("_unreadable"), QStringLiteral("%1 cannot be read.").arg(name),
-                  path, read.code + QLatin1Char(' ') + detail);
+                  path, read.code + QLatin1Char(' ') + detail, DataHealthChecker::readDamageOf(read));
         return;
     }
     if (maxJsonDepth > 0) {
         QJsonDocument document;
         if (const OperationStatus parsed = parseJsonWithinLimit(bytes, maxJsonDepth, &document); !parsed) {
             addResult(Severity::Warn, stem + QLatin1String("_invalid_json"),
-                      QStringLiteral("%1 is not valid JSON.").arg(name), path, parsed.message);
+                      QStringLiteral("%1 is not valid JSON.").arg(name), path, parsed.message, jsonDamageOf(bytes, parsed));
             return;
         }
     }
@@ -237,7 +270,7 @@ void DataHealthChecker::checkSettings(const QString &path)
         return;
     AppSettings settings;
     if (!loadSettingsJson(path, settings).ok) {
-        add(*this, outcomes.loadFailed, path);
+        add(*this, outcomes.loadFailed, path, QString(), QString(), DataFileDamage::OtherLayout);
         return;
     }
     add(*this, outcomes.ok, path);
@@ -257,7 +290,7 @@ void DataHealthChecker::checkIngredientCatalog(const QString &path)
     IngredientCatalog ingredients;
     IngredientCatalogLoadReport report;
     if (!loadIngredientCatalogJson(path, &ingredients, &report).ok) {
-        add(*this, outcomes.loadFailed, path);
+        add(*this, outcomes.loadFailed, path, QString(), QString(), DataFileDamage::OtherLayout);
         return;
     }
     int available = 0;

@@ -43,7 +43,8 @@ void DataHealthChecker::checkInventoryLots(const QString &path)
     if (const OperationStatus read = readFileWithinLimit(path, kLotAndPriceFileLimits.maxBytes, &bytes); !read) {
         addResult(Severity::Error, QStringLiteral("inventory_lots_unreadable"),
                   QStringLiteral("Inventory lots file cannot be read."), path,
-                  read.code == QLatin1String("file_too_large") ? read.code : QString());
+                  read.code == QLatin1String("file_too_large") ? read.code : QString(),
+                  readDamageOf(read));
         return;
     }
     QJsonDocument document;
@@ -51,7 +52,7 @@ void DataHealthChecker::checkInventoryLots(const QString &path)
     if (!parsed || !document.isObject()) {
         addResult(Severity::Error, QStringLiteral("inventory_lots_invalid_json"),
                   QStringLiteral("Inventory lots file is not valid JSON object."), path,
-                  parsed ? QJsonParseError().errorString() : parsed.message);
+                  parsed ? QJsonParseError().errorString() : parsed.message, jsonDamageOf(bytes, parsed));
         return;
     }
     const QJsonObject root = document.object();

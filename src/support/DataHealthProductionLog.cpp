@@ -193,7 +193,8 @@ void DataHealthChecker::checkProductionLog(const QString &path)
     if (const OperationStatus read = readFileWithinLimit(path, kProductionLogFileLimits.maxBytes, &bytes); !read) {
         addResult(Severity::Error, QStringLiteral("production_log_unreadable"),
                   QStringLiteral("Production log file cannot be read."), path,
-                  read.code == QLatin1String("file_too_large") ? read.code : QString());
+                  read.code == QLatin1String("file_too_large") ? read.code : QString(),
+                  readDamageOf(read));
         return;
     }
     QJsonDocument document;
@@ -201,7 +202,7 @@ void DataHealthChecker::checkProductionLog(const QString &path)
     if (!parsed || !document.isArray()) {
         addResult(Severity::Error, QStringLiteral("production_log_invalid_json"),
                   QStringLiteral("Production log file is not valid JSON array."), path,
-                  parsed ? QJsonParseError().errorString() : parsed.message);
+                  parsed ? QJsonParseError().errorString() : parsed.message, jsonDamageOf(bytes, parsed));
         return;
     }
 

@@ -178,10 +178,39 @@ QString DataHealthChecker::userMessage(const DataHealthResult &result)
         || hasAnyPrefix(id, {"rel_", "fs_", "fsr_", "ingredient_relationships_", "functional_systems_"}))
         return tr("A file installed with Quorvane is missing or damaged.");
     if (id.endsWith(QLatin1String("_unreadable")))
-        return tr("%1 cannot be read.").arg(name);
+        return result.damage == DataFileDamage::Unknown ? tr("%1 cannot be read.").arg(name)
+                                                        : tr("%1 cannot be read: %2").arg(name, damageText(result.damage));
     if (hasAnySuffix(id, {"_invalid_json", "_load_failed", "_missing_array", "_parse_failed"}))
-        return tr("%1 is damaged: Quorvane cannot read what it holds.").arg(name);
+        return result.damage == DataFileDamage::Unknown
+                   ? tr("%1 is damaged: Quorvane cannot read what it holds.").arg(name)
+                   : tr("%1 is damaged: %2").arg(name, damageText(result.damage));
     return tr("Some entries in %1 do not fit together; the rest of the file is used.").arg(name);
+}
+
+QString DataHealthChecker::damageText(DataFileDamage damage)
+{
+    // Each says what the bytes show and so who or what did it; the remedy line says what to do.
+    switch (damage) {
+    case DataFileDamage::TooLarge:
+        return tr("it is far larger than any file Quorvane writes there, so it is not read; another program's file "
+                  "has probably taken its place.");
+    case DataFileDamage::Empty:
+        return tr("it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.");
+    case DataFileDamage::NotJson:
+        return tr("it does not hold the text Quorvane writes (JSON) but other data; another program's file has "
+                  "probably taken its place, or the file was written over.");
+    case DataFileDamage::CutOff:
+        return tr("it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or "
+                  "a lost connection.");
+    case DataFileDamage::BrokenText:
+        return tr("its text is broken inside, as by an edit by hand or a disk error.");
+    case DataFileDamage::OtherLayout:
+        return tr("it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program's "
+                  "file or another Quorvane file copied in its place.");
+    case DataFileDamage::Unknown:
+        break;
+    }
+    return {};
 }
 
 QString DataHealthChecker::userReportText(const QString &homeDirectory) const

@@ -23,6 +23,8 @@ private slots:
     void remedies_data();
     void remedies();
     void userLinesKeepDeveloperWordsInTheTechnicalSection();
+    void damagedFileSaysWhatIsWrong_data();
+    void damagedFileSaysWhatIsWrong();
     void everyUserLineIsTranslated();
     void homeFolderShortenedInEveryField();
 };
@@ -132,6 +134,55 @@ void TestDataHealthReport::userLinesKeepDeveloperWordsInTheTechnicalSection()
     QVERIFY(technical > 0);
     for (const char *developerWord : {"batches_missing_array", "owner=AppSession", "Phase 3.8.2b"})
         QVERIFY2(saved.indexOf(QLatin1String(developerWord)) > technical, developerWord);
+}
+
+void TestDataHealthReport::damagedFileSaysWhatIsWrong_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("cause");
+    const QString otherLayout = QStringLiteral("it holds JSON text, but not laid out as Quorvane keeps this file");
+    QTest::addRow("a zip archive in its place")
+        << QStringLiteral("settings.json") << QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10)
+        << QStringLiteral("settings.json is damaged: it does not hold the text Quorvane writes (JSON) but other data");
+    QTest::addRow("cut off while saved") << QStringLiteral("settings.json")
+                                         << QByteArray(R"({"currency": "EUR", "precision": 2, "lang)")
+                                         << QStringLiteral("settings.json is damaged: it ends in the middle of its data");
+    QTest::addRow("empty") << QStringLiteral("settings.json") << QByteArray("  \n")
+                           << QStringLiteral("settings.json is damaged: it is empty");
+    QTest::addRow("broken inside") << QStringLiteral("settings.json")
+                                   << QByteArray(R"({"currency": "EUR",, "precision": 2})")
+                                   << QStringLiteral("settings.json is damaged: its text is broken inside");
+    QTest::addRow("an array where an object is kept") << QStringLiteral("settings.json") << QByteArray("[1, 2, 3]")
+                                                      << QStringLiteral("settings.json is damaged: ") + otherLayout;
+    QTest::addRow("a batch history without its batches") << QStringLiteral("batches.json")
+                                                         << QByteArray(R"({"exportedBy": "spreadsheet"})")
+                                                         << QStringLiteral("batches.json is damaged: ") + otherLayout;
+    // 1 MiB is the most a settings file is read at.
+    QTest::addRow("one byte over its limit")
+        << QStringLiteral("settings.json") << QByteArray(1024 * 1024 + 1, ' ')
+        << QStringLiteral("settings.json cannot be read: it is far larger than any file Quorvane writes there");
+}
+
+void TestDataHealthReport::damagedFileSaysWhatIsWrong()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, cause);
+    TemporaryDataFolder data;
+    QVERIFY(data.isValid());
+    QVERIFY(data.write(file, bytes));
+    DataHealthChecker checker;
+    if (file == QLatin1String("batches.json"))
+        checker.checkBatchHistory(data.filePath(file));
+    else
+        checker.checkSettings(data.filePath(file));
+    checker.addRemedies(data.path(), QString());
+    QCOMPARE(checker.results().size(), 1);
+    const QString user = checker.userReportText();
+    QVERIFY2(user.contains(cause), qPrintable(user));
+    // And what to do about it.
+    QVERIFY2(user.contains(QStringLiteral("What you can do: ")), qPrintable(user));
 }
 
 void TestDataHealthReport::everyUserLineIsTranslated()
