@@ -179,6 +179,8 @@ QTabBar::tab { border: none; padding: 8px 12px; border-radius: 10px; margin: 4px
 QTabBar::tab:hover { background: rgba(255,255,255,0.06); }
 QTabBar::tab:selected { background: %2; font-weight: 600; }
 QTabBar::tab:focus { outline: none; border: 2px solid palette(highlight); }
+QTableView[keyboardFocusVisible="true"], QTreeView[keyboardFocusVisible="true"], QListView[keyboardFocusVisible="true"] {
+    border: 2px solid palette(highlight); }
 )")
         .arg(primaryHover, selectedTab);
 }

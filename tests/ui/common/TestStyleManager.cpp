@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListView>
 #include <QMetaEnum>
 #include <QMetaType>
 #include <QPalette>
@@ -17,10 +18,14 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -446,6 +451,46 @@ private slots:
         const QPalette palette = button.palette();
         QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText)
                 != palette.color(QPalette::Active, QPalette::ButtonText));
+    }
+
+    void tablesShowKeyboardFocus_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : {QStringLiteral("table"), QStringLiteral("tree"), QStringLiteral("list")}) {
+            QTest::addRow("light %s", qPrintable(kind)) << Theme::Light << kind;
+            QTest::addRow("dark %s", qPrintable(kind)) << Theme::Dark << kind;
+            QTest::addRow("gold %s", qPrintable(kind)) << Theme::QvnGold << kind;
+        }
+    }
+
+    void tablesShowKeyboardFocus()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(QString, kind);
+        // The sheets take the items' focus rectangle away; a table reached by Tab that has
+        // no current row (a history, a log just opened) showed nothing of its focus.
+        apply(theme);
+        QStandardItemModel model(3, 2);
+        for (int row = 0; row < 3; ++row)
+            model.setItem(row, 0, new QStandardItem(QStringLiteral("Row %1").arg(row)));
+        std::unique_ptr<QAbstractItemView> view;
+        if (kind == QLatin1String("table"))
+            view = std::make_unique<QTableView>();
+        else if (kind == QLatin1String("tree"))
+            view = std::make_unique<QTreeView>();
+        else
+            view = std::make_unique<QListView>();
+        view->setModel(&model);
+        view->resize(320, 200);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        const QImage unfocused = view->grab().toImage();
+        setKeyboardFocusVisible(view.get(), true);
+        const QImage focused = view->grab().toImage();
+        QVERIFY2(focused != unfocused, "keyboard focus on the view draws nothing");
+        setKeyboardFocusVisible(view.get(), false);
+        QCOMPARE(view->grab().toImage(), unfocused);
     }
 
     void textsInsideCardsTakeTheCardColour_data()
