@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 ManagedExportTarget ManagedFileDialogs::getExportFilePath(QWidget *parent, const QString &title,
                                                           const QString &folder,
@@ -81,7 +84,23 @@ QString ManagedFileDialogs::getImportFilePath(QWidget *parent, const QString &ti
     if (!tree)
         qCWarning(lcUi).noquote().nospace() << "[MANAGED_FOLDER_TREE] code=" << tree.code << " reason=" << tree.message;
     const QString start = startFolder.isEmpty() ? AppDataPaths::importsDir() : startFolder;
-    return QFileDialog::getOpenFileName(parent, title, start, filter);
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog (where the system has none) gives its size, type and date columns a
+    // fixed width: "17…iB" and "Zi…ve" for a backup archive. They take their contents'
+    // width each time a folder is read; a system dialog has no such view and is left alone.
+    auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    if (files && model) {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files] {
+            for (int column = 1; column < files->header()->count(); ++column)
+                files->resizeColumnToContents(column);
+        });
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString ManagedFileDialogs::prepareImport(QWidget *parent, const QString &sourcePath,

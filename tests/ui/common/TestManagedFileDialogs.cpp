@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -387,6 +390,43 @@ private slots:
         QCOMPARE(watcher.shown(), 1);
         QCOMPARE(title, QStringLiteral("Import Inventory"));
         QCOMPARE(directory, AppDataPaths::importsDir());
+    }
+
+    void importFileDialogShowsWholeColumns()
+    {
+        // A backup archive of 17 KiB: its size and type were cut to "17…iB" and "Zi…ve".
+        const QString archive = m_folder + QStringLiteral("/QVN_backup_2026-03-01_090000.zip");
+        QVERIFY(writeFile(archive, QByteArray(17 * 1024 + 300, 'x')));
+        ModalWatcher watcher;
+        QStringList cut;
+        bool listed = false;
+        watcher.expect([&](QDialog *dialog) {
+            auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QVERIFY(files);
+            listed = QTest::qWaitFor([files] { return files->model() && files->model()->rowCount(files->rootIndex()) > 0; },
+                                     10000);
+            QTest::qWait(100);
+            const QModelIndex first = files->model()->index(0, 0, files->rootIndex());
+            for (int column = 1; column < files->header()->count(); ++column) {
+                if (files->isColumnHidden(column))
+                    continue;
+                const QModelIndex cell = first.siblingAtColumn(column);
+                const QString text = cell.data().toString();
+                QStyleOptionViewItem option;
+                option.initFrom(files);
+                option.widget = files;
+                option.font = files->font();
+                const int needed = files->itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+                if (files->header()->sectionSize(column) < needed)
+                    cut << QStringLiteral("%1 (%2 < %3)").arg(text).arg(files->header()->sectionSize(column)).arg(needed);
+            }
+        });
+        const QString chosen = ManagedFileDialogs::getImportFilePath(nullptr, QStringLiteral("Restore Backup"), m_folder,
+                                                                     QStringLiteral("QVN Backup (*.zip)"));
+        QVERIFY(chosen.isEmpty());
+        QCOMPARE(watcher.shown(), 1);
+        QVERIFY(listed);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
 private:
