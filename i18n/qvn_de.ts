@@ -1825,12 +1825,12 @@ Der Bestand blieb, wie das Lager ihn zeigt; der Verlauf hält die Differenz jetz
 Prüfen Sie diese Mengen im Lager.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
         <source>Batches and stock disagree</source>
         <translation>Chargen und Bestand stimmen nicht überein</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Bestandsverlauf, Chargenverlauf und Produktionsprotokoll stimmen bei diesen Chargen nicht überein:</translation>
     </message>
@@ -2203,32 +2203,32 @@ Prüfen Sie diese Mengen im Lager.</translation>
 <context>
     <name>BatchCommitAgreement</name>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="88"/>
         <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
         <translation>Charge %1: Ihr Bestand wurde abgebucht, aber die Charge fehlt im Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
         <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
         <translation>Stellen Sie eine Sicherung von vor dieser Charge wieder her, oder buchen Sie die abgebuchten Mengen in „Mein Lager“ zurück (der Buchungsverlauf zeigt sie unter Charge %1) und buchen Sie die Charge erneut.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
         <source>Batch %1 has no production record in the production log.</source>
         <translation>Charge %1 hat keinen Eintrag im Produktionsprotokoll.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="91"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="95"/>
         <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
         <translation>Stellen Sie eine Sicherung von vor dieser Charge wieder her, oder löschen Sie die Charge im Tab „Chargen“ (ihr Bestand wird zurückgebucht) und buchen Sie sie erneut.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="98"/>
         <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
         <translation>Charge %1 steht im Chargenverlauf, aber ihre Bestandsabbuchung wurde rückgängig gemacht.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="96"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="100"/>
         <source>Delete the batch in the Batches tab, or commit it again.</source>
         <translation>Löschen Sie die Charge im Tab „Chargen“ oder buchen Sie sie erneut.</translation>
     </message>
@@ -2258,12 +2258,17 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <source>Batch</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
         <source>Batch history recovered</source>
         <translation>Chargenverlauf wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="227"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2274,12 +2279,12 @@ Die neueste Sicherung wurde wiederhergestellt.
 Die beschädigte Datei wurde als „%1“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="229"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
         <source>Batch history not recovered</source>
         <translation>Chargenverlauf nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="230"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2290,7 +2295,7 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Der Verlauf beginnt leer; seine Chargen stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="233"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2301,19 +2306,19 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Der Verlauf beginnt leer; seine Chargen stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="236"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Der Chargenverlauf ist beschädigt und konnte nicht beiseitegelegt werden.
 Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
         <source>The batch history file is damaged.</source>
         <translation>Die Datei des Chargenverlaufs ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Die Datei des Chargenverlaufs konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -2371,33 +2376,33 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="91"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Chargen-ID: %1
 Hergestellt von: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>
 Lot: %1</source>
         <translation>
 Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Note: %1</source>
         <translation>
 Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="155"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="157"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Wählen Sie zuerst eine gebuchte Charge in der Verlaufsliste.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="191"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="193"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
@@ -2684,58 +2689,58 @@ Notiz: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Select inventory lots</source>
         <translation>Lagerlose wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Einige Zutaten dieser Charge werden in Losen geführt. Die Charge nimmt, was unten steht: die Lose, die zuerst ablaufen (FEFO übernehmen), oder die zuerst erhaltenen (FIFO übernehmen). Sie können eine Menge ändern. Nichts wird zurückgelegt, bevor die Charge gebucht ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Required</source>
         <translation>Benötigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Expires</source>
         <translation>Läuft ab</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
         <source>Accept FEFO</source>
         <translation>FEFO übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FIFO</source>
         <translation>FIFO übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
         <source>No expiry date</source>
         <translation>Kein Ablaufdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
@@ -2865,19 +2870,14 @@ unvollständig</translation>
         <translation>Die trockenen Zeilen des Rezepts ergeben %1 g pro kg, eine Charge von %2 kg sind also %3 kg Trockenmix.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
-        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
-        <translation>Diese Mischung bildet keinen Teig: Hydration %1 % (Eier und Flüssigkeit), knetbar ab %2 %. Fertiggewicht, Ausbeute und Trocknungszeit setzen einen Teig voraus, der hält.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
         <source>Drying time
 %1 h</source>
         <translation>Trockenzeit
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2886,71 +2886,68 @@ Ausbeute: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
-        <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation>Frische Eier: %1  •  Flüssigkeit: %2 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nicht genug Bestand für diese Charge:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: braucht %2 %3, %4 %3 auf Lager (%5 %3 fehlen)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Diese Mischung bildet keinen Teig: Befeuchtung zum Rollen %1 %, knetbar ab %2 %. Fertiggewicht, Ausbeute und Trocknungszeit setzen einen Teig voraus, der hält.</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Frische Eier: %1  •  Eiflüssigkeit: %2 ml</translation>
     </message>
@@ -2958,245 +2955,245 @@ Feuchte (geschätzt): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="149"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="164"/>
         <source>Drying</source>
         <translation>Trocknung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="84"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="366"/>
         <source>About Batches</source>
         <translation>Über Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="123"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg ist mehr als die größte Charge von %2 kg; die Charge bleibt bei %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="132"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>„%1“ kann %2 kg oder %3 kg heißen, daher bleibt die Charge bei %4 kg. Geben Sie die Größe ohne Tausendertrennzeichen ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="143"/>
         <source>Required</source>
         <translation>Benötigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="152"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="161"/>
         <source>Batch (kg)</source>
         <translation>Charge (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
         <source>Lot ID</source>
         <translation>Los-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="170"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
         <source>Batch ingredients</source>
         <translation>Zutaten der Charge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Cost breakdown</source>
         <translation>Kostenaufschlüsselung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Fresh eggs
 —</source>
         <translation>Frische Eier
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Hydration
 —</source>
         <translation>Befeuchtung
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Shelf life information</source>
         <translation>Angaben zur Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Finished bait
 —</source>
         <translation>Fertiger Köder
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="229"/>
         <source>Drying time
 —</source>
         <translation>Trockenzeit
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
         <source>Total cost
 —</source>
         <translation>Gesamtkosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Commit Batch</source>
         <translation>Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="368"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Produktionsblatt (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Cost share</source>
         <translation>Kostenanteil</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="294"/>
         <source>Batch history</source>
         <translation>Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Delete selected batch…</source>
         <translation>Gewählte Charge löschen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <source> Export CSV</source>
         <translation> CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
         <source> Export Excel</source>
         <translation> Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="364"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
         <source>What to check before this batch</source>
         <translation>Was vor dieser Charge zu prüfen ist</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Chargengröße von %1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Filter by recipe...</source>
         <translation>Nach Rezept filtern...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>All time</source>
         <translation>Gesamter Zeitraum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 7 days</source>
         <translation>Letzte 7 Tage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 30 days</source>
         <translation>Letzte 30 Tage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Finished bait: -</source>
         <translation>Fertiger Köder: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="542"/>
         <source>Switched back to live recipe</source>
         <translation>Zurück zum aktuellen Rezept gewechselt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>%1 to %2 kg</source>
         <translation>%1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Dieses Rezept wurde mit veralteten Lagerdaten berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="640"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Diese Lagerpreise haben sich geändert, seit das Rezept berechnet wurde:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="644"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Die aktuellen Lagerpreise für dieses Rezept übernehmen und die Charge buchen?</translation>
     </message>
@@ -3248,32 +3245,32 @@ Feuchte (geschätzt): %1%</translation>
         <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="642"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Accept and Commit</source>
         <translation>Übernehmen und buchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Es wurde kein Produktionseintrag angelegt. Das Lager wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="669"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Prüfen Sie die Chargenmengen und das Lager und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3282,17 +3279,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Füllen Sie diese Zutaten in Mein Lager auf, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>Confirm Batch</source>
         <translation>Charge bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Dadurch werden Zutaten vom Lager abgebucht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -3349,51 +3346,51 @@ Füllen Sie diese Zutaten in Mein Lager auf, bevor Sie die Charge buchen.</trans
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Chargen sind echte Produktionsläufe eines Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Sie berechnen genauen Zutatenverbrauch, Ausbeute, Trocknungsverhalten und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Nutzen Sie Chargen, um die Köderherstellung zu planen, durchzuführen und zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Selecting a recipe</source>
         <translation>Ein Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wählen Sie ein Rezept zur Herstellung.
 Die Charge nutzt die aktuelle Rezepthochrechnung, Befeuchtung und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Batch size &amp; scaling</source>
         <translation>Chargengröße &amp; Skalierung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Geben Sie das Produktionsgewicht in Kilogramm ein.
 Alle Zutatenmengen werden automatisch und genau skaliert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Committing a batch</source>
         <translation>Eine Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3402,12 +3399,12 @@ Die Zutaten werden vom Lager abgebucht.
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Batch history &amp; traceability</source>
         <translation>Chargenverlauf &amp; Rückverfolgbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="730"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3459,152 +3456,152 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="236"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Chargengröße von %1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ist jetzt gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
         <source>v%1 is now current.</source>
         <translation>v%1 ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 ist jetzt die aktuelle Version; ihre Mengen weichen von v%2 ab.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 ist gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 bleibt bearbeitbar: die gesperrte v%2 hält dasselbe Rezept fest.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="427"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 bleibt bearbeitbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
         <source>Current version</source>
         <translation>Aktuelle Version</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 von „%2“ ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Sie weicht in den Mengen von v%1 ab, aus der diese Charge hergestellt wurde; Ihre nächsten Änderungen gehen in v%2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Eine neue Version aus v%1 anlegen, um bei dem weiterzumachen, was hergestellt wurde?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
         <source>Create New Version</source>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
         <source>Keep v%1</source>
         <translation>v%1 behalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
@@ -3630,77 +3627,58 @@ Ausbeute: %2</translation>
 <context>
     <name>BoiliePerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
         <source>High leakage</source>
         <translation>Hohe Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Balanced leakage</source>
         <translation>Ausgewogene Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Low leakage</source>
         <translation>Geringe Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
-        <source>Very hard</source>
-        <translation>Sehr hart</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
-        <source>Hard</source>
-        <translation>Hart</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
-        <source>Soft</source>
-        <translation>Weich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Excellent</source>
         <translation>Ausgezeichnet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Good</source>
         <translation>Gut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Poor</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Very stable</source>
         <translation>Sehr stabil</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Very high leakage</source>
         <translation>Sehr hohe Auslaugung</translation>
     </message>
@@ -3840,24 +3818,24 @@ Ausbeute: %2</translation>
 <context>
     <name>CatalogAssembly</name>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="75"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Save failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
         <source>Ingredients could not be saved:
 %1</source>
         <translation>Zutaten konnten nicht gespeichert werden:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="82"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
         <source>Data recovered</source>
         <translation>Daten wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
         <source>Ingredients file was corrupted.
 Latest backup has been restored.
 
@@ -3870,12 +3848,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="85"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
         <source>Ingredients file damaged</source>
         <translation>Zutatendatei beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="87"/>
         <source>The ingredients file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3890,7 +3868,7 @@ Sie wurde verschoben nach:
 Ab jetzt wird der eingebaute Katalog verwendet. Selbst hinzugefügte oder bearbeitete Zutaten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="90"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="91"/>
         <source>The ingredients file was damaged and had no backup.
 
 It was moved to:
@@ -3905,7 +3883,7 @@ Sie wurde verschoben nach:
 Ab jetzt wird der eingebaute Katalog verwendet. Selbst hinzugefügte oder bearbeitete Zutaten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="94"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
@@ -3914,12 +3892,12 @@ The built-in catalog is used in this session and the file will not be overwritte
 In dieser Sitzung wird der eingebaute Katalog verwendet, und die Datei wird nicht überschrieben. Machen Sie ihren Ordner beschreibbar und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="101"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
         <source>Ingredient preferences recovered</source>
         <translation>Zutateneinstellungen wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="103"/>
         <source>The ingredient preferences file (favourites, hidden and owned marks, usage) was damaged.
 Its latest backup has been restored.
 
@@ -3932,12 +3910,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="105"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
         <source>Ingredient preferences damaged</source>
         <translation>Zutateneinstellungen beschädigt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="107"/>
         <source>The ingredient preferences file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3952,7 +3930,7 @@ Sie wurde verschoben nach:
 Favoriten, ausgeblendete und eigene Markierungen beginnen leer; die behaltene Datei enthält die alten.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="110"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="111"/>
         <source>The ingredient preferences file was damaged and had no backup.
 
 It was moved to:
@@ -3967,19 +3945,19 @@ Sie wurde verschoben nach:
 Favoriten, ausgeblendete und eigene Markierungen beginnen leer; die behaltene Datei enthält die alten.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="114"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="115"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
         <translation>Die Datei der Zutateneinstellungen ist beschädigt und konnte nicht beiseitegelegt werden.
 Favoriten, ausgeblendete und eigene Markierungen beginnen in dieser Sitzung leer.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>Ingredient load failed</source>
         <translation>Laden der Zutaten fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="237"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -5085,17 +5063,22 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>DataFileRecovery</name>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
+        <source>What does not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
         <source>The copy put in its place was saved on %1.</source>
         <translation>Die Kopie, die an ihre Stelle gesetzt wurde, wurde am %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="258"/>
         <source>Data file not read</source>
         <translation>Datendatei nicht gelesen</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="260"/>
         <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
         <translation>Sie wurde so belassen, wie sie ist. Ihre Daten werden nicht angezeigt, und in dieser Sitzung wird nichts über die Datei gespeichert.</translation>
     </message>
@@ -5228,52 +5211,92 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 ist beschädigt: Quorvane kann den Inhalt nicht lesen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <source>%1 is damaged: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Einige Einträge in %1 passen nicht zusammen; der Rest der Datei wird verwendet.</translation>
     </message>
     <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
+        <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
+        <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
+        <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <source>its text is broken inside, as by an edit by hand or a disk error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
+        <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Warning: %1</source>
         <translation>Warnung: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="231"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="233"/>
         <source>What you can do: %1</source>
         <translation>Was Sie tun können: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="238"/>
         <source>No problems were found.</source>
         <translation>Es wurden keine Probleme gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
         <source>Checks passed: %1</source>
         <translation>Bestandene Prüfungen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
         <source>Notes: %1</source>
         <translation>Hinweise: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
         <source>Technical details</source>
         <translation>Technische Details</translation>
     </message>
@@ -5535,73 +5558,55 @@ Datei: %2</translation>
 <context>
     <name>DoughHardnessPredictor</name>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Soft</source>
         <translation>Sehr weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Easy</source>
         <translation>Sehr leicht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Soft boilie</source>
-        <translation>Weicher Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Soft</source>
         <translation>Weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Easy</source>
         <translation>Leicht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Medium soft</source>
-        <translation>Mittelweich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Firm</source>
         <translation>Fest</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Harder to roll</source>
         <translation>Schwerer zu rollen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Hard</source>
         <translation>Hart</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Difficult rolling</source>
         <translation>Schwierig zu rollen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Very Hard</source>
         <translation>Sehr hart</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
-        <source>Rock hard</source>
-        <translation>Steinhart</translation>
     </message>
 </context>
 <context>
@@ -5987,84 +5992,69 @@ Datei: %2</translation>
 <context>
     <name>FishingPerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Very High</source>
         <translation>Sehr hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Fast</source>
-        <translation>Schnell</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Slow</source>
-        <translation>Langsam</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Very Long</source>
         <translation>Sehr lang</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Long</source>
         <translation>Lang</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Short</source>
         <translation>Kurz</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Excellent</source>
         <translation>Ausgezeichnet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Good</source>
         <translation>Gut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Limited</source>
         <translation>Begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Poor</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
@@ -6592,7 +6582,7 @@ Datei: %2</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="341"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Für dieses Rezept sind keine bewerteten Funktionssysteme verfügbar.</translation>
     </message>
@@ -6603,22 +6593,22 @@ Datei: %2</translation>
         <translation>Systemübergreifende Wirkungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="284"/>
         <source>Evidence completeness: %1%</source>
         <translation>Vollständigkeit der Belege: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Strongest: %1</source>
         <translation>Am stärksten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>Limited: %1</source>
         <translation>Begrenzt: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="339"/>
         <source>Conflict: %1</source>
         <translation>Widerspruch: %1</translation>
     </message>
@@ -14868,6 +14858,14 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
 </context>
 <context>
+    <name>IngredientCatalogFile</name>
+    <message>
+        <location filename="../src/catalog/IngredientCatalogFile.cpp" line="316"/>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
+    </message>
+</context>
+<context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
@@ -16139,7 +16137,7 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="236"/>
         <source>Experimental</source>
         <translation>Experimentell</translation>
     </message>
@@ -16419,62 +16417,62 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
         <translation>Kochen Sie etwas länger, wenn der Mix zuckerreich ist.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="50"/>
         <source>Very low</source>
         <translation>Sehr niedrig</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="247"/>
         <source>Missing partner</source>
         <translation>Fehlender Partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Evidence confidence</source>
         <translation>Sicherheit der Belege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Für dieses Rezept sind keine bewerteten Zusammenhänge zwischen Zutaten verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="263"/>
         <source>Active: %1</source>
         <translation>Aktiv: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Partial: %1</source>
         <translation>Teilweise: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="265"/>
         <source>Conflict: %1</source>
         <translation>Widerspruch: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="266"/>
         <source>Experimental: %1</source>
         <translation>Experimentell: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="268"/>
         <source>Top interactions</source>
         <translation>Wichtigste Wechselwirkungen</translation>
     </message>
@@ -16950,9 +16948,14 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="86"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Die Datei der Zutateneinstellungen ist beschädigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
+        <source>The marks of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16963,12 +16966,12 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
         <translation>Die Datei %1 ist größer als %2 und wurde nicht gelesen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="121"/>
+        <location filename="../src/platform/InputLimits.cpp" line="116"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Die Datei verschachtelt ihre Daten tiefer als %1 Ebenen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="129"/>
+        <location filename="../src/platform/InputLimits.cpp" line="124"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Die Datei enthält bei Byte %1 ein Steuerzeichen in einem Text, was JSON nicht erlaubt.</translation>
     </message>
@@ -17413,25 +17416,26 @@ Status der Abdeckung: %2</translation>
 <context>
     <name>InsightsKnowledgeCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="102"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="202"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="177"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="193"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="183"/>
+        <source>Share of the recipe&apos;s functional influence (all lines: 100%):</source>
         <translation>Anteil am funktionellen Einfluss des Rezepts (alle Zeilen: 100%):</translation>
     </message>
 </context>
@@ -17511,20 +17515,20 @@ Status der Abdeckung: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
@@ -17540,7 +17544,7 @@ Status der Abdeckung: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
@@ -17555,103 +17559,103 @@ Status der Abdeckung: %2</translation>
         <translation>%1 (Hakenköder-Skala)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
         <source>%1, but %2</source>
         <translation>%1, aber %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Dieser Köder hat eine relativ geschlossene Matrix. Die Wasserbewegung durch den Köder ist eventuell begrenzt, sodass lösliche Signale langsamer austreten. Das kann die Haltbarkeit im Wasser verbessern, aber die schnelle Aktivierung verringern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Dieser Köder hat eine ausgewogene Matrix. Sie sollte eine mäßige Wasserbewegung und eine gleichmäßige Signalfreisetzung erlauben und dennoch genug Struktur für den normalen Angeleinsatz behalten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Dieser Köder hat eine offene Matrix. Wasser dringt leichter ein und trägt lösliche Signale schneller hinaus. Das kann Aktivierung und Lockwirkung verbessern, aber der Köder zerfällt eventuell früher, wenn die Bindung zu gering ist.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Obwohl die Matrix recht geschlossen ist, hat das Rezept genug lösliche/auslaugende Zutaten, um Lockwirkung freizusetzen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Der Köder ist fest, aber die innere Struktur wirkt offen genug für eine kontrollierte Signalbewegung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Beobachten Sie die Haltbarkeit im Wasser, denn eine sehr offene Struktur mit geringer Bindung kann schneller aufweichen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Ein hoher Ölgehalt kann die Oberfläche teilweise versiegeln und die Wasserbewegung bei kälteren Bedingungen verlangsamen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
         <source>Protein Sources</source>
         <translation>Proteinquellen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
         <source>Binders</source>
         <translation>Binder</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
         <source>Cereals / Fillers</source>
         <translation>Getreide / Füllstoffe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
         <source>Birdfoods</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
         <source>Dry Soluble Attractors</source>
         <translation>Trockene lösliche Lockstoffe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
         <source>Fibers</source>
         <translation>Fasern</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
         <source>Additives</source>
         <translation>Zusätze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
         <source>Fat &amp; Oil</source>
         <translation>Fett &amp; Öl</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
@@ -17699,117 +17703,117 @@ Status der Abdeckung: %2</translation>
         <translation>Mengen erhöhen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>Der Trockenmix des Ergebnisses wiegt %1 g, %2 g über einem Kilogramm.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>Der Trockenmix des Ergebnisses wiegt %1 g, %2 g unter einem Kilogramm.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>Der Trockenmix des Rezepts war derselbe: Der Optimierer behält die Summe bei, die er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="150"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>Der Optimierer hat einzelne Zeilen geändert (das Rezept hatte %1 g) und die übrigen nicht umgerechnet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="153"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>Die Bewertungen gelten für den auf 1000 g umgerechneten Mix; bringen Sie die trockenen Zeilen nach dem Übernehmen auf 1000 g, sonst ist eine Charge nicht das, was sie beschreiben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Free water remains too high</source>
         <translation>Freies Wasser bleibt zu hoch</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimierung gefunden, kann aber noch nicht angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Missing ingredients:</source>
         <translation>Fehlende Zutaten:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Add to inventory to apply.</source>
         <translation>Zum Lager hinzufügen, um anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="247"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Mit 0 g Bestand zum Lager hinzugefügt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="250"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Tragen Sie den gekauften Bestand in Mein Lager ein, bevor Sie eine Charge herstellen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="257"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Rezepte im Rezeptlabor dienen nur zum Testen. Speichern Sie sie als Mein Rezept, bevor Sie Produktionsänderungen anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="261"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Fügen Sie fehlende Zutaten hinzu, bevor Sie diese Optimierung anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="265"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Diese Optimierung kann noch nicht angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="268"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Anwenden ist deaktiviert, weil erforderliche Zutaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="284"/>
         <source>Performance score</source>
         <translation>Leistungsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Recipe Quality Index</source>
         <translation>Rezeptqualitätsindex</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="286"/>
         <source>No performance optimization selected.</source>
         <translation>Keine Leistungsoptimierung gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="287"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Die Haltbarmachung wird angewendet, ohne den angezeigten Wert %1 zu senken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Prüfen Sie die Zusätze zur Haltbarkeit in der Spalte Haltbarkeitsprofil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="290"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Kein Optimierungs- oder Haltbarkeitsziel gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="293"/>
         <source>unchanged</source>
         <translation>unverändert</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="310"/>
         <source>No improvement found.
 
 </source>
@@ -17818,7 +17822,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="312"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -17827,7 +17831,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Optimization successful
 
 </source>
@@ -17836,7 +17840,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Minor improvement found
 
 </source>
@@ -17845,18 +17849,18 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Ausgangswert der Rezeptqualität: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="340"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -17865,12 +17869,12 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="342"/>
         <source>Carp Attraction</source>
         <translation>Lockwirkung auf Karpfen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -17879,14 +17883,14 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Haltbarkeitswert: %1 -&gt; %2 (Verbesserung: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="357"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -17897,233 +17901,233 @@ Nachher: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Diese Umstellung verbessert die Lagerfähigkeit, kann aber die normale Köderqualität mindern.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="364"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Keine nennenswerte Verbesserung gefunden.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="371"/>
         <source>Why nothing was found:</source>
         <translation>Warum nichts gefunden wurde:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="377"/>
         <source>Why this improves your bait:</source>
         <translation>Warum dies Ihren Köder verbessert:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="379"/>
         <source>No major structural changes detected</source>
         <translation>Keine größeren strukturellen Änderungen erkannt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Umstellung auf Haltbarkeit angewendet.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Freies Wasser verringert und Konservierungssystem ergänzt.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Konservierungssystem ergänzt, aber freies Wasser wurde nicht verringert.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="399"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Keine vollständige Korrektur für Haltbarkeit gefunden
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="414"/>
         <source>Suggestions:</source>
         <translation>Vorschläge:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="420"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Die angezeigte Bewertungsänderung stammt nur aus dem Zielprofil. Änderungen zur Haltbarkeit werden getrennt gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="531"/>
         <source>Preservation Target</source>
         <translation>Haltbarkeitsziel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="533"/>
         <source>Target: %1</source>
         <translation>Ziel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="442"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Flüssigkeitsbasis für das Haltbarkeitsziel:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funktionelle Flüssigkeiten: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Öle: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Flüssige Eier: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="454"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Vorhandenes PG: %1 ml/kg bereits enthalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Gesamte Zielbasis: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
         <source>Current recipe preservation:</source>
         <translation>Aktuelle Haltbarmachung des Rezepts:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="462"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propylenglykol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kaliumsorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="469"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Salz: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="465"/>
         <source>Target dose:</source>
         <translation>Zieldosis:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propylenglykol: %1 ml/kg (%2% der Flüssigkeit)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>Preservation target already met.</source>
         <translation>Haltbarkeitsziel bereits erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Keine zusätzlichen Konservierungszutaten nötig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="475"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propylenglykol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="477"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kaliumsorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="479"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Salz: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="481"/>
         <source>Planned preservation additions:</source>
         <translation>Geplante Konservierungszusätze:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="490"/>
         <source>PG replacement plan:</source>
         <translation>PG-Ersatzplan:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="492"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zusätzliches Wasser ersetzen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="494"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Flüssigeianteil ersetzen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Netto-Zunahme der Flüssigkeit: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="498"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="501"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Hinweis: Propylenglykol vergrößert die Flüssigphase und kann den Auftrieb von Pop-ups beeinflussen. Prüfen Sie das Pop-up-Verhalten nach dem Anwenden erneut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="505"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Hinweis: Propylenglykol kann Ausbalancierung und Sinkgeschwindigkeit von Waftern beeinflussen. Prüfen Sie das Wafter-Verhalten nach dem Anwenden erneut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="516"/>
         <source>No preservation target selected.</source>
         <translation>Kein Haltbarkeitsziel gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="542"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Das Haltbarkeitsprofil betrifft nur die Lagerfähigkeit. Rezeptqualitätsindex / Leistung bleiben getrennt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="544"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Die Änderung des Rezeptqualitätsindex in der linken Spalte gibt nur das gewählte Zielprofil wieder.</translation>
     </message>
@@ -19946,164 +19950,174 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
         <source>index %1</source>
         <translation>Index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Die CSV-Datei ist zu groß für den Import (mehr als %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
         <source>Could not open the CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Es wurden keine Lagerzeilen gefunden. Eine CSV-Datei wird als QVNs eigener Export gelesen (eine Kopfzeile mit „Zutat“ und „Menge“, in beliebiger Reihenfolge, durch Kommas oder Semikolons getrennt) oder als Indexzeilen (Katalogindex, Menge, Einheit, Kosten pro Einheit, Minimum, Notizen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Price per kg</source>
         <translation>Preis pro kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
         <source>column %1 “%2”</source>
         <translation>Spalte %1 „%2“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
         <source>Total value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Es wurde keine Mengenspalte gefunden: Die Kopfzeile braucht eine Spalte namens „%1“ oder „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>row %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>Zeile %1: %2 (%3: Formel „%4“ ohne gespeicherten Wert)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Kopfzeile nicht gefunden. Erwartet wurde Spalte A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20114,122 +20128,122 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>Zeile %1: %2 (%3: „%4“)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
         <source>cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
         <source>minimum</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 in der Datei, %3 %4 behalten: Der Artikel wird nach seinen Losen gezählt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>Mindestbestand %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
         <source>supplier %1 → %2</source>
         <translation>Lieferant %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
         <source>website %1 → %2</source>
         <translation>Website %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>note %1 → %2</source>
         <translation>Notiz %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
         <source>no longer example stock</source>
         <translation>kein Beispielbestand mehr</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Nach Losen gezählte Artikel, Menge behalten: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Zusammenführen fügt Artikel hinzu und aktualisiert sie; alle anderen Artikel bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>New items: %1</source>
         <translation>Neue Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
         <source>%1 per %2</source>
         <translation>%1 pro %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>neu: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
         <source>cost %1 → %2</source>
         <translation>Kosten %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>Updated items: %1</source>
         <translation>Aktualisierte Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
         <source>Unchanged items: %1</source>
         <translation>Unveränderte Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Die Mengen werden auf die Mengen der Datei gesetzt; sie werden nicht zum Lagerbestand addiert.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… und %n weiterer (siehe Details)</numerusform>
@@ -20237,12 +20251,12 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
         <source>Not read: %1.</source>
         <translation>Nicht gelesen: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Ersetzen entfernt außerdem den %n Artikel, den die Datei nicht aufführt, nachdem eine Kopie des Bestands gespeichert wurde.</numerusform>
@@ -20250,29 +20264,29 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Ersetzen würde nichts entfernen: Die Datei führt jeden Artikel auf.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
         <source>A replace removes:
 %1</source>
         <translation>Ein Ersetzen entfernt:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Die Datei führt jeden Artikel so auf, wie ihn der Bestand enthält; es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Die Datei führt jeden Artikel so auf, wie ihn der Bestand enthält, und Artikel mit Losverfolgung behalten die Menge, die ihre Lose zählen; es wurde nichts geändert.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… und %n weiterer</numerusform>
@@ -20280,7 +20294,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20291,7 +20305,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20308,7 +20322,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20319,7 +20333,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20330,7 +20344,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20341,7 +20355,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20450,17 +20464,17 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         <translation>Los nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="344"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Abgelaufenes Los — zur Beachtung markiert; nicht automatisch unbrauchbar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="346"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>FIFO-Vorschlag (frühester Eingang).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="348"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>FEFO-Vorschlag (frühestes bekanntes Ablaufdatum).</translation>
     </message>
@@ -21022,237 +21036,237 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Lager importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="819"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Mit dem Katalog verknüpfter Zutatenname.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Quantity currently in stock.</source>
         <translation>Derzeit vorrätige Menge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten pro gewählter Einheit (Gramm oder Kilogramm).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Lagerwert aus aktueller Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Mindestmenge — darunter gilt der Bestand als niedrig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Die Website des Lieferanten, öffnet sich per Klick. Preisprüfungen lesen sie nicht: Verknüpfen Sie die Produktseite über Preisintelligenz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="69"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Der Stand der Preisprüfung der Produktseite, die über Preisintelligenz verknüpft ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>About My Inventory</source>
         <translation>Über Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notizen zur gewählten Zutat…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Search…</source>
         <translation>Suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <source>Primary category</source>
         <translation>Hauptkategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <source>Secondary category</source>
         <translation>Unterkategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Nach zweiter Zutatenklasse filtern</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <source>Remove example stock</source>
         <translation>Beispielbestand entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Lose verwalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Transaction History</source>
         <translation>Buchungsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
         <source>Items:</source>
         <translation>Artikel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Low stock:</source>
         <translation>Niedriger Bestand:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Total value:</source>
         <translation>Gesamtwert:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wechselt zwischen Kosten pro Basiseinheit (g oder ml) und pro 1000 Einheiten (kg oder L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lose, ihr Ablaufdatum und Bestandsbewegungen der gewählten Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Jede erfasste Bestandsänderung, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Lager nach Hauptkategorie der Zutat filtern</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="524"/>
         <source>Open supplier website</source>
         <translation>Website des Lieferanten öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="674"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Die gewählten Lagerartikel entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wählen Sie eine Lagerzeile zum Entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="745"/>
         <source>Lot-tracked ingredient</source>
         <translation>Zutat mit Losverfolgung</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="747"/>
         <source>Manual correction</source>
         <translation>Manuelle Korrektur</translation>
     </message>
@@ -21284,7 +21298,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Wählen Sie zuerst eine Lagerzutat.</translation>
@@ -21881,78 +21895,143 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="80"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Dieser Artikel ist nicht mehr im Lager.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="88"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Der Wert muss eine Zahl sein; der bisherige Wert bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="250"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Kosten können nicht unter null liegen; der bisherige Wert bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="260"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Eine Mindestmenge kann nicht unter null liegen; der bisherige Wert bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="357"/>
         <source>Remove example stock</source>
         <translation>Beispielbestand entfernen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="434"/>
         <source>Ingredient identity is missing.</source>
         <translation>Die Zutatenidentität fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="438"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Für Lieferantenpreis-Verknüpfungen ist eine feste Zutaten-ID erforderlich.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="441"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Die Zutat ist nicht im Lager.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="466"/>
         <source>Apply Price</source>
         <translation>Preis übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="544"/>
         <source>There is no inventory to export.</source>
         <translation>Es gibt keinen Lagerbestand zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="552"/>
         <source>Could not write CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="561"/>
         <source>Could not write the Excel file.</source>
         <translation>Die Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="586"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="611"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Die Kopie des Bestands konnte nicht als %1 gespeichert werden, daher wurde nichts ersetzt.</translation>
     </message>
     <message>
-        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 wird in Losen geführt: Der Bestand bleibt zu den Kosten seiner Lose bewertet, %2, zu denen die nächste Charge ihn entnimmt. Der Shop-Preis %3 ist der Preis des nächsten Wareneingangs: Geben Sie ihn mit diesem Los ein.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonRecordShape</name>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
+        <source>a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
+        <source>a group of fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
+        <source>%1 %2 (%3)</source>
+        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
+        <source>%1: the field &quot;%2&quot; does not hold %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
+        <source>%1, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
+        <source>%1, &quot;%2&quot; entry %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
+        <source>%1 is not a group of fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
+        <source>%1 is not a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -22376,22 +22455,42 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
+        <source>Supplier prices of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Die Lagerlosdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
+        <source>The lot file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
+        <source>Lot</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
+        <source>Stock history entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Die Lieferantenpreisdatei %1 ist leer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="236"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Die Lieferantenpreisdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="243"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Die Lieferantenpreisdatei %1 enthält keine Lieferantenpreise.</translation>
     </message>
@@ -22567,13 +22666,13 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23210,42 +23309,42 @@ Choose the logo again in the Label Editor.</source>
 Wählen Sie das Logo im Etiketteneditor erneut.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
         <source>Apply Optimization</source>
         <translation>Optimierung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="66"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 von „%2“ ist gesperrt (für die Produktion freigegeben) und bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="69"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Das optimierte Rezept wird als neue Version v%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Das optimierte Rezept auf v%1 von „%2“ anwenden?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Ihre Zeilen werden ersetzt. Legen Sie stattdessen eine neue Version an, um v%1 unverändert zu behalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
         <source>Apply to v%1</source>
         <translation>Auf v%1 anwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
         <source>Create New Version</source>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Auf v%1 von „%2“ angewendet.</translation>
     </message>
@@ -23281,29 +23380,29 @@ Wählen Sie das Logo im Etiketteneditor erneut.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="32"/>
         <source>The export folder could not be created.</source>
         <translation>Der Exportordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="53"/>
         <source>Export completed successfully.</source>
         <translation>Export erfolgreich abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="54"/>
         <source>Saved to:
 %1</source>
         <translation>Gespeichert unter:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="66"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23318,29 +23417,29 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="125"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="135"/>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="136"/>
         <source>The selected file could not be imported.</source>
         <translation>Die gewählte Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="134"/>
         <source>Existing data was not changed.</source>
         <translation>Die vorhandenen Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="138"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Prüfen Sie, ob die Datei ein unterstütztes Format hat, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="140"/>
         <source>Managed file:
 %1</source>
         <translation>Verwaltete Datei:
@@ -26266,6 +26365,24 @@ Zielquelle: %6
     </message>
 </context>
 <context>
+    <name>NumericDelegate</name>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
+        <source>%1 is below %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
+        <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptimizationPlanner</name>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
@@ -26835,12 +26952,12 @@ Zielquelle: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
         <source>Recipes recovered</source>
         <translation>Rezepte wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26853,12 +26970,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
         <source>Recipes not recovered</source>
         <translation>Rezepte nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26871,7 +26988,7 @@ Die beschädigte Datei wurde verschoben nach:
 Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="70"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26884,19 +27001,19 @@ Die beschädigte Datei wurde verschoben nach:
 Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Die automatische Sicherung der Rezepte ist beschädigt und konnte nicht beiseitegelegt werden.
 Das automatische Speichern von Meine Rezepte ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
         <source>Recipe Lab recovered</source>
         <translation>Rezeptlabor wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26909,12 +27026,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipe Lab not recovered</source>
         <translation>Rezeptlabor nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26927,7 +27044,7 @@ Die beschädigte Datei wurde verschoben nach:
 Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26940,19 +27057,19 @@ Die beschädigte Datei wurde verschoben nach:
 Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Die automatische Sicherung des Rezeptlabors ist beschädigt und konnte nicht beiseitegelegt werden.
 Das automatische Speichern des Rezeptlabors ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Inventory recovered</source>
         <translation>Lager wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -26965,12 +27082,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Inventory not recovered</source>
         <translation>Lager nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26983,7 +27100,7 @@ Sie wurde verschoben nach:
 Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -26996,19 +27113,19 @@ Sie wurde verschoben nach:
 Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Die Lagerdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Das Lager wird in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Inventory lots recovered</source>
         <translation>Lagerlose wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27021,12 +27138,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory lots not recovered</source>
         <translation>Lagerlose nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27039,7 +27156,7 @@ Sie wurde verschoben nach:
 Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27052,19 +27169,19 @@ Sie wurde verschoben nach:
 Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Die Lagerlosdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Lose werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>Supplier prices recovered</source>
         <translation>Lieferantenpreise wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27077,12 +27194,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Supplier prices not recovered</source>
         <translation>Lieferantenpreise nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27095,7 +27212,7 @@ Sie wurde verschoben nach:
 Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27108,19 +27225,19 @@ Sie wurde verschoben nach:
 Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>Recipes layout recovered</source>
         <translation>Rezeptansicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27133,12 +27250,12 @@ Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Recipes layout reset</source>
         <translation>Rezeptansicht zurückgesetzt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27151,7 +27268,7 @@ Sie wurde verschoben nach:
 Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27164,50 +27281,55 @@ Sie wurde verschoben nach:
 Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Die Layoutdatei des Rezeptbereichs ist beschädigt und konnte nicht beiseitegelegt werden. Die Bereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="270"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="271"/>
         <source>The folder %1 could not be created.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="277"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="278"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: Davon lässt sich nichts kopieren; es blieb unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Diese Dateien konnten nicht nach %1 kopiert werden:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="455"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="465"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="606"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
+        <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="788"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Einstellungsdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="646"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="688"/>
         <source>The platform settings store could not be written.</source>
         <translation>Der Einstellungsspeicher des Systems konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="746"/>
         <source>Inventory rows not matched</source>
         <translation>Lagerzeilen nicht zugeordnet</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="747"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27376,14 +27498,14 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
         <translation>Eine Datendatei, die die Charge ändern würde, ist beschädigt und blieb, wie sie ist; daher konnte die Charge nicht vollständig gespeichert werden. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="780"/>
         <source>There are no settings to save.</source>
         <translation>Es gibt keine Einstellungen zu speichern.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="784"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datendateien wurden aus einer Sicherung wiederhergestellt; starten Sie Quorvane neu, um wieder zu speichern.</translation>
     </message>
@@ -27398,22 +27520,22 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
         <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="846"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="798"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="851"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerlosdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="922"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="982"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1049"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1112"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
@@ -28062,7 +28184,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Preisumrechnung</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="721"/>
         <source>Checking price…</source>
         <translation>Preis wird geprüft…</translation>
     </message>
@@ -28070,126 +28192,120 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>PriceIntelligenceDialogModel</name>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="74"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
         <translation>Der Lieferantenpreis verwendet %1, Ihr QVN-Lager dagegen %2. Preise werden nicht automatisch umgerechnet.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="99"/>
         <source>A price check is in progress.</source>
         <translation>Eine Preisprüfung läuft.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="105"/>
         <source>Package size is required.</source>
         <translation>Die Packungsgröße ist erforderlich.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="108"/>
         <source>Enter a package size before applying.</source>
         <translation>Geben Sie vor dem Übernehmen eine Packungsgröße ein.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="110"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Die Packungseinheit passt nicht zur Einheitenfamilie dieser Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="112"/>
         <source>Cannot normalize package price.</source>
         <translation>Packungspreis kann nicht normalisiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Confirm the supplier currency before applying.</source>
         <translation>Bestätigen Sie vor dem Übernehmen die Währung des Lieferanten.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>This package is currently unavailable.</source>
         <translation>Diese Packung ist derzeit nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="154"/>
         <source>Apply supplier price?</source>
         <translation>Lieferantenpreis übernehmen?</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="157"/>
         <source>Supplier: %1</source>
         <translation>Lieferant: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
         <source>Product: %1</source>
         <translation>Produkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="163"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="166"/>
         <source>Package: %1</source>
         <translation>Packung: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>Variant: %1</source>
         <translation>Variante: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="173"/>
         <source>Supplier price: %1</source>
         <translation>Lieferantenpreis: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="175"/>
         <source>Normalized: %1/%2</source>
         <translation>Normalisiert: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="180"/>
         <source>Current Inventory cost: %1/%2</source>
         <translation>Aktuelle Lagerkosten: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="182"/>
         <source>New Inventory cost: %1/%2</source>
         <translation>Neue Lagerkosten: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="189"/>
         <source>Difference: %1%</source>
         <translation>Differenz: %1%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="191"/>
         <source>Source: Manual entry</source>
         <translation>Quelle: manuelle Eingabe</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="228"/>
         <source> (unavailable)</source>
         <translation> (nicht verfügbar)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="231"/>
         <source> (stock unknown)</source>
         <translation> (Lagerbestand unbekannt)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="250"/>
         <source>Manual</source>
         <translation>Manuell</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="252"/>
         <source>Applied</source>
         <translation>Angewendet</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
     </message>
 </context>
 <context>
@@ -28364,69 +28480,119 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Der Preis konnte nicht automatisch ermittelt werden.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
+        <source>The shop answered: page not found (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
+        <source>The shop answered: the page was removed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
+        <source>The shop answered: access refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="325"/>
+        <source>The shop answered: too many requests, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <source>The shop answered: server error, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
+        <source>The shop answered with an error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
+        <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
+        <source>%1 Only addresses starting with http:// or https:// are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
+        <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="364"/>
         <source>Supplier: %1</source>
         <translation>Lieferant: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="273"/>
         <source>Product: %1</source>
         <translation>Produkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="237"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="276"/>
         <source>%1 additional supplier links</source>
         <translation>%1 weitere Lieferantenlinks</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="242"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="305"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="281"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="344"/>
         <source>Status: %1</source>
         <translation>Status: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="346"/>
         <source>Last checked: %1</source>
         <translation>Zuletzt geprüft: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="308"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="347"/>
         <source>Checked: %1</source>
         <translation>Geprüft: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="311"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="350"/>
         <source>Supplier price: %1</source>
         <translation>Lieferantenpreis: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="352"/>
         <source>Normalized: %1</source>
         <translation>Normiert: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="316"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="355"/>
         <source>Current Inventory cost: %1</source>
         <translation>Aktuelle Lagerkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="359"/>
         <source>Difference: %1%2%</source>
         <translation>Unterschied: %1%2%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="326"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="365"/>
         <source>Inventory: %1</source>
         <translation>Lager: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="327"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="366"/>
         <source>Automatic currency conversion is not performed.</source>
         <translation>Es wird keine automatische Währungsumrechnung durchgeführt.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
     </message>
@@ -28434,67 +28600,67 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>PriceIntelligenceWorkbench</name>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="99"/>
         <source>Not comparable</source>
         <translation>Nicht vergleichbar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="101"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (niedrigster bekannter Preis)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="107"/>
         <source>Not detected</source>
         <translation>Nicht erkannt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="108"/>
         <source>Never</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="109"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="122"/>
         <source>No price history yet.</source>
         <translation>Noch kein Preisverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="137"/>
         <source>Checked: %1</source>
         <translation>Geprüft: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="178"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Ein Preis wurde erkannt, aber die Währung des Händlers ließ sich nicht zuverlässig bestimmen. Wählen Sie die Währung nur, wenn Sie sie bestätigen können.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
         <source>Select currency</source>
         <translation>Währung wählen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="182"/>
         <source>currency could not be determined</source>
         <translation>Währung konnte nicht bestimmt werden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
         <source>currency</source>
         <translation>Währung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="335"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Höchstzahl von %1 Lieferantenverknüpfungen pro Zutat erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="369"/>
         <source>Could not add supplier link.</source>
         <translation>Lieferantenverknüpfung konnte nicht hinzugefügt werden.</translation>
     </message>
@@ -28504,32 +28670,32 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Zum Prüfen des Preises ist eine Produkt-URL erforderlich.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="109"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Dieses Produkt hat mehrere Packungsoptionen. Wählen Sie die Packung, die Sie verwenden möchten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="110"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Preis gefunden. Prüfen Sie ihn und wählen Sie Preis übernehmen, um das Lager zu aktualisieren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="164"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Die Packungseinheit passt nicht zur Einheitenfamilie dieser Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="166"/>
         <source>Package size is required.</source>
         <translation>Die Packungsgröße ist erforderlich.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="168"/>
         <source>Cannot normalize package price.</source>
         <translation>Packungspreis kann nicht normalisiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="172"/>
         <source>This package is currently unavailable.</source>
         <translation>Diese Packung ist derzeit nicht verfügbar.</translation>
     </message>
@@ -29329,20 +29495,16 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
-    <message>
-        <source>%1: %2 ml</source>
-        <translation>%1: %2 ml</translation>
-    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
         <source>Production log recovered</source>
         <translation>Produktionsprotokoll wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29353,12 +29515,12 @@ Die neueste Sicherung wurde wiederhergestellt.
 Die beschädigte Datei wurde als „%1“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Production log not recovered</source>
         <translation>Produktionsprotokoll nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29369,7 +29531,7 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29380,19 +29542,24 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und konnte nicht beiseitegelegt werden.
 Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>The production log file is damaged.</source>
         <translation>Die Datei des Produktionsprotokolls ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <source>Production record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
         <source>Could not open the production log: %1</source>
         <translation>Das Produktionsprotokoll konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -29826,143 +29993,133 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
         <translation>Ausbeute %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (gewogen)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (geschätzt)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Keine Produktionseinträge.
 Mit Charge buchen erfasste Chargen erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Keine passenden Produktionseinträge.
 Ändern Sie die Filter oder den Zeitraum.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Wählen Sie einen Produktionslauf, um das Hakenköder-Verhalten zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
         <source>Hookbait performance not recorded</source>
         <translation>Hakenköder-Verhalten nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Für diese alte Charge nicht erfasst. Herkunft: historische Daten nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
         <source>Within target</source>
         <translation>Im Zielbereich</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Below target</source>
         <translation>Unter dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Above target</source>
         <translation>Über dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Informational prediction</source>
         <translation>Vorhersage zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkunft: beim Buchen der Charge eingefroren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Auftriebsneigung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Physikalische Belege: Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Target source: %1</source>
         <translation>Zielquelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Qualitative Vorhersage. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · Auftrieb %2 · Sicherheit %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Hakenköder-Verhalten (beim Buchen der Charge eingefroren)
@@ -30208,7 +30365,7 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
@@ -30268,114 +30425,114 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Prüfcode des eingefrorenen Rezepts</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="61"/>
         <source>Frozen recipe evidence (read-only)</source>
         <translation>Eingefrorene Rezeptnachweise (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Batch size</source>
         <translation>Chargengröße</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Process observations</source>
         <translation>Prozessbeobachtungen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="67"/>
         <source>No process observations recorded (valid legacy absence).</source>
         <translation>Keine Prozessbeobachtungen erfasst (gültiges Fehlen bei Altdaten).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="70"/>
         <source>Eggs used</source>
         <translation>Verwendete Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Liquid total</source>
         <translation>Flüssigkeit gesamt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Finished mass</source>
         <translation>Fertigmasse</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Waste mass</source>
         <translation>Abfallmasse</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Final moisture</source>
         <translation>Endfeuchte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Cooking duration</source>
         <translation>Kochdauer</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Drying duration</source>
         <translation>Trocknungsdauer</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="79"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking method</source>
         <translation>Kochmethode</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="81"/>
         <source>Updated</source>
         <translation>Aktualisiert</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="83"/>
         <source>Lot and supplier evidence</source>
         <translation>Nachweise zu Los und Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="88"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="357"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="90"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="96"/>
         <source>final moisture</source>
         <translation>Endfeuchte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="98"/>
         <source>finished mass</source>
         <translation>Fertigmasse</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="100"/>
         <source>waste</source>
         <translation>Abfall</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="102"/>
         <source>Missing evidence summary</source>
         <translation>Übersicht fehlender Nachweise</translation>
     </message>
@@ -30718,10 +30875,12 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
 <context>
     <name>ProductionOutcome</name>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (weighed)</source>
         <translation>%1 (gewogen)</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (estimated)</source>
         <translation>%1 (geschätzt)</translation>
     </message>
@@ -30900,7 +31059,7 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
 <context>
     <name>ProductionSheetPrinter</name>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="111"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht erstellt werden.</translation>
     </message>
@@ -31405,207 +31564,202 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Very Low</source>
         <translation>Sehr niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very High</source>
         <translation>Sehr hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Very Soft</source>
         <translation>Sehr weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Soft</source>
         <translation>Weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Firm</source>
         <translation>Fest</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Hard</source>
         <translation>Hart</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Very Hard</source>
         <translation>Sehr hart</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Normaler Futterboilie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
         <source>Durable Hookbait</source>
         <translation>Haltbarer Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
         <source>Fast Release</source>
         <translation>Schnelle Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>Below preferred range</source>
         <translation>Unter dem bevorzugten Bereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>%1: Below preferred range</source>
         <translation>%1: Unter dem bevorzugten Bereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>Within preferred range</source>
         <translation>Im bevorzugten Bereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>%1: Within preferred range</source>
         <translation>%1: Im bevorzugten Bereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>Above preferred range</source>
         <translation>Über dem bevorzugten Bereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>%1: Above preferred range</source>
         <translation>%1: Über dem bevorzugten Bereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
         <source>Target depends on bait objective</source>
         <translation>Das Ziel hängt vom Zweck des Köders ab</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
         <source>Preferred range not yet calibrated</source>
         <translation>Bevorzugter Bereich noch nicht kalibriert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="207"/>
         <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
         <translation>Über dem bevorzugten Bereich für normale Futterboilies — für dieses Ziel bereits stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
         <source>Above preferred range for Durable Hookbait — already strong for this target</source>
         <translation>Über dem bevorzugten Bereich für haltbare Hakenköder — für dieses Ziel bereits stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
         <source>Above preferred range for Fast Release — already strong for this target</source>
         <translation>Über dem bevorzugten Bereich für schnelle Freisetzung — für dieses Ziel bereits stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Über dem bevorzugten Bereich — für dieses Ziel bereits stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="222"/>
         <source>Preferred range for Normal Food Boilie: %1–%2</source>
         <translation>Bevorzugter Bereich für normale Futterboilies: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
         <source>Preferred range for Durable Hookbait: %1–%2</source>
         <translation>Bevorzugter Bereich für haltbare Hakenköder: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
         <source>Preferred range for Fast Release: %1–%2</source>
         <translation>Bevorzugter Bereich für schnelle Freisetzung: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="263"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Gibt die Festigkeit des Köders nach dem Festigen an. Höhere Werte bedeuten einen härteren Köder, nicht unbedingt bessere Leistung. Härte ist nicht dasselbe wie Bindung; Hitzefestigung und Matrixverhalten werden getrennt bewertet.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Gibt den Zusammenhalt der Matrix an. Höhere Werte bedeuten einen stärker gebundenen Köder, nicht automatisch einen besseren. Sehr hohe Bindung bedeutet nicht automatisch maximale Struktur oder maximale Härte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Gibt die strukturelle Geschlossenheit der Ködermatrix an. Höhere Werte bedeuten eine stärkere / geschlossenere Struktur, keine Qualitäts- oder Schulnote. Die Struktur verbindet Bindung, Härte, Dichte, Wasseraufnahme und Matrixschluss — sie ist keine Summe der Binderstärken.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="277"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Gibt das Lösungs- / Freisetzungspotenzial an. Höhere Werte bedeuten mehr Freisetzungspotenzial. Die bevorzugte Stufe hängt vom Zweck des Köders ab.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="281"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Gibt den erwarteten Austritt mobilen Materials durch die Ködermatrix an. Höhere Werte bedeuten schnellere oder stärkere Freisetzung.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="285"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Die Fett- &amp; Öllast misst den Lipiddruck der Rezeptur aus dem Trockenmix (Eigenöle/-fette in Mehlen und Pulvern plus zugesetzte Öle). Sie ist eine andere Bilanz als der Nährwert-Fettanteil auf den Karten Trockenmix oder Fertiger Köder. Intensitätsempfehlungen nutzen die Öllast, nicht allein den Nährwert-Fettanteil. Höhere Werte bedeuten mehr Lipiddruck, nicht automatisch bessere Leistung.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="291"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="298"/>
         <source>Target depends on bait objective.</source>
         <translation>Das Ziel hängt vom Zweck des Köders ab.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="301"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Der bevorzugte Bereich ist für diesen Ködertyp noch nicht kalibriert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="305"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Über dem bevorzugten Bereich heißt stärker als das aktuelle Köderziel — nicht automatisch ein Mangel. Intensität und bevorzugter Bereich sind getrennte Begriffe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="312"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Die Eignung ist getrennt von der gemessenen Intensität.</translation>
     </message>
@@ -31946,87 +32100,87 @@ Trotzdem fortfahren?</translation>
         <translation>Änderungen in Version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNA-Scan: offene Matrix mit Vogelfutter als Basis — Auslaugung von Partikeln und sichtbare Masse passen zu aktivem Fressen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNA-Scan: bindemittelstarke Struktur — langsameres Auswaschen, Grundköder für längere Kampagnen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNA-Scan: Proteinbasis mit starken löslichen Reizen — sofortiges Signal über einem Futterköder-Kern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNA-Scan: getreidebetonte Füllstoffbasis — preiswerte Masse mit Spielraum zum Abstimmen der Lockwirkung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNA-Scan: ausgewogene funktionelle Verteilung, typisch für einen Allround-Grundboilie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>Pop-up-DNA: hoher Anteil an Zusätzen / Flavour-Trägern — Rezepte für oben setzen auf Pulver, Flüssigkeiten und Hakenköder-Technik statt auf Nährmasse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>Pop-up-DNA: mäßiger Anteil an Zusätzen — genug Trägermaterial, um Farbe, Flavour und Löslichkeit am Haar abzustimmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>Pop-up-DNA: geringer Anteil an Zusätzen — Auftrieb und Signal kommen hauptsächlich aus Mehlen und Flüssigkeiten; erwägen Sie spezielle Pop-up-Basismixe oder Flavours.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Hohe Last löslicher Lockstoffe — rechnen Sie mit einem deutlichen Auswaschungshof um eine schwimmende Matrix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Mäßige lösliche Schicht — gleichmäßige Auslaugung ohne vollständiges Instant-Mix-Verhalten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Die Auftriebsauswertung ist hoch — die Katalogphysik deutet darauf hin, dass die Mischung auf auftriebsfördernde / dichtearme Anteile setzt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Das Auftriebssignal liegt im mittleren Bereich — stimmen Sie mit Pop-up-Mehlen, Schaum oder Kork fein ab, um zuverlässig aufzutreiben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Das Auftriebssignal ist gering — prüfen Sie spezielle Pop-up-Zutaten; Anteile von Grundmehlen ziehen den Auftrieb nach unten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>Wafter-DNA: Getreide-/Binder-„Körper“ und lösliches/Zusatz-/Öl-„Signal“ liegen in einem ähnlichen Bereich — ein brauchbarer Ausgangspunkt für die Feinabstimmung der kritischen Balance über Grund.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>Wafter-DNA: dichte Basis (Getreide/Binder) überwiegt leichte Signalschichten — Sie brauchen eventuell mehr lösliche Anteile, Flüssigkeit oder dichtearmes Mehl für neutralen Auftrieb.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>Wafter-DNA: Signalschichten (löslich/Zusatz/Öl) überwiegen die dichte Basis — achten Sie auf Aufweichen oder zu starken Auftrieb; etwas mehr Binder oder Grieß kann die Ausbalancierung stabilisieren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Prüfen Sie zum Vergleich die Soak-Physikleiste (Auftrieb / Dichte / Balance), um zu sehen, wie sich die Ausbalancierung nach Wassereintritt verschiebt.</translation>
     </message>
@@ -35423,109 +35577,109 @@ Flüssigkeitsmenge: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt, was Flüssigphase und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 wurde entfernt, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was Trockenmasse der Flüssigkeit und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt Bindung und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 wurde entfernt, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und unterstützt Festigkeit und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 wurde entfernt, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und ergänzt Getreidemasse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
         <source>%1 was removed.</source>
         <translation>%1 wurde entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was den Ölanteil erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt die Konservierung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Die gewählten Rezepte sind sehr ähnlich; es wurden nur kleine Änderungen erkannt.</translation>
@@ -35566,22 +35720,22 @@ Flüssigkeitsmenge: %2 %
         <translation>Die Nährwertdaten einiger trockener Zutaten sind unvollständig (%1), daher wird diese Verschiebung nicht gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um zu sehen, was sich geändert hat.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
         <source>Major changes</source>
         <translation>Größere Änderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
         <source>Watch-outs</source>
         <translation>Worauf zu achten ist</translation>
     </message>
@@ -35626,37 +35780,37 @@ Flüssigkeitsmenge: %2 %
         <translation>Mehr Öl kann Haltbarkeit und Auslaugung beeinflussen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>marine proteins</source>
         <translation>Meeresproteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
         <source>liquid changes</source>
         <translation>Flüssigkeitsänderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
         <source>cereal and bulk ingredients</source>
         <translation>Getreide- und Füllzutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch die Zutatenänderungen unten.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Die Rezeptursummen haben sich ohne größere Verschiebungen einzelner Zutatenzeilen geändert.</translation>
     </message>
@@ -37443,198 +37597,198 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Eisystem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Eiquelle prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Gemischt bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Zutaten prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Modus auf Gemischt ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Modus auf Frische Eier ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Modus auf Volleipulver ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Frische Eier auf null setzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Eizutaten hervorheben</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Eier pro kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Frische Eier, Eier pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Volleipulver pro kg Basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Empfohlenes Wasser zum Anrühren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Zusatzwasser, Milliliter pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Wirksamer Eibeitrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Volleipulver</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Gemischt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Empfehlung zur Verarbeitbarkeit nur für den VEP-Anteil. Nicht automatisch angewendet. Keine Garantie für die Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Nur Hinweis zum VEP-Wasser — nicht automatisch angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="453"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 Eiäquivalente%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Volleipulver, %1 Gramm pro Kilogramm, entspricht %2 Eiern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="459"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Volleipulver, nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="469"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Eimischung: %1 g/kg
 %2 Mischungsäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumin: %1 g/kg
 Nur strukturelle Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Empfohlen für VEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Empfohlenes Wasser zum Anrühren, %1 Milliliter pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Aktuelles Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Verbleibende Empfehlung: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Empfehlung erfüllt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>Das manuelle Zusatzwasser übersteigt die Empfehlung um %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Verbleibende %1 ml/kg hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Verbleibendes Wasser anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -37649,12 +37803,12 @@ Zusatzwasser: %4 ml/kg
 Abgeleiteter Modus: Gemischt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>Die Quelle passt nicht zum Rezeptinhalt. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="549"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -37667,7 +37821,7 @@ Abgeleiteter Modus: Gemischt</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="552"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -37682,7 +37836,7 @@ Volleipulver:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="555"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -37691,7 +37845,7 @@ Eimischung: %1 g (%2 Äq.)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -37704,7 +37858,7 @@ Die Feuchte nutzt das echte Eiwasser.
 Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="561"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Frische Eier, %1 Eier pro Kilogramm</translation>
     </message>
@@ -37943,28 +38097,28 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="351"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="352"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="353"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="354"/>
         <source>Very low</source>
         <translation>Sehr niedrig</translation>
     </message>
@@ -38202,7 +38356,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="377"/>
         <source>Main limitation</source>
         <translation>Haupteinschränkung</translation>
     </message>
@@ -38373,22 +38527,22 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="360"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Für dieses Rezept ist kein Bericht zur Rezepterklärbarkeit verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Main strength</source>
         <translation>Hauptstärke</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="379"/>
         <source>Primary action</source>
         <translation>Hauptaktion</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="380"/>
         <source>Confidence</source>
         <translation>Sicherheit</translation>
     </message>
@@ -38431,24 +38585,29 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeFamilyFile</name>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="21"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="22"/>
         <source>The recipe file is damaged: %1</source>
         <translation>Die Rezeptdatei ist beschädigt: %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
         <source>The recipe file %1 could not be read: %2</source>
         <translation>Die Rezeptdatei %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="29"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
         <source>it does not hold a list of recipes.</source>
         <translation>sie enthält keine Liste von Rezepten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="31"/>
         <source>entry %1 of its list is not a recipe.</source>
         <translation>Eintrag %1 seiner Liste ist kein Rezept.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
+        <source>Recipe</source>
+        <translation>Rezept</translation>
     </message>
 </context>
 <context>
@@ -39755,32 +39914,32 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeInsights</name>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="67"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Initial water contact</source>
         <translation>Erster Wasserkontakt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
         <source>Slow initial leakage</source>
         <translation>Langsame anfängliche Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
         <source>Controlled attraction release</source>
         <translation>Kontrollierte Freisetzung der Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Gradual surface softening</source>
         <translation>Allmähliche Aufweichung der Oberfläche</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="73"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Long soak phase</source>
         <translation>Lange Einweichphase</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>Durable structure likely remains intact</source>
         <translation>Haltbare Struktur bleibt wahrscheinlich intakt</translation>
     </message>
@@ -39795,137 +39954,137 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Aktive Freisetzung der Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="90"/>
         <source>Surface softening</source>
         <translation>Aufweichung der Oberfläche</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="91"/>
         <source>Extended soak phase</source>
         <translation>Verlängerte Einweichphase</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="92"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
         <translation>Der Köder bleibt je nach Struktur und Wasserbedingungen großteils intakt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
         <source>Rapid leakage begins</source>
         <translation>Schnelle Auslaugung beginnt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Strong attraction release</source>
         <translation>Starke Freisetzung der Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="96"/>
         <source>Significant softening</source>
         <translation>Deutliche Aufweichung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="88"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>Advanced softening / partial breakdown risk</source>
         <translation>Fortgeschrittene Aufweichung / Risiko teilweisen Zerfalls</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="89"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="98"/>
         <source>May lose structure depending on conditions</source>
         <translation>Kann je nach Bedingungen die Struktur verlieren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="108"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="110"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>2 h</source>
         <translation>2 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
         <source>6 h</source>
         <translation>6 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="116"/>
         <source>12 h</source>
         <translation>12 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="109"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="118"/>
         <source>24 h+</source>
         <translation>24 h+</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="115"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="132"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
         <translation>Empfohlene Eier: 0 (durch Eipulver abgedeckt, entspricht ~%1 Eiern)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="136"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumin unterstützt die Struktur, ist aber kein vollständiger Volleiersatz.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="130"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Empfohlene Eier: %1 (~%2 ml Flüssigphase)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="137"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="146"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
         <translation>Das Rezept enthält Volleipulver. Das tatsächliche Zusatzwasser liegt unter der Rollempfehlung aus den Einstellungen. Die Empfehlung ist ein Hinweis und wurde nicht automatisch hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="141"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="150"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
         <translation>Das aktuelle Wasser übersteigt die Empfehlung. Der Überschuss ist tatsächliches physisches Wasser und wurde nicht automatisch verringert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="145"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="154"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Frische Eier und Volleipulver tragen getrennt bei.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="191"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="193"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>Der Zeitverlauf schätzt Freisetzung der Lockwirkung und Aufweichung, keinen garantierten physischen Zerfall.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
         <source>Dough texture: %1</source>
         <translation>Teigtextur: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="187"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
         <source>Rolling behaviour: %1</source>
         <translation>Rollverhalten: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="188"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Festigkeit des Boilies nach dem Kochen: %1</translation>
     </message>
@@ -39951,8 +40110,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="35"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="345"/>
         <source>Low</source>
@@ -40022,31 +40181,31 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Elite</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Sehr gut</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Gut</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Durchschnitt</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problematisch</translation>
     </message>
@@ -40056,428 +40215,413 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Bewertung kalibriert für den Köderstil: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="63"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
         <translation>Die Freisetzung der Lockwirkung ist schnell. Signale können im Wasser schnell austreten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="66"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="67"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
         <translation>Die Freisetzung der Lockwirkung ist langsam. Die Signalfreisetzung kann länger dauern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="69"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
         <translation>Die Boilie-Struktur ist eventuell sehr hart. Die Signalfreisetzung kann länger dauern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
-        <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation>Geringes Auslaugungsprofil erkannt. Die Freisetzung der Lockwirkung ist eventuell langsam</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="75"/>
-        <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation>Sehr hohe Auslaugung — lösliche Signale werden eventuell schnell freigesetzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="83"/>
         <source>Mix may be difficult to roll</source>
         <translation>Der Mix lässt sich eventuell schwer rollen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="85"/>
         <source>Mix may swell significantly during cooking</source>
         <translation>Der Mix kann beim Kochen deutlich aufquellen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="81"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="87"/>
         <source>Protein base of the mix is strong</source>
         <translation>Die Proteinbasis des Mix ist stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="90"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
         <translation>Die Strukturbinderbasis ist schwach. Erwägen Sie Grieß oder Weizengluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="117"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
         <translation>Der Anteil löslicher Auslöser ist gering. Hefeextrakt oder Hydrolysate können die Lockwirkung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="125"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
         <translation>Der Ölgehalt des Mix ist relativ hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="127"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
         <translation>Mixe auf Fischmehlbasis profitieren oft von Hydrolysaten wie Leberpulver oder Hefeextrakt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
         <translation>Milchproteinmixe brauchen oft Strukturbinder wie Grieß</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
         <translation>Vogelfuttermixe funktionieren gut mit löslichen Auslösern wie Hefeextrakt oder Leberpulver</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="136"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
         <translation>Der Energiegehalt ist gering. Kleine Zugaben von Lachsöl oder Fischöl können den Brennwert verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
         <translation>Die Verdaulichkeit ist gering. Erwägen Sie Milchproteine, CPSP oder enzymatisches Fischmehl.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="144"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
         <translation>Der Mix ist binderlastig. Erwägen Sie mehr lösliche Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
-        <source>Binding strength is very low. Mix may crumble.</source>
-        <translation>Die Bindekraft ist sehr gering. Der Mix kann zerbröseln.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
         <translation>Die Löslichkeit ist gering. Die Auslaugung der Lockstoffe ist eventuell begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="159"/>
         <source>Very high solubility may reduce structural durability.</source>
         <translation>Sehr hohe Löslichkeit kann die strukturelle Haltbarkeit verringern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="154"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
         <source>Oil level is low. Energy density may be limited.</source>
         <translation>Der Ölanteil ist gering. Die Energiedichte ist eventuell begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="157"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="164"/>
         <source>High oil intensity may reduce cold water attraction.</source>
         <translation>Hohe Ölintensität kann die Lockwirkung in kaltem Wasser verringern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="168"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
         <translation>Starke Binder um etwa %1% verringern, um die Auslaugung zu verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="165"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="172"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
         <translation>Lösliche Zutaten um etwa %1% erhöhen (Hefeextrakt, Leberpulver, Hydrolysate)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="170"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="177"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
         <translation>Die Energiedichte ist gering. Erwägen Sie %1% Fischöl oder Lachsöl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="182"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
         <translation>Hohe Bindung zusammen mit geringer Löslichkeit kann die Auslaugung des Köders verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="178"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="185"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
         <translation>Hohe Ölintensität bei geringer Löslichkeit kann die Freisetzung der Lockwirkung unterdrücken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="188"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
         <translation>Sehr stark bindende Zutaten können den Köder übermäßig härten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="191"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
         <translation>Geringe Verdaulichkeit zusammen mit schweren Bindern kann die Fressreaktion verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="291"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Synergie Meer + Hefe erkannt (verstärkte Amino-Lockwirkung)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="294"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="301"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Synergie Meer + Hydrolysat erkannt (stärkerer Fressauslöser)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="296"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="303"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Milchprotein-Synergie verbessert die Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="305"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Synergie Vogelfutter + Öl verbessert die Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="300"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="307"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Synergie Hefe + Extrakt verbessert die lösliche Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="366"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="373"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Eialbumin zusammen mit Fischmehl kann zu harte Boilies ergeben</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="369"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Ölreiche Zutaten mit Stärkebindern können die Auslaugung verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="379"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Vogelfutter zusammen mit starken Bindern kann die Offenheit des Mix verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="383"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Grieß + Eialbumin verbessern die Bindekraft stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="382"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Fischmehl + GLM ergeben einen starken Fressauslöser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="391"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Vogelfutter mit löslichen Stoffen erhöht die Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="452"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Meeres-Aminokomplex erkannt (Fischmehl + Krill + Hydrolysate)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="457"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="464"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Löslicher Amino-Auslöserkomplex erkannt (Hefe + Hydrolysate)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="462"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="469"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Verdaulichkeitskomplex erkannt (Meeresproteine + Milchproteine)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="466"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="473"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Löslicher Auslöserkomplex erkannt (Hefe + Hydrolysat + Leber)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="470"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Energie-Auslaugungskomplex erkannt (Vogelfutter + Öl + lösliche Zutaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Fischmehl harmoniert gut mit Hefeextrakt und verstärkt die lösliche Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Fischmehlmixe profitieren oft von Hydrolysaten wie Leberpulver oder Fischhydrolysat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Vogelfuttermixe profitieren von löslichen Auslösern wie Hefeextrakt oder Leberpulver</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Das Rezept zeigt ein starkes Lockprofil für kaltes Wasser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Ölreiche oder dichte Zutaten können die Leistung in kaltem Wasser verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Geringe Bindung kann zu krümeligen Boilies führen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Sehr starke Bindung kann die Auslaugung verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Ein sehr löslicher Mix kann zu schnell zerfallen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="508"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="515"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Hoher Ölgehalt kann die Lockwirkung in kaltem Wasser verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="510"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Geringe Verdaulichkeit kann die Fressreaktion verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="512"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="519"/>
         <source>Mix lacks strong binder</source>
         <translation>Dem Mix fehlt ein starker Binder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Vorgeschlagene Binder: Eialbumin, Weizengluten, Blutplasma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="516"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="523"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Erwägen Sie lösliche Zutaten zur Verbesserung der Auslaugung (z. B. Leberpulver, Hefe, Hydrolysate)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="527"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>Die Verdaulichkeit ließe sich mit Milchproteinen oder enzymatischem Fischmehl verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="576"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="583"/>
         <source>Soluble trigger density is very low</source>
         <translation>Die Dichte löslicher Auslöser ist sehr gering</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="578"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Soluble trigger level is modest</source>
         <translation>Der Anteil löslicher Auslöser ist mäßig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="587"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>Die Proteindichte ist für einen Langzeit-Futterköder eventuell zu gering</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>Die Binderdichte ist hoch und kann die Auslaugung einschränken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="584"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="591"/>
         <source>Structural binder base may be insufficient</source>
         <translation>Die Strukturbinderbasis reicht eventuell nicht aus</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="594"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>Die Energiedichte ist gering, was die Fressdauer begrenzen kann</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="603"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Hohe Ölintensität kann die Lockwirkung in kaltem Wasser verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="598"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="605"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>Die Verdaulichkeit ist für eine optimale Fressreaktion eventuell zu gering</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="600"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="607"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Dem Meeresköder fehlen lösliche Amino-Auslöser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="602"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
         <source>Weak point detected: %1</source>
         <translation>Schwachpunkt erkannt: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Proteinquellen beherrschen den Mix. Vogelfutter oder Grieß können die Textur verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="613"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="620"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Dem Mix fehlt eventuell eine Strukturbasis. Erwägen Sie Grieß oder Weizengluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="623"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>Die Energiedichte ließe sich mit Fischöl oder Lachsöl verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="637"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="644"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 trägt einen großen Teil der Rezeptkosten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="648"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="655"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM-Pulver ist teuer. Erwägen Sie Tintenfischpulver, Leberpulver oder Krillhydrolysat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="651"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="658"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Kostenoptimierung möglich: Fischmehl ist ein teurer Kostentreiber. Ein teilweiser Ersatz durch CPSP oder Geflügelprotein kann die Kosten senken, aber Nährwert und Lockwirkung verändern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="657"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="664"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 ist ein großer Kostentreiber. Prüfen Sie den Anteil oder vergleichen Sie funktionell geeignete Alternativen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="662"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="669"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Allgemeine Rezepturidee: Krillmehl wird manchmal teilweise durch Garnelen- oder Tintenfischmehl ersetzt — simulieren Sie vor der Übernahme.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="672"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Kostenoptimierung möglich: Leberpulver ist ein teurer Kostentreiber. Ein teilweiser Ersatz durch Hefeextrakt oder Hydrolysate kann die Kosten senken, aber das Lockprofil verändern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="677"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Tintenfischpulver ist teuer. Ein teilweiser Ersatz durch Fischhydrolysat kann die Kosten senken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="673"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="680"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP ist teuer. Geflügelprotein oder LT-Fischmehl können ähnliche Nährwerte liefern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="676"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="683"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hydrolysate lassen sich manchmal durch Hefeextrakt ersetzen, um Kosten zu senken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="694"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="701"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Erwägen Sie, %1 um ~%2 g zu verringern, um den Mix weicher zu machen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="699"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="706"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>%1 um ~%2 g zu erhöhen kann die Auslaugung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="791"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="798"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>Die Haltbarkeit ist wegen hoher Wasseraktivität eventuell begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="793"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="800"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Das Rezept zeigt eine gute Haltbarkeit</translation>
     </message>
@@ -40579,76 +40723,76 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>%1 liefert einen Ölbeitrag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="28"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="349"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="16"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Sehr hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Very Soft</source>
         <translation>Sehr weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Soft</source>
         <translation>Weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Firm</source>
         <translation>Fest</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Hard</source>
         <translation>Hart</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Very Hard</source>
         <translation>Sehr hart</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Seasonal performance: %1</source>
         <translation>Saisonale Leistung: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Water type suitability: %1</source>
         <translation>Eignung nach Gewässertyp: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="60"/>
         <source>Feeding strategy: %1</source>
         <translation>Futterstrategie: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="146"/>
+        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="148"/>
         <source>%1 drives %2% of recipe functional influence</source>
         <translation>%1 bestimmt %2% des funktionellen Einflusses des Rezepts</translation>
     </message>
@@ -40723,227 +40867,207 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Extremer Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="37"/>
         <source>Good all-season bait (spring / autumn)</source>
         <translation>Guter Ganzjahresköder (Frühjahr / Herbst)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="41"/>
         <source>Excellent cold water bait (winter / early spring)</source>
         <translation>Ausgezeichneter Köder für kaltes Wasser (Winter / Vorfrühling)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="43"/>
         <source>Better suited to warm water conditions</source>
         <translation>Eher für warmes Wasser geeignet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
         <translation>Nahrhafter Futterköder für Futterkampagnen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="50"/>
         <source>Instant attraction bait with strong leakage</source>
         <translation>Sofortköder mit starker Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="52"/>
         <source>Active birdfood bait with strong particle leakage</source>
         <translation>Aktiver Vogelfutterköder mit starker Partikelauslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="54"/>
         <source>Balanced bait profile</source>
         <translation>Ausgewogenes Köderprofil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="57"/>
         <source>Highly effective in natural lakes and pressured waters</source>
         <translation>Sehr wirksam in Naturseen und stark befischten Gewässern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="59"/>
         <source>Best suited to warmer commercial fisheries</source>
         <translation>Am besten für wärmere Angelteiche geeignet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="61"/>
         <source>Versatile bait suitable for most waters</source>
         <translation>Vielseitiger Köder für die meisten Gewässer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
         <translation>Die Freisetzung der Lockwirkung ist schnell. Der Köder kann Signale schnell abgeben.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
         <translation>Die Freisetzung der Lockwirkung ist mittel. Das Freisetzungsprofil wirkt ausgewogen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="72"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
         <translation>Die Freisetzung der Lockwirkung ist langsam. Eine haltbare Struktur kann Signale länger halten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
         <source>Slow attraction release</source>
         <translation>Langsame Freisetzung der Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
         <source>Very fast amino diffusion</source>
         <translation>Sehr schnelle Aminodiffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="82"/>
         <source>Balanced attraction diffusion</source>
         <translation>Ausgewogene Diffusion der Lockstoffe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
         <source>Controlled sustained attraction release</source>
         <translation>Kontrollierte anhaltende Freisetzung der Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>High energy bait suited for warm water feeding</source>
         <translation>Energiereicher Köder für das Fressen in warmem Wasser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Moderate energy foodbait</source>
         <translation>Futterköder mit mittlerer Energie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="112"/>
         <source>Low oil bait with light nutritional load</source>
         <translation>Ölarmer Köder mit leichter Nährwertlast</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Release profile: %1</source>
         <translation>Freisetzungsprofil: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="114"/>
         <source>Attraction diffusion: %1</source>
         <translation>Diffusion der Lockstoffe: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Energy profile: %1</source>
         <translation>Energieprofil: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="120"/>
         <source>Marine proteins dominate the nutritional base</source>
         <translation>Meeresproteine beherrschen die Nährwertbasis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="122"/>
         <source>Milk proteins dominate the nutritional base</source>
         <translation>Milchproteine beherrschen die Nährwertbasis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="124"/>
         <source>Mixed protein sources dominate the nutritional base</source>
         <translation>Gemischte Proteinquellen beherrschen die Nährwertbasis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Protein density is moderate</source>
         <translation>Die Proteindichte ist mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Very high soluble trigger density</source>
         <translation>Sehr hohe Dichte löslicher Auslöser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="131"/>
         <source>Moderate soluble trigger density</source>
         <translation>Mittlere Dichte löslicher Auslöser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="133"/>
         <source>Low soluble trigger density</source>
         <translation>Geringe Dichte löslicher Auslöser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
-        <source>Strong structural binder base</source>
-        <translation>Starke Strukturbinderbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
-        <source>Balanced structural base</source>
-        <translation>Ausgewogene Strukturbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
-        <source>Light structural base</source>
-        <translation>Leichte Strukturbasis</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="148"/>
         <source>High energy density bait</source>
         <translation>Köder mit hoher Energiedichte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="151"/>
         <source>Low energy density bait</source>
         <translation>Köder mit geringer Energiedichte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Moderate energy density</source>
         <translation>Mittlere Energiedichte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Protein base: %1</source>
         <translation>Proteinbasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="163"/>
         <source>Soluble trigger density: %1</source>
         <translation>Dichte löslicher Auslöser: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
-        <source>Structural base: %1</source>
-        <translation>Strukturbasis: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="165"/>
         <source>Energy density: %1</source>
         <translation>Energiedichte: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
         <source>Detected bait style: %1</source>
         <translation>Erkannter Köderstil: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
         <translation>Die Proteindichte ist hoch. Geeignet für einen nahrhaften Köder.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="182"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
         <translation>Die Proteindichte ist gering. Der Nährwert ist eventuell begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="187"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
         <translation>Der Anteil löslicher Auslöser ist gering. Erwägen Sie Hefeextrakt, Leberpulver oder Hydrolysate.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="191"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
         <translation>Binder überwiegen. Der Mix kann zu hart werden.</translation>
     </message>
@@ -41068,30 +41192,37 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Auslaugungskurve: hoch — schnelle Auswaschung; kann die empfindliche Wafter-Ausbalancierung stören</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
         <translation>Auslaugungspotenzial der Zutaten: gering. Die Freisetzung der Lockwirkung ist eventuell langsam.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="80"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
         <translation>Auslaugungspotenzial der Zutaten: sehr hoch — lösliche Signale werden eventuell schnell freigesetzt.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="153"/>
         <source>Binding strength is low. Mix may crumble.</source>
         <translation>Die Bindekraft ist gering. Der Mix kann zerbröseln.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
         <source>Fast attraction release</source>
         <translation>Schnelle Freisetzung der Lockwirkung</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Binder base: strong</source>
         <translation>Bindemittelbasis: stark</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Binder base: balanced</source>
         <translation>Bindemittelbasis: ausgewogen</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Bindemittelbasis: leicht</translation>
     </message>
@@ -41099,22 +41230,22 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
         <source>Missing ingredients: %1</source>
         <translation>Fehlende Zutaten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="113"/>
         <source>Inventory changes detected:</source>
         <translation>Lageränderungen erkannt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="143"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: Preis %2 → %3</translation>
     </message>
@@ -41372,7 +41503,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Qualitätsstufe</translation>
     </message>
@@ -41388,7 +41519,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Ködertyp</translation>
     </message>
@@ -41454,7 +41585,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Änderung der Rezeptqualität</translation>
     </message>
@@ -41569,7 +41700,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Änderung des Kategoriebeitrags zwischen den Rezepten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Recipe Quality</source>
         <translation>Rezeptqualität</translation>
     </message>
@@ -41581,7 +41712,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="214"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Für dieses Rezept ist keine Aufschlüsselung der Rezeptleistung verfügbar.</translation>
     </message>
@@ -42476,181 +42607,181 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Versionsverlauf — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Unveränderte Zutaten zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Zutatenänderungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Änderungen auf Rezeptebene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Änderung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>Alt g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>Neu g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Differenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Keine Zutatenänderungen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Keine Änderungen auf Rezeptebene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Ansehen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Mit aktueller vergleichen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Zwei vergleichen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Eine bearbeitbare Kopie der aktuellen Version wird zur neuen aktuellen Version; die bisherige bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Aktuell</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Historisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Keine Version gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Entsperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 ist die erste Version: Es gibt keine frühere Version zum Vergleichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Änderungen seit v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Keine Unterschiede</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -43190,7 +43321,7 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Dieser Vorschlag ist nicht mehr aktuell, weil sich das Rezept geändert hat.
@@ -43458,38 +43589,38 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Lageränderungen übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="400"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="184"/>
         <source>Apply Optimization</source>
         <translation>Optimierung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="214"/>
         <source>Reference Profile</source>
         <translation>Referenzprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="231"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Der Optimierer ist in dieser Programmversion nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="282"/>
         <source>Apply Improvement</source>
         <translation>Verbesserung anwenden</translation>
     </message>
@@ -43510,19 +43641,19 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="96"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Usage %</source>
         <translation>Anteil %</translation>
     </message>
@@ -43642,32 +43773,57 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>…und %1 weitere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1“ ist keine Menge; der vorherige Wert bleibt erhalten. Geben Sie eine Zahl wie %2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1“ wurde nicht übernommen: Es ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1“ liegt unter null; der vorherige Wert bleibt erhalten. Eine Menge ist 0 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1“ wurde nicht übernommen: Eine Menge kann nicht unter null liegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Hier sind höchstens %1% erlaubt, damit die Summe bei 100% bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
         <source>Ingredient removed from recipe</source>
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
@@ -44537,7 +44693,7 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Version Locked</source>
         <translation>Version gesperrt</translation>
     </message>
@@ -44625,40 +44781,40 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Eingebaute Vorzeigerezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
         <source>Restored from version %1</source>
         <translation>Aus Version %1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restored as v%1</source>
         <translation>Als v%1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Created from version %1</source>
         <translation>Aus Version %1 erstellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>Created as v%1</source>
         <translation>Als v%1 erstellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
@@ -44841,104 +44997,109 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Laborrezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Menge (% von 1 kg Trockenmix)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="182"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Lager durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="183"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="185"/>
         <source>Ingredients to add</source>
         <translation>Hinzuzufügende Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
         <source>Design in Recipe Lab</source>
         <translation>Im Rezeptlabor entwerfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
         <source>Add to Inventory…</source>
         <translation>Zum Lager hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="188"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Fügt die passenden Katalogzutaten mit 0 g zum Lager hinzu und öffnet es, damit Sie den Bestand eingeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="339"/>
         <source>Recipe lines</source>
         <translation>Rezeptzeilen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="346"/>
         <source>Grams</source>
         <translation>Gramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="347"/>
         <source>Percent</source>
         <translation>Prozent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Zutatenmengen in Gramm zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Zutatenmengen als Prozent zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
         <source>Current Base Mix total</source>
         <translation>Aktuelle Summe des Basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Aktuelle Menge und aktueller Anteil des Basismix. Zutaten des Eisystems werden getrennt berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Eine bearbeitbare Kopie dieser Version wird zur aktuellen Version; diese bleibt unverändert gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Contribution:</source>
         <translation>Beitrag:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="377"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Zutaten zum Lager hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Fehlende Lagerzeilen für Zutaten dieses Laborrezepts anlegen (Menge beginnt bei null). Vorhandene Lagerartikel bleiben unverändert.</translation>
@@ -44960,7 +45121,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="114"/>
         <source>Recipe editor</source>
         <translation>Rezepteditor</translation>
     </message>
@@ -47308,12 +47469,12 @@ Das betrifft Zubereitung und Teigverhalten, fließt aber nicht direkt in die Bew
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
         <source>Settings recovered</source>
         <translation>Einstellungen wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -47326,12 +47487,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="105"/>
         <source>Settings reset</source>
         <translation>Einstellungen zurückgesetzt</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -47346,7 +47507,7 @@ Sie wurde verschoben nach:
 Ab jetzt werden die Standardeinstellungen verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -47361,17 +47522,29 @@ Sie wurde verschoben nach:
 Ab jetzt werden die Standardeinstellungen verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="110"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Die Einstellungsdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="190"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="194"/>
         <source>The settings file is damaged.</source>
         <translation>Die Einstellungsdatei ist beschädigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="266"/>
+        <source>Settings not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="267"/>
+        <source>These settings in %1 could not be read; their defaults are used:
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48219,7 +48392,7 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
 <context>
     <name>SupplierPriceIntelligence</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
+        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="29"/>
         <source>The supplier prices do not hold a JSON object.</source>
         <translation>Die Lieferantenpreise enthalten kein JSON-Objekt.</translation>
     </message>
@@ -48303,6 +48476,14 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
         <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumber</name>
+    <message>
+        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48910,7 +49091,7 @@ Verbindliche Schwelle bestanden: %8</translation>
         <translation>Der Fensterzustand %1 ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Der Fensterzustand %1 konnte nicht geschrieben werden: %2</translation>
     </message>

@@ -1825,12 +1825,12 @@ Le stock est resté tel que l&apos;inventaire l&apos;affiche ; l&apos;historique
 Vérifiez ces quantités dans le stock.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
         <source>Batches and stock disagree</source>
         <translation>Les lots de fabrication et le stock ne concordent pas</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>L&apos;historique du stock, l&apos;historique des lots de fabrication et le journal de production ne concordent pas pour ces lots de fabrication :</translation>
     </message>
@@ -2203,32 +2203,32 @@ Vérifiez ces quantités dans le stock.</translation>
 <context>
     <name>BatchCommitAgreement</name>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="88"/>
         <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
         <translation>Lot de fabrication %1 : son stock a été déduit, mais il manque dans l&apos;historique des lots de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
         <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
         <translation>Restaurez une sauvegarde antérieure à ce lot de fabrication, ou remettez les quantités déduites dans Mon stock (l&apos;Historique des transactions les montre sous le lot %1) et enregistrez le lot à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
         <source>Batch %1 has no production record in the production log.</source>
         <translation>Le lot de fabrication %1 n&apos;a aucun enregistrement dans le journal de production.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="91"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="95"/>
         <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
         <translation>Restaurez une sauvegarde antérieure à ce lot de fabrication, ou supprimez-le dans l&apos;onglet Lots de fabrication (son stock est rendu) et enregistrez-le à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="98"/>
         <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
         <translation>Le lot de fabrication %1 figure dans l&apos;historique, mais la déduction de son stock a été annulée.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="96"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="100"/>
         <source>Delete the batch in the Batches tab, or commit it again.</source>
         <translation>Supprimez le lot de fabrication dans l&apos;onglet Lots de fabrication, ou enregistrez-le à nouveau.</translation>
     </message>
@@ -2258,12 +2258,17 @@ Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <source>Batch</source>
+        <translation>Lot de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
         <source>Batch history recovered</source>
         <translation>Historique des lots de fabrication récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="227"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2274,12 +2279,12 @@ La sauvegarde la plus récente a été restaurée.
 Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="229"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
         <source>Batch history not recovered</source>
         <translation>Historique des lots de fabrication non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="230"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2290,7 +2295,7 @@ Le fichier endommagé a été déplacé vers « %1 ».
 L&apos;historique repart vide ; ses lots sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="233"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2301,19 +2306,19 @@ Le fichier endommagé a été déplacé vers « %1 ».
 L&apos;historique repart vide ; ses lots sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="236"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>L&apos;historique des lots de fabrication est endommagé et n&apos;a pas pu être mis de côté.
 Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
         <source>The batch history file is damaged.</source>
         <translation>Le fichier d&apos;historique des lots de fabrication est endommagé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;historique des lots de fabrication : %1</translation>
     </message>
@@ -2371,33 +2376,33 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <translation>Eau supplémentaire réelle</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="91"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID du lot de fabrication : %1
 Produit par : %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>
 Lot: %1</source>
         <translation>
 Lot : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Note: %1</source>
         <translation>
 Note : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="155"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="157"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Sélectionnez d&apos;abord un lot de fabrication validé dans la liste de l&apos;historique.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="191"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="193"/>
         <source>Other</source>
         <translation>Autre</translation>
     </message>
@@ -2684,58 +2689,58 @@ Note : %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Select inventory lots</source>
         <translation>Choisir les lots du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Certains ingrédients de ce lot de fabrication sont gérés par lots. Le lot de fabrication prend ce qui est indiqué ci-dessous : les lots qui expirent en premier (Accepter FEFO) ou ceux reçus en premier (Accepter FIFO). Vous pouvez modifier une quantité. Rien n’est mis de côté avant l’enregistrement du lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Expires</source>
         <translation>Expire le</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
         <source>Accept FEFO</source>
         <translation>Accepter FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FIFO</source>
         <translation>Accepter FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
         <source>No expiry date</source>
         <translation>Sans date d’expiration</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
@@ -2865,19 +2870,14 @@ incomplet</translation>
         <translation>Les lignes sèches de la recette font %1 g par kg : un lot de fabrication de %2 kg représente donc %3 kg de mix sec.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
-        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
-        <translation>Ce mélange ne peut pas former une pâte : hydratation %1 % (œufs et liquide), travaillable à partir de %2 %. Le poids fini, le rendement et le temps de séchage supposent une pâte qui tient.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
         <source>Drying time
 %1 h</source>
         <translation>Durée de séchage
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2886,71 +2886,68 @@ Rendement : %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humidité (est.) : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
-        <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation>Œufs frais : %1  •  Liquide : %2 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
         <source>Not enough stock for this batch:</source>
         <translation>Stock insuffisant pour ce lot de fabrication :</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1 : demande %2 %3, %4 %3 en stock (il manque %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Production Approved</source>
         <translation>Approuvée pour la production</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ce mélange ne peut pas former une pâte : hydratation au roulage %1 %, travaillable à partir de %2 %. Le poids fini, le rendement et le temps de séchage supposent une pâte qui tient.</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Œufs frais : %1  •  Liquide d&apos;œuf : %2 ml</translation>
     </message>
@@ -2958,245 +2955,245 @@ Humidité (est.) : %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="149"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="164"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="84"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="366"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="123"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg dépasse le plus grand lot de fabrication, de %2 kg ; le lot reste à %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="132"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>« %1 » peut signifier %2 kg ou %3 kg ; le lot de fabrication reste donc à %4 kg. Saisissez la taille sans séparateur de milliers.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="143"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
         <source>Optional</source>
         <translation>Facultatif</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="152"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="161"/>
         <source>Batch (kg)</source>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="170"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
         <source>Batch ingredients</source>
         <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Cost breakdown</source>
         <translation>Détail des coûts</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Fresh eggs
 —</source>
         <translation>Œufs frais
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Hydration
 —</source>
         <translation>Hydratation
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Shelf life information</source>
         <translation>Informations de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Finished bait
 —</source>
         <translation>Appât fini
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="229"/>
         <source>Drying time
 —</source>
         <translation>Durée de séchage
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
         <source>Total cost
 —</source>
         <translation>Coût total
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="368"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Fiche de production (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="294"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="364"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
         <source>What to check before this batch</source>
         <translation>À vérifier avant ce lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="542"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Cette recette a été calculée avec des données de stock dépassées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="640"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Ces prix du stock ont changé depuis le calcul de cette recette :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="644"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Accepter les prix actuels du stock pour cette recette et valider le lot de fabrication ?</translation>
     </message>
@@ -3248,32 +3245,32 @@ Humidité (est.) : %1%</translation>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="642"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="669"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot de fabrication et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3282,17 +3279,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -3349,51 +3346,51 @@ Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot de fab
         <translation>Fiche de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot de fabrication et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3402,12 +3399,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="730"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3459,152 +3456,152 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="236"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
         <source>Recipe has no ingredients.</source>
         <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 est désormais verrouillée : approuvée pour la production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
         <source>v%1 is now current.</source>
         <translation>v%1 est désormais la version actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 est désormais la version actuelle ; ses quantités diffèrent de celles de v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 est verrouillée : approuvée pour la production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 reste modifiable : la v%2 verrouillée conserve la même recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="427"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 reste modifiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
         <source>Current version</source>
         <translation>Version actuelle</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 de « %2 » est désormais la version actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Ses quantités diffèrent de celles de v%1, à partir de laquelle ce lot de fabrication a été fait ; vos prochaines modifications iront dans v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Créer une nouvelle version à partir de v%1 pour repartir de ce qui a été fabriqué ?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
         <source>Keep v%1</source>
         <translation>Garder v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
@@ -3630,77 +3627,58 @@ Rendement : %2</translation>
 <context>
     <name>BoiliePerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
         <source>High leakage</source>
         <translation>Diffusion élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Balanced leakage</source>
         <translation>Diffusion équilibrée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Low leakage</source>
         <translation>Diffusion faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
-        <source>Very hard</source>
-        <translation>Très dur</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
-        <source>Hard</source>
-        <translation>Dur</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
-        <source>Soft</source>
-        <translation>Tendre</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Excellent</source>
         <translation>Excellent</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Good</source>
         <translation>Bon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Poor</source>
         <translation>Médiocre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Very stable</source>
         <translation>Très stable</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Very high leakage</source>
         <translation>Diffusion très élevée</translation>
     </message>
@@ -3840,24 +3818,24 @@ Rendement : %2</translation>
 <context>
     <name>CatalogAssembly</name>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="75"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Save failed</source>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
         <source>Ingredients could not be saved:
 %1</source>
         <translation>Les ingrédients n&apos;ont pas pu être enregistrés :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="82"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
         <source>Data recovered</source>
         <translation>Données récupérées</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
         <source>Ingredients file was corrupted.
 Latest backup has been restored.
 
@@ -3870,12 +3848,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="85"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
         <source>Ingredients file damaged</source>
         <translation>Fichier des ingrédients endommagé</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="87"/>
         <source>The ingredients file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3890,7 +3868,7 @@ Il a été déplacé vers :
 Le catalogue intégré est désormais utilisé. Les ingrédients que vous avez ajoutés ou modifiés sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="90"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="91"/>
         <source>The ingredients file was damaged and had no backup.
 
 It was moved to:
@@ -3905,7 +3883,7 @@ Il a été déplacé vers :
 Le catalogue intégré est désormais utilisé. Les ingrédients que vous avez ajoutés ou modifiés sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="94"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
@@ -3914,12 +3892,12 @@ The built-in catalog is used in this session and the file will not be overwritte
 Le catalogue intégré est utilisé pour cette session et le fichier ne sera pas écrasé. Rendez son dossier accessible en écriture, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="101"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
         <source>Ingredient preferences recovered</source>
         <translation>Préférences d&apos;ingrédients récupérées</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="103"/>
         <source>The ingredient preferences file (favourites, hidden and owned marks, usage) was damaged.
 Its latest backup has been restored.
 
@@ -3932,12 +3910,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="105"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
         <source>Ingredient preferences damaged</source>
         <translation>Préférences d&apos;ingrédients endommagées</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="107"/>
         <source>The ingredient preferences file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3952,7 +3930,7 @@ Il a été déplacé vers :
 Les favoris et les marques masqué et possédé repartent vides ; le fichier conservé contient les anciens.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="110"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="111"/>
         <source>The ingredient preferences file was damaged and had no backup.
 
 It was moved to:
@@ -3967,19 +3945,19 @@ Il a été déplacé vers :
 Les favoris et les marques masqué et possédé repartent vides ; le fichier conservé contient les anciens.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="114"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="115"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
         <translation>Le fichier des préférences d&apos;ingrédients est endommagé et n&apos;a pas pu être mis de côté.
 Les favoris et les marques masqué et possédé repartent vides pour cette session.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>Ingredient load failed</source>
         <translation>Échec du chargement des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="237"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -5085,17 +5063,22 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 <context>
     <name>DataFileRecovery</name>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
+        <source>What does not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
         <source>The copy put in its place was saved on %1.</source>
         <translation>La copie mise à sa place a été enregistrée le %1.</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="258"/>
         <source>Data file not read</source>
         <translation>Fichier de données non lu</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="260"/>
         <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
         <translation>Il a été laissé tel quel. Ses données ne sont pas affichées et rien n&apos;est enregistré par-dessus le fichier pendant cette session.</translation>
     </message>
@@ -5228,52 +5211,92 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Impossible de lire %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 est endommagé : Quorvane ne peut pas lire son contenu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <source>%1 is damaged: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Certaines entrées de %1 ne concordent pas ; le reste du fichier est utilisé.</translation>
     </message>
     <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
+        <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
+        <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
+        <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <source>its text is broken inside, as by an edit by hand or a disk error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
+        <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Error: %1</source>
         <translation>Erreur : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Warning: %1</source>
         <translation>Avertissement : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="231"/>
         <source>File: %1</source>
         <translation>Fichier : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="233"/>
         <source>What you can do: %1</source>
         <translation>Ce que vous pouvez faire : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="238"/>
         <source>No problems were found.</source>
         <translation>Aucun problème n&apos;a été trouvé.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
         <source>Checks passed: %1</source>
         <translation>Contrôles réussis : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
         <source>Notes: %1</source>
         <translation>Remarques : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
         <source>Technical details</source>
         <translation>Détails techniques</translation>
     </message>
@@ -5535,73 +5558,55 @@ Fichier : %2</translation>
 <context>
     <name>DoughHardnessPredictor</name>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Soft</source>
         <translation>Très tendre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Easy</source>
         <translation>Très facile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Soft boilie</source>
-        <translation>Bouillette tendre</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Soft</source>
         <translation>Tendre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Medium soft</source>
-        <translation>Mi-tendre</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Firm</source>
         <translation>Ferme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Harder to roll</source>
         <translation>Plus difficile à rouler</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Hard</source>
         <translation>Dur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Difficult rolling</source>
         <translation>Roulage difficile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Very Hard</source>
         <translation>Très dur</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
-        <source>Rock hard</source>
-        <translation>Dure comme la pierre</translation>
     </message>
 </context>
 <context>
@@ -5987,84 +5992,69 @@ Fichier : %2</translation>
 <context>
     <name>FishingPerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Very High</source>
         <translation>Très élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Slow</source>
-        <translation>Lente</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Very Long</source>
         <translation>Très longue</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Long</source>
         <translation>Longue</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Short</source>
         <translation>Courte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Excellent</source>
         <translation>Excellent</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Good</source>
         <translation>Bon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Limited</source>
         <translation>Limitée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Poor</source>
         <translation>Médiocre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Strong</source>
         <translation>Fort</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Weak</source>
         <translation>Faible</translation>
     </message>
@@ -6592,7 +6582,7 @@ Fichier : %2</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="341"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Aucun système fonctionnel évalué n&apos;est disponible pour cette recette.</translation>
     </message>
@@ -6603,22 +6593,22 @@ Fichier : %2</translation>
         <translation>Effets entre systèmes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="284"/>
         <source>Evidence completeness: %1%</source>
         <translation>Complétude des preuves : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Strongest: %1</source>
         <translation>Le plus fort : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>Limited: %1</source>
         <translation>Limité : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="339"/>
         <source>Conflict: %1</source>
         <translation>Conflit : %1</translation>
     </message>
@@ -14868,6 +14858,14 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
 </context>
 <context>
+    <name>IngredientCatalogFile</name>
+    <message>
+        <location filename="../src/catalog/IngredientCatalogFile.cpp" line="316"/>
+        <source>Ingredient</source>
+        <translation>Ingrédient</translation>
+    </message>
+</context>
+<context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
@@ -16139,7 +16137,7 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="236"/>
         <source>Experimental</source>
         <translation>Expérimental</translation>
     </message>
@@ -16419,62 +16417,62 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
         <translation>Faites bouillir un peu plus longtemps quand le mix est riche en sucre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="50"/>
         <source>Very low</source>
         <translation>Très faible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="247"/>
         <source>Missing partner</source>
         <translation>Partenaire manquant</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Evidence confidence</source>
         <translation>Confiance des preuves</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Aucune relation évaluée entre ingrédients n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="263"/>
         <source>Active: %1</source>
         <translation>Actives : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Partial: %1</source>
         <translation>Partielles : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="265"/>
         <source>Conflict: %1</source>
         <translation>Conflit : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="266"/>
         <source>Experimental: %1</source>
         <translation>Expérimentales : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="268"/>
         <source>Top interactions</source>
         <translation>Principales interactions</translation>
     </message>
@@ -16950,9 +16948,14 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="86"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Le fichier des préférences d&apos;ingrédients est endommagé.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
+        <source>The marks of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16963,12 +16966,12 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
         <translation>Le fichier %1 dépasse %2 et n&apos;a pas été lu.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="121"/>
+        <location filename="../src/platform/InputLimits.cpp" line="116"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Le fichier imbrique ses données sur plus de %1 niveaux.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="129"/>
+        <location filename="../src/platform/InputLimits.cpp" line="124"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Le fichier contient un caractère de contrôle dans un texte à l&apos;octet %1, ce que JSON n&apos;autorise pas.</translation>
     </message>
@@ -17413,25 +17416,26 @@ Coverage status: %2</source>
 <context>
     <name>InsightsKnowledgeCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="102"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="202"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="177"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="193"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="183"/>
+        <source>Share of the recipe&apos;s functional influence (all lines: 100%):</source>
         <translation>Part de l&apos;influence fonctionnelle de la recette (toutes les lignes : 100%) :</translation>
     </message>
 </context>
@@ -17511,20 +17515,20 @@ Coverage status: %2</source>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
@@ -17540,7 +17544,7 @@ Coverage status: %2</source>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
@@ -17555,103 +17559,103 @@ Coverage status: %2</source>
         <translation>%1 (échelle des esches)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
         <source>%1, but %2</source>
         <translation>%1, mais %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Cet appât a une matrice relativement fermée. L&apos;eau circule peu dans l&apos;appât, les signaux solubles peuvent donc sortir plus lentement. Cela peut améliorer la durabilité mais réduire l&apos;activation rapide.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Cet appât a une matrice équilibrée. Elle devrait permettre une circulation d&apos;eau modérée et une libération régulière du signal tout en gardant assez de structure pour une pêche normale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Cet appât a une matrice ouverte. L&apos;eau entre plus facilement et emporte plus vite les signaux solubles. Cela peut améliorer l&apos;activation et l&apos;attraction, mais l&apos;appât peut se désagréger plus tôt si la liaison est trop faible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Bien que la matrice soit assez fermée, la recette contient assez d&apos;ingrédients solubles/diffusants pour libérer de l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>L&apos;appât est ferme, mais la structure interne semble assez ouverte pour une circulation maîtrisée du signal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Surveillez la durabilité : une structure très ouverte avec une faible liaison peut ramollir plus vite.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Une forte teneur en huile peut sceller en partie la surface et ralentir la circulation de l&apos;eau par temps froid.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
         <source>Protein Sources</source>
         <translation>Sources de protéines</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
         <source>Binders</source>
         <translation>Liants</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
         <source>Cereals / Fillers</source>
         <translation>Céréales / charges</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
         <source>Birdfoods</source>
         <translation>Pâtées pour oiseaux</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
         <source>Dry Soluble Attractors</source>
         <translation>Attractants solubles secs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
         <source>Fibers</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
         <source>Additives</source>
         <translation>Additifs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
         <source>Fat &amp; Oil</source>
         <translation>Graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
@@ -17699,117 +17703,117 @@ Coverage status: %2</source>
         <translation>Augmenter les quantités :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>Le mix sec du résultat pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>Le mix sec du résultat pèse %1 g, soit %2 g en dessous d&apos;un kilogramme.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>Le mix sec de la recette était le même : l&apos;optimiseur garde le total qu&apos;il a reçu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="150"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>L&apos;optimiseur a modifié des lignes isolées (la recette avait %1 g) sans ramener les autres à l&apos;échelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="153"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>Les scores sont calculés sur le mix ramené à 1000 g ; ramenez les lignes sèches à 1000 g après l&apos;application, sinon un lot de fabrication ne sera pas ce qu&apos;ils décrivent.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Free water remains too high</source>
         <translation>L&apos;eau libre reste trop élevée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimisation trouvée, mais elle ne peut pas encore être appliquée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Missing ingredients:</source>
         <translation>Ingrédients manquants :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Add to inventory to apply.</source>
         <translation>Ajoutez-les au stock pour appliquer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="247"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Ajoutés au stock avec 0 g en stock :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="250"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Saisissez le stock acheté dans Mon stock avant de préparer un lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="257"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="261"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Ajoutez les ingrédients manquants avant d&apos;appliquer cette optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="265"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Cette optimisation ne peut pas encore être appliquée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="268"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Appliquer est désactivé car des ingrédients requis manquent.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="284"/>
         <source>Performance score</source>
         <translation>Score de performance</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Recipe Quality Index</source>
         <translation>Indice de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="286"/>
         <source>No performance optimization selected.</source>
         <translation>Aucune optimisation des performances sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="287"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Le soutien à la conservation sera appliqué sans réduire le %1 affiché.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Utilisez la colonne Profil de conservation pour examiner les ajouts liés à la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="290"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="293"/>
         <source>unchanged</source>
         <translation>inchangé</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="310"/>
         <source>No improvement found.
 
 </source>
@@ -17818,7 +17822,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="312"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -17827,7 +17831,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Optimization successful
 
 </source>
@@ -17836,7 +17840,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Minor improvement found
 
 </source>
@@ -17845,18 +17849,18 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Score initial de qualité de la recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="340"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -17865,12 +17869,12 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="342"/>
         <source>Carp Attraction</source>
         <translation>Attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -17879,14 +17883,14 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Score de longue conservation : %1 -&gt; %2 (amélioration : %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="357"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -17897,233 +17901,233 @@ Après : %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Cette conversion améliore la stabilité au stockage mais peut réduire la qualité normale de l&apos;appât.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="364"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Aucune amélioration notable trouvée.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="371"/>
         <source>Why nothing was found:</source>
         <translation>Pourquoi rien n&apos;a été trouvé :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="377"/>
         <source>Why this improves your bait:</source>
         <translation>Pourquoi cela améliore votre appât :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="379"/>
         <source>No major structural changes detected</source>
         <translation>Aucune modification structurelle importante détectée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversion longue conservation appliquée.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Eau libre réduite et système de conservation ajouté.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Système de conservation ajouté, mais l&apos;eau libre n&apos;a pas été réduite.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="399"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Aucune correction complète de longue conservation trouvée
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="414"/>
         <source>Suggestions:</source>
         <translation>Suggestions :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="420"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>La variation de score affichée vient uniquement du profil d&apos;objectif. Les modifications de conservation sont affichées à part.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="531"/>
         <source>Preservation Target</source>
         <translation>Cible de conservation</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="533"/>
         <source>Target: %1</source>
         <translation>Cible : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="442"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base liquide pour la cible de conservation :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Liquides fonctionnels : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arômes : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Huiles : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Œufs liquides : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="454"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG existant : %1 ml/kg déjà présent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base cible totale : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
         <source>Current recipe preservation:</source>
         <translation>Conservation actuelle de la recette :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="462"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propylène glycol : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbate de potassium : %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="469"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sel : %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="465"/>
         <source>Target dose:</source>
         <translation>Dose cible :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propylène glycol : %1 ml/kg (%2% du liquide)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>Preservation target already met.</source>
         <translation>Cible de conservation déjà atteinte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Aucun ingrédient de conservation supplémentaire nécessaire.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="475"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propylène glycol : +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="477"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbate de potassium : +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="479"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sel : +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="481"/>
         <source>Planned preservation additions:</source>
         <translation>Ajouts de conservation prévus :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="490"/>
         <source>PG replacement plan:</source>
         <translation>Plan de remplacement par le PG :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="492"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="494"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Hausse nette du liquide : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="498"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="501"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Remarque : le propylène glycol augmente la phase liquide et peut influer sur la flottabilité du pop-up. Vérifiez à nouveau les performances du pop-up après application.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="505"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Remarque : le propylène glycol peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez à nouveau le comportement du wafter après application.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="516"/>
         <source>No preservation target selected.</source>
         <translation>Aucune cible de conservation sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="542"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Le profil de conservation n&apos;agit que sur la durée de conservation. L&apos;indice de qualité de la recette / les performances restent séparés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="544"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>La variation de l&apos;indice de qualité de la recette dans la colonne de gauche ne reflète que le profil d&apos;objectif sélectionné.</translation>
     </message>
@@ -19946,164 +19950,174 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Le fichier CSV est trop volumineux pour être importé (plus de %1 Mio).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossible d&apos;ouvrir le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Qty</source>
         <translation>Qté</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Aucune ligne d’inventaire n’a été trouvée. Un fichier CSV est lu comme l’export propre de QVN (une ligne d’en-tête nommant « Ingrédient » et « Quantité », dans n’importe quel ordre, séparée par des virgules ou des points-virgules) ou comme des lignes d’index (index du catalogue, quantité, unité, coût par unité, minimum, notes).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Price per kg</source>
         <translation>Prix par kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min Stock</source>
         <translation>Stock minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Website</source>
         <translation>Site web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
         <source>column %1 “%2”</source>
         <translation>colonne %1 « %2 »</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Items</source>
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
         <source>Low stock items</source>
         <translation>Articles en stock bas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
         <source>Total value</source>
         <translation>Valeur totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Aucune colonne de quantité n’a été trouvée : la ligne d’en-tête doit avoir une colonne nommée « %1 » ou « %2 ».</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>row %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>ligne %1 : %2 (%3 : formule « %4 » sans valeur enregistrée)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
         <source>Unsupported file type.</source>
         <translation>Type de fichier non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Ligne d&apos;en-tête introuvable. Colonne A attendue = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20114,122 +20128,122 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>ligne %1 : %2 (%3 : « %4 »)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>quantity</source>
         <translation>quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
         <source>cost</source>
         <translation>coût</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 dans le fichier, %3 %4 conservés : l’article est compté par ses lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
         <source>supplier %1 → %2</source>
         <translation>fournisseur %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
         <source>website %1 → %2</source>
         <translation>site web %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>note %1 → %2</source>
         <translation>note %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
         <source>no longer example stock</source>
         <translation>n’est plus du stock d’exemple</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Articles comptés par leurs lots, quantité conservée : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Fusionner ajoute et met à jour des articles ; tous les autres articles restent tels quels.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>New items: %1</source>
         <translation>Nouveaux articles : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
         <source>%1 per %2</source>
         <translation>%1 par %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nouveau : %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
         <source>cost %1 → %2</source>
         <translation>coût %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>Updated items: %1</source>
         <translation>Articles mis à jour : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
         <source>Unchanged items: %1</source>
         <translation>Articles inchangés : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Les quantités prennent les valeurs du fichier ; elles ne s’ajoutent pas au stock.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… et %n autre (voir les détails)</numerusform>
@@ -20237,12 +20251,12 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
         <source>Not read: %1.</source>
         <translation>Non lu : %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Remplacer retire aussi l&apos;article (%n) que le fichier ne mentionne pas, après avoir enregistré une copie du stock.</numerusform>
@@ -20250,29 +20264,29 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Remplacer ne retirerait rien : le fichier mentionne chaque article.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
         <source>A replace removes:
 %1</source>
         <translation>Un remplacement supprime :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Le fichier liste chaque article tel que le stock le contient ; rien n’a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Le fichier liste chaque article tel que le stock le contient, et les articles suivis par lot conservent la quantité que comptent leurs lots ; rien n’a été modifié.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… et %n autre</numerusform>
@@ -20280,7 +20294,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20291,7 +20305,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20308,7 +20322,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20319,7 +20333,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20330,7 +20344,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20341,7 +20355,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20450,17 +20464,17 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         <translation>Lot introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="344"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Lot périmé — signalé pour attention ; pas automatiquement inutilisable.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="346"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>Suggestion FIFO (réception la plus ancienne).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="348"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>Suggestion FEFO (péremption connue la plus proche).</translation>
     </message>
@@ -21022,237 +21036,237 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Importer le stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="819"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nom de l&apos;ingrédient lié au catalogue.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Quantity currently in stock.</source>
         <translation>Quantité actuellement en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Coût par unité choisie (gramme ou kilogramme).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valeur du stock d&apos;après la quantité et le coût actuels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Quantité minimale — en dessous, le stock est considéré comme bas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Le site web du fournisseur, ouvert d&apos;un clic. Les vérifications de prix ne le lisent pas : liez la page du produit dans Veille des prix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="69"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>L&apos;état de la vérification de prix de la page produit liée dans Veille des prix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>About My Inventory</source>
         <translation>À propos de Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notes sur l&apos;ingrédient sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Search…</source>
         <translation>Rechercher…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <source>Primary category</source>
         <translation>Catégorie principale</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <source>Secondary category</source>
         <translation>Catégorie secondaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <source>Remove example stock</source>
         <translation>Retirer le stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Gérer les lots</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Transaction History</source>
         <translation>Historique des transactions</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
         <source>Items:</source>
         <translation>Articles :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Low stock:</source>
         <translation>Stock bas :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Total value:</source>
         <translation>Valeur totale :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Bascule entre le coût par unité de base (g ou ml) et par 1000 unités (kg ou L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lots, péremptions et mouvements de stock de l&apos;ingrédient sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Chaque modification de stock enregistrée, la plus récente en premier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtrer le stock par catégorie principale d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="524"/>
         <source>Open supplier website</source>
         <translation>Ouvrir le site du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="674"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Retirer les articles de stock sélectionnés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
         <source>Select an inventory row to remove.</source>
         <translation>Sélectionnez une ligne de stock à retirer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="745"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrédient suivi par lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="747"/>
         <source>Manual correction</source>
         <translation>Correction manuelle</translation>
     </message>
@@ -21284,7 +21298,7 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Sélectionnez d&apos;abord un ingrédient du stock.</translation>
@@ -21881,78 +21895,143 @@ Ctrl+Z → annuler le dernier retrait</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="80"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Cet article n’est plus dans le stock.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="88"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>La valeur doit être un nombre ; la valeur précédente est conservée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="250"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Un coût ne peut pas être inférieur à zéro ; la valeur précédente est conservée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="260"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Une quantité minimale ne peut pas être inférieure à zéro ; la valeur précédente est conservée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="357"/>
         <source>Remove example stock</source>
         <translation>Retirer le stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="434"/>
         <source>Ingredient identity is missing.</source>
         <translation>L&apos;identité de l&apos;ingrédient est manquante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="438"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Un ID d&apos;ingrédient stable est requis pour les liens de prix fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="441"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>L&apos;ingrédient n&apos;est pas dans le stock.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="466"/>
         <source>Apply Price</source>
         <translation>Appliquer le prix</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="544"/>
         <source>There is no inventory to export.</source>
         <translation>Il n&apos;y a aucun stock à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="552"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="561"/>
         <source>Could not write the Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="586"/>
         <source>Could not open Excel file.</source>
         <translation>Impossible d&apos;ouvrir le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="611"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>La copie du stock n&apos;a pas pu être enregistrée sous %1 ; rien n&apos;a donc été remplacé.</translation>
     </message>
     <message>
-        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 est tenu en lots : son stock reste évalué au coût de ses lots, %2, auquel le prochain lot de fabrication le prélève. Le prix de la boutique %3 est celui de la prochaine réception : saisissez-le avec ce lot.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonRecordShape</name>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
+        <source>a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
+        <source>a group of fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
+        <source>%1 %2 (%3)</source>
+        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
+        <source>%1: the field &quot;%2&quot; does not hold %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
+        <source>%1, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
+        <source>%1, &quot;%2&quot; entry %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
+        <source>%1 is not a group of fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
+        <source>%1 is not a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -22376,22 +22455,42 @@ Liquides avec repli : %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
+        <source>Supplier prices of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Le fichier des lots de stock %1 ne contient pas d&apos;objet JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
+        <source>The lot file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
+        <source>Lot</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
+        <source>Stock history entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Le fichier des prix fournisseurs %1 est vide.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="236"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Le fichier des prix fournisseurs %1 ne contient pas d&apos;objet JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="243"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Le fichier des prix fournisseurs %1 ne contient aucun prix fournisseur.</translation>
     </message>
@@ -22567,13 +22666,13 @@ Liquides avec repli : %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23210,42 +23309,42 @@ Choose the logo again in the Label Editor.</source>
 Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="66"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>La v%1 de « %2 » est verrouillée (validée pour la production) et reste telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="69"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>La recette optimisée sera enregistrée comme nouvelle version, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Appliquer la recette optimisée à la v%1 de « %2 » ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Ses lignes sont remplacées. Créez plutôt une nouvelle version pour garder la v%1 telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
         <source>Apply to v%1</source>
         <translation>Appliquer à la v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Appliquée à la v%1 de « %2 ».</translation>
     </message>
@@ -23281,29 +23380,29 @@ Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="32"/>
         <source>The export folder could not be created.</source>
         <translation>Le dossier d&apos;export n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="53"/>
         <source>Export completed successfully.</source>
         <translation>Export terminé avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="54"/>
         <source>Saved to:
 %1</source>
         <translation>Enregistré dans :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="66"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23318,29 +23417,29 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="125"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="135"/>
         <source>Import Failed</source>
         <translation>Échec de l&apos;import</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="136"/>
         <source>The selected file could not be imported.</source>
         <translation>Le fichier sélectionné n&apos;a pas pu être importé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="134"/>
         <source>Existing data was not changed.</source>
         <translation>Les données existantes n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="138"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Vérifiez que le fichier est dans un format pris en charge et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="140"/>
         <source>Managed file:
 %1</source>
         <translation>Fichier géré :
@@ -26266,6 +26365,24 @@ Source de la cible : %6
     </message>
 </context>
 <context>
+    <name>NumericDelegate</name>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
+        <source>%1 is below %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
+        <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptimizationPlanner</name>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
@@ -26835,12 +26952,12 @@ Source de la cible : %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
         <source>Recipes recovered</source>
         <translation>Recettes récupérées</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26853,12 +26970,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
         <source>Recipes not recovered</source>
         <translation>Recettes non récupérées</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26871,7 +26988,7 @@ Le fichier endommagé a été déplacé vers :
 Mes recettes repart vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="70"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26884,19 +27001,19 @@ Le fichier endommagé a été déplacé vers :
 Mes recettes repart vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>La sauvegarde automatique des recettes est endommagée et n&apos;a pas pu être mise de côté.
 L&apos;enregistrement automatique de Mes recettes est suspendu pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratoire de recettes récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26909,12 +27026,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratoire de recettes non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26927,7 +27044,7 @@ Le fichier endommagé a été déplacé vers :
 Le laboratoire repart vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26940,19 +27057,19 @@ Le fichier endommagé a été déplacé vers :
 Le laboratoire repart vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>La sauvegarde automatique du laboratoire de recettes est endommagée et n&apos;a pas pu être mise de côté.
 L&apos;enregistrement automatique du laboratoire est suspendu pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Inventory recovered</source>
         <translation>Stock récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -26965,12 +27082,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Inventory not recovered</source>
         <translation>Stock non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26983,7 +27100,7 @@ Il a été déplacé vers :
 Le stock repart vide ; votre stock est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -26996,19 +27113,19 @@ Il a été déplacé vers :
 Le stock repart vide ; votre stock est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas pu être mis de côté.
 Le stock n&apos;est pas enregistré pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Inventory lots recovered</source>
         <translation>Lots de stock récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27021,12 +27138,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory lots not recovered</source>
         <translation>Lots de stock non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27039,7 +27156,7 @@ Il a été déplacé vers :
 Les lots et le registre de stock repartent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27052,19 +27169,19 @@ Il a été déplacé vers :
 Les lots et le registre de stock repartent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas pu être mis de côté.
 Les lots ne sont pas enregistrés pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>Supplier prices recovered</source>
         <translation>Prix fournisseurs récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27077,12 +27194,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Supplier prices not recovered</source>
         <translation>Prix fournisseurs non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27095,7 +27212,7 @@ Il a été déplacé vers :
 L&apos;historique des prix repart vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27108,19 +27225,19 @@ Il a été déplacé vers :
 L&apos;historique des prix repart vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas pu être mis de côté.
 Les prix ne sont pas enregistrés pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>Recipes layout recovered</source>
         <translation>Disposition des recettes récupérée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27133,12 +27250,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Recipes layout reset</source>
         <translation>Disposition des recettes réinitialisée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27151,7 +27268,7 @@ Il a été déplacé vers :
 Les panneaux Recettes démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27164,50 +27281,55 @@ Il a été déplacé vers :
 Les panneaux Recettes démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Le fichier de disposition de l&apos;espace Recettes est endommagé et n&apos;a pas pu être mis de côté. Les panneaux démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="270"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="271"/>
         <source>The folder %1 could not be created.</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="277"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="278"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1 : rien ne peut en être copié ; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Ces fichiers n&apos;ont pas pu être copiés dans %1 :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="455"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="465"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="606"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
+        <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="788"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des paramètres est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="646"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="688"/>
         <source>The platform settings store could not be written.</source>
         <translation>Le magasin de paramètres du système n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="746"/>
         <source>Inventory rows not matched</source>
         <translation>Lignes de stock sans correspondance</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="747"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27376,14 +27498,14 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
         <translation>Un fichier de données que le lot de fabrication modifierait est endommagé et a été laissé tel quel ; le lot n&apos;a donc pas pu être enregistré en entier. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="780"/>
         <source>There are no settings to save.</source>
         <translation>Aucun paramètre à enregistrer.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="784"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
@@ -27398,22 +27520,22 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
         <translation>Impossible d&apos;enregistrer « %1 » : %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="846"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="798"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="851"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="922"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="982"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1049"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1112"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>L&apos;enregistrement automatique est suspendu car le fichier endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
@@ -28062,7 +28184,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Conversion des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="721"/>
         <source>Checking price…</source>
         <translation>Vérification du prix…</translation>
     </message>
@@ -28070,126 +28192,120 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>PriceIntelligenceDialogModel</name>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="74"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
         <translation>Le prix du fournisseur est en %1, alors que votre stock QVN utilise %2. Aucune conversion de prix n&apos;est effectuée automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="99"/>
         <source>A price check is in progress.</source>
         <translation>Une vérification des prix est en cours.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="105"/>
         <source>Package size is required.</source>
         <translation>La taille du conditionnement est obligatoire.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="108"/>
         <source>Enter a package size before applying.</source>
         <translation>Saisissez une taille de conditionnement avant d&apos;appliquer.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="110"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>L&apos;unité du conditionnement ne correspond pas à la famille d&apos;unités de cet ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="112"/>
         <source>Cannot normalize package price.</source>
         <translation>Impossible de normaliser le prix du conditionnement.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Confirm the supplier currency before applying.</source>
         <translation>Confirmez la devise du fournisseur avant d&apos;appliquer.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>This package is currently unavailable.</source>
         <translation>Ce conditionnement est actuellement indisponible.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="154"/>
         <source>Apply supplier price?</source>
         <translation>Appliquer le prix du fournisseur ?</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="157"/>
         <source>Supplier: %1</source>
         <translation>Fournisseur : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
         <source>Product: %1</source>
         <translation>Produit : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="163"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="166"/>
         <source>Package: %1</source>
         <translation>Conditionnement : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>Variant: %1</source>
         <translation>Variante : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="173"/>
         <source>Supplier price: %1</source>
         <translation>Prix fournisseur : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="175"/>
         <source>Normalized: %1/%2</source>
         <translation>Normalisé : %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="180"/>
         <source>Current Inventory cost: %1/%2</source>
         <translation>Coût actuel en stock : %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="182"/>
         <source>New Inventory cost: %1/%2</source>
         <translation>Nouveau coût en stock : %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="189"/>
         <source>Difference: %1%</source>
         <translation>Différence : %1%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="191"/>
         <source>Source: Manual entry</source>
         <translation>Source : saisie manuelle</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="228"/>
         <source> (unavailable)</source>
         <translation> (indisponible)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="231"/>
         <source> (stock unknown)</source>
         <translation> (stock inconnu)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="250"/>
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="252"/>
         <source>Applied</source>
         <translation>Appliqué</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>Le prix n&apos;a pas pu être déterminé automatiquement. (%1)</translation>
     </message>
 </context>
 <context>
@@ -28364,69 +28480,119 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Le prix n&apos;a pas pu être déterminé automatiquement.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
+        <source>The shop answered: page not found (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
+        <source>The shop answered: the page was removed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
+        <source>The shop answered: access refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="325"/>
+        <source>The shop answered: too many requests, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <source>The shop answered: server error, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
+        <source>The shop answered with an error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
+        <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
+        <source>%1 Only addresses starting with http:// or https:// are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
+        <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="364"/>
         <source>Supplier: %1</source>
         <translation>Fournisseur : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="273"/>
         <source>Product: %1</source>
         <translation>Produit : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="237"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="276"/>
         <source>%1 additional supplier links</source>
         <translation>%1 liens fournisseur supplémentaires</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="242"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="305"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="281"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="344"/>
         <source>Status: %1</source>
         <translation>État : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="346"/>
         <source>Last checked: %1</source>
         <translation>Dernière vérification : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="308"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="347"/>
         <source>Checked: %1</source>
         <translation>Vérifié : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="311"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="350"/>
         <source>Supplier price: %1</source>
         <translation>Prix fournisseur : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="352"/>
         <source>Normalized: %1</source>
         <translation>Normalisé : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="316"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="355"/>
         <source>Current Inventory cost: %1</source>
         <translation>Coût actuel du stock : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="359"/>
         <source>Difference: %1%2%</source>
         <translation>Écart : %1%2%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="326"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="365"/>
         <source>Inventory: %1</source>
         <translation>Stock : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="327"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="366"/>
         <source>Automatic currency conversion is not performed.</source>
         <translation>Aucune conversion de devise automatique n&apos;est effectuée.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Le prix n&apos;a pas pu être déterminé automatiquement. (%1)</translation>
     </message>
@@ -28434,67 +28600,67 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>PriceIntelligenceWorkbench</name>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="99"/>
         <source>Not comparable</source>
         <translation>Non comparable</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="101"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (prix le plus bas connu)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="107"/>
         <source>Not detected</source>
         <translation>Non détecté</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="108"/>
         <source>Never</source>
         <translation>Jamais</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="109"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="122"/>
         <source>No price history yet.</source>
         <translation>Aucun historique des prix pour l&apos;instant.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="137"/>
         <source>Checked: %1</source>
         <translation>Vérifié : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="178"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Un prix a été détecté, mais la devise du marchand n&apos;a pas pu être déterminée de façon fiable. Ne choisissez la devise que si vous pouvez la confirmer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
         <source>Select currency</source>
         <translation>Choisir la devise</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="182"/>
         <source>currency could not be determined</source>
         <translation>la devise n&apos;a pas pu être déterminée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
         <source>currency</source>
         <translation>devise</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="335"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Maximum de %1 liens fournisseur par ingrédient atteint.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="369"/>
         <source>Could not add supplier link.</source>
         <translation>Impossible d&apos;ajouter le lien fournisseur.</translation>
     </message>
@@ -28504,32 +28670,32 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>L&apos;URL du produit est requise pour vérifier le prix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="109"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ce produit propose plusieurs conditionnements. Sélectionnez celui que vous souhaitez utiliser.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="110"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prix trouvé. Vérifiez-le puis choisissez Appliquer le prix pour mettre à jour le stock.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="164"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>L&apos;unité du conditionnement ne correspond pas à la famille d&apos;unités de cet ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="166"/>
         <source>Package size is required.</source>
         <translation>La taille du conditionnement est obligatoire.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="168"/>
         <source>Cannot normalize package price.</source>
         <translation>Impossible de normaliser le prix du conditionnement.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="172"/>
         <source>This package is currently unavailable.</source>
         <translation>Ce conditionnement est actuellement indisponible.</translation>
     </message>
@@ -29329,20 +29495,16 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
-    <message>
-        <source>%1: %2 ml</source>
-        <translation>%1 : %2 ml</translation>
-    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
         <source>Production log recovered</source>
         <translation>Journal de production récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29353,12 +29515,12 @@ La sauvegarde la plus récente a été restaurée.
 Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Production log not recovered</source>
         <translation>Journal de production non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29369,7 +29531,7 @@ Le fichier endommagé a été déplacé vers « %1 ».
 Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29380,19 +29542,24 @@ Le fichier endommagé a été déplacé vers « %1 ».
 Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas pu être mis de côté.
 Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>The production log file is damaged.</source>
         <translation>Le fichier du journal de production est endommagé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <source>Production record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
         <source>Could not open the production log: %1</source>
         <translation>Impossible d&apos;ouvrir le journal de production : %1</translation>
     </message>
@@ -29826,143 +29993,133 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
         <translation>Rendement %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (pesé)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (estimé)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Aucun enregistrement de production.
 Les lots validés avec Valider le lot de fabrication apparaîtront ici.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Aucun enregistrement de production correspondant.
 Modifiez les filtres ou la période.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Données historiques d&apos;esche indisponibles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Sélectionnez une production pour voir la performance de l&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
         <source>Hookbait performance not recorded</source>
         <translation>Performance de l&apos;esche non enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Non enregistrée pour cet ancien lot de fabrication. Provenance : données historiques indisponibles.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>Weak</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
         <source>Strong</source>
         <translation>Fort</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
         <source>Informational</source>
         <translation>Informatif</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
         <source>Within target</source>
         <translation>Dans la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Below target</source>
         <translation>Sous la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Above target</source>
         <translation>Au-dessus de la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Informational prediction</source>
         <translation>Prévision indicative</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Provenance : figée à la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendance à flotter : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Preuves physiques : explicites %1 · estimées %2 · manquantes %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Target source: %1</source>
         <translation>Source de la cible : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Prévision qualitative. Le poids de l&apos;hameçon et le diamètre de l&apos;appât ne sont pas modélisés.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · portance %2 · confiance %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Performance de l&apos;esche (figée à la validation du lot de fabrication)
@@ -30208,7 +30365,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
@@ -30268,114 +30425,114 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <translation>Code de contrôle de la recette figée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="61"/>
         <source>Frozen recipe evidence (read-only)</source>
         <translation>Preuves de recette figées (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Batch size</source>
         <translation>Taille du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Items</source>
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Process observations</source>
         <translation>Observations du procédé</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="67"/>
         <source>No process observations recorded (valid legacy absence).</source>
         <translation>Aucune observation du procédé enregistrée (absence valide pour les données anciennes).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="70"/>
         <source>Eggs used</source>
         <translation>Œufs utilisés</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Liquid total</source>
         <translation>Total des liquides</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Extra water</source>
         <translation>Eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Finished mass</source>
         <translation>Masse finie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Waste mass</source>
         <translation>Masse de déchets</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Final moisture</source>
         <translation>Humidité finale</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Cooking duration</source>
         <translation>Durée de cuisson</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Drying duration</source>
         <translation>Durée de séchage</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="79"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking method</source>
         <translation>Méthode de cuisson</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="81"/>
         <source>Updated</source>
         <translation>Mis à jour</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="83"/>
         <source>Lot and supplier evidence</source>
         <translation>Preuves sur les lots et fournisseurs</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="88"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="357"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="90"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="96"/>
         <source>final moisture</source>
         <translation>humidité finale</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="98"/>
         <source>finished mass</source>
         <translation>masse finie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="100"/>
         <source>waste</source>
         <translation>déchets</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="102"/>
         <source>Missing evidence summary</source>
         <translation>Récapitulatif des preuves manquantes</translation>
     </message>
@@ -30718,10 +30875,12 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
 <context>
     <name>ProductionOutcome</name>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (weighed)</source>
         <translation>%1 (pesé)</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (estimated)</source>
         <translation>%1 (estimé)</translation>
     </message>
@@ -30900,7 +31059,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
 <context>
     <name>ProductionSheetPrinter</name>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="111"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Impossible de créer la fiche de production PDF.</translation>
     </message>
@@ -31405,207 +31564,202 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Very Low</source>
         <translation>Très faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very High</source>
         <translation>Très élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Very Soft</source>
         <translation>Très tendre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Soft</source>
         <translation>Tendre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Firm</source>
         <translation>Ferme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Hard</source>
         <translation>Dur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Very Hard</source>
         <translation>Très dur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Bouillette d&apos;amorçage normale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
         <source>Durable Hookbait</source>
         <translation>Esche durable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
         <source>Fast Release</source>
         <translation>Libération rapide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>Below preferred range</source>
         <translation>Sous la plage préférée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>%1: Below preferred range</source>
         <translation>%1 : sous la plage préférée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>Within preferred range</source>
         <translation>Dans la plage préférée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>%1: Within preferred range</source>
         <translation>%1 : dans la plage préférée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>Above preferred range</source>
         <translation>Au-dessus de la plage préférée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>%1: Above preferred range</source>
         <translation>%1 : au-dessus de la plage préférée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
         <source>Target depends on bait objective</source>
         <translation>La cible dépend de l&apos;objectif de l&apos;appât</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
         <source>Preferred range not yet calibrated</source>
         <translation>Plage préférée pas encore calibrée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="207"/>
         <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
         <translation>Au-dessus de la plage préférée pour une bouillette d&apos;amorçage normale — déjà fort pour cette cible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
         <source>Above preferred range for Durable Hookbait — already strong for this target</source>
         <translation>Au-dessus de la plage préférée pour une esche durable — déjà fort pour cette cible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
         <source>Above preferred range for Fast Release — already strong for this target</source>
         <translation>Au-dessus de la plage préférée pour une libération rapide — déjà fort pour cette cible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Au-dessus de la plage préférée — déjà fort pour cette cible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="222"/>
         <source>Preferred range for Normal Food Boilie: %1–%2</source>
         <translation>Plage préférée pour une bouillette d&apos;amorçage normale : %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
         <source>Preferred range for Durable Hookbait: %1–%2</source>
         <translation>Plage préférée pour une esche durable : %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
         <source>Preferred range for Fast Release: %1–%2</source>
         <translation>Plage préférée pour une libération rapide : %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="263"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Indique la fermeté de l&apos;appât après la prise. Des valeurs plus élevées signifient un appât plus dur, pas forcément de meilleures performances. La dureté n&apos;est pas la liaison ; la prise à la chaleur et le comportement de la matrice sont évalués séparément.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Indique la cohésion de la matrice. Des valeurs plus élevées signifient un appât plus lié, pas automatiquement meilleur. Une liaison très élevée ne signifie pas automatiquement une structure ou une dureté maximales.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Indique la fermeture structurelle de la matrice de l&apos;appât. Des valeurs plus élevées signifient une structure plus forte / plus fermée, pas une note de qualité. La structure combine liaison, dureté, densité, absorption d&apos;eau et fermeture de la matrice — ce n&apos;est pas une somme des forces des liants.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="277"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Indique le potentiel soluble / de libération. Des valeurs plus élevées signifient plus de potentiel de libération. Le niveau préféré dépend de l&apos;objectif de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="281"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Indique la sortie prévue de matière mobile à travers la matrice de l&apos;appât. Des valeurs plus élevées signifient une libération plus rapide ou plus importante.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="285"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>La charge en graisses et huiles mesure la pression lipidique de la formule à partir du mix sec (huiles/graisses propres des farines et poudres, plus les huiles ajoutées). C&apos;est un bilan différent du % de matières grasses nutritionnelles des cartes Mix sec ou Appât fini. Les recommandations d&apos;intensité utilisent la charge en huile, pas le seul % de matières grasses. Des valeurs plus élevées signifient plus de pression lipidique, pas automatiquement de meilleures performances.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="291"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="298"/>
         <source>Target depends on bait objective.</source>
         <translation>La cible dépend de l&apos;objectif de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="301"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Plage préférée pas encore calibrée pour ce type d&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="305"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Au-dessus de la plage préférée signifie plus fort que la cible actuelle de l&apos;appât — pas automatiquement un défaut. Intensité et plage préférée sont des notions distinctes.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="312"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>L&apos;adéquation est distincte de l&apos;intensité mesurée.</translation>
     </message>
@@ -31946,87 +32100,87 @@ Continuer quand même ?</translation>
         <translation>Modifications de la version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analyse ADN : matrice ouverte à base de pâtée pour oiseaux — la diffusion de particules et le volume visible conviennent à une alimentation active.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analyse ADN : structure riche en liant — délitement plus lent, appât de fond pour des campagnes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analyse ADN : base protéinée avec de puissants déclencheurs solubles — signal immédiat sur un cœur d&apos;appât nourrissant.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analyse ADN : base de charge dominée par les céréales — volume économique avec de la marge pour régler l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analyse ADN : répartition fonctionnelle équilibrée, typique d&apos;une bouillette de fond polyvalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN pop-up : forte part d&apos;additifs / de supports d&apos;arôme — les recettes flottantes reposent sur les poudres, les liquides et la technique d&apos;esche plutôt que sur la masse nutritive.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN pop-up : part d&apos;additifs modérée — assez de matière support pour régler la couleur, l&apos;arôme et la solubilité sur le cheveu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN pop-up : faible part d&apos;additifs — la flottaison et le signal viendront surtout des farines et des liquides ; envisagez un mix de base pop-up ou des arômes dédiés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Forte charge d&apos;attractants solubles — attendez-vous à un halo de diffusion marqué autour d&apos;une matrice flottante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Couche soluble modérée — diffusion régulière sans le comportement complet d&apos;un mix instantané.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analyse de flottabilité est élevée — la physique du catalogue indique que le mélange s&apos;appuie sur des apports favorables à la flottaison / de faible densité.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Le signal de flottabilité est moyen — affinez avec des farines pop-up, de la mousse ou du liège pour obtenir une flottaison fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Le signal de flottabilité est faible — vérifiez les ingrédients pop-up dédiés ; les proportions de farines de fond font baisser la flottaison.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN wafter : le « corps » céréales/liant et le « signal » soluble/additif/huile se situent dans une plage similaire — un bon point de départ pour régler l&apos;équilibre critique au-dessus du fond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN wafter : la base dense (céréales/liant) l&apos;emporte sur les couches de signal légères — il faudra peut-être davantage de soluble, de liquide ou de farine de faible densité pour atteindre une flottabilité neutre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN wafter : les couches de signal (soluble/additif/huile) l&apos;emportent sur la base dense — surveillez le ramollissement ou une flottaison excessive ; un peu plus de liant ou de semoule peut stabiliser l&apos;équilibrage.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Comparez avec la bande de physique du trempage (flottabilité / densité / équilibre) pour voir comment l&apos;équilibrage évolue après la pénétration de l&apos;eau.</translation>
     </message>
@@ -35423,109 +35577,109 @@ Charge liquide : %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui augmente la phase liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 a été retiré, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui augmente la matière sèche liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui soutient la liaison et la structure protéique.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 a été retiré, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui soutient la fermeté et la structure protéique.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 a été ajouté à %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 a été retiré, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui ajoute du volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
         <source>%1 was removed.</source>
         <translation>%1 a été retiré.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui augmente le taux d&apos;huile.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 a diminué de %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui renforce la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 a augmenté de %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Les recettes sélectionnées sont très proches ; seules de petites modifications ont été détectées.</translation>
@@ -35566,22 +35720,22 @@ Charge liquide : %2 %
         <translation>Les données nutritionnelles de certains ingrédients secs sont incomplètes (%1) ; cette variation n&apos;est donc pas affichée.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour voir ce qui a changé.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
         <source>Major changes</source>
         <translation>Modifications importantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
         <source>Nutrition</source>
         <translation>Nutrition</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
         <source>Watch-outs</source>
         <translation>Points de vigilance</translation>
     </message>
@@ -35626,37 +35780,37 @@ Charge liquide : %2 %
         <translation>Plus d&apos;huile peut influer sur la conservation et la diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>marine proteins</source>
         <translation>protéines marines</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
         <source>liquid changes</source>
         <translation>modifications des liquides</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
         <source>cereal and bulk ingredients</source>
         <translation>céréales et ingrédients de charge</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La recette B diffère surtout par %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source> and </source>
         <translation> et </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La recette B diffère surtout par les modifications d&apos;ingrédients ci-dessous.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Les totaux de la formule ont changé sans déplacement important des lignes d&apos;ingrédients.</translation>
     </message>
@@ -37443,198 +37597,198 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Système œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Source d&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Source d&apos;œuf à vérifier</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Confirmer Mixte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Vérifier les ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Passer en mode mixte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Passer en mode œufs frais</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Passer en mode œuf entier en poudre</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Mettre les œufs frais à zéro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Mettre en évidence les ingrédients à base d&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Œufs par kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Œufs frais, œufs par kilogramme</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Œuf entier en poudre par kg de mix de base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Eau de reconstitution recommandée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Eau supplémentaire, millilitres par kilogramme</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Apport effectif en œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Œuf entier en poudre</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Mitigé</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Recommandation de maniabilité pour la seule part d&apos;OEP. Non appliquée automatiquement. Pas une garantie de conservation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Conseil sur l&apos;eau de l&apos;OEP seulement — non appliqué automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="453"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 équivalents œuf%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Œuf entier en poudre, %1 grammes par kilogramme, équivalent à %2 œufs</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="459"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Absent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Œuf entier en poudre, absent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="469"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Mélange d&apos;œuf : %1 g/kg
 %2 équivalent mélange</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumine : %1 g/kg
 Soutien structurel uniquement</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Recommandé pour l&apos;OEP : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Eau de reconstitution recommandée, %1 millilitres par kilogramme</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Eau supplémentaire actuelle : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Recommandation restante : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Recommandation atteinte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>L&apos;eau supplémentaire manuelle dépasse la recommandation de %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Ajouter les %1 ml/kg restants</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Appliquer l&apos;eau restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -37649,12 +37803,12 @@ Eau supplémentaire : %4 ml/kg
 Mode déduit : mixte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>La source ne correspond pas au contenu de la recette. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="549"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -37667,7 +37821,7 @@ Mode déduit : mixte</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="552"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -37682,7 +37836,7 @@ Whole egg powder:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="555"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -37691,7 +37845,7 @@ Mélange d&apos;œuf : %1 g (%2 éq.)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -37704,7 +37858,7 @@ L&apos;humidité utilise l&apos;eau réelle de l&apos;œuf.
 L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="561"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Œufs frais, %1 œufs par kilogramme</translation>
     </message>
@@ -37943,28 +38097,28 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="351"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="352"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="353"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="354"/>
         <source>Very low</source>
         <translation>Très faible</translation>
     </message>
@@ -38202,7 +38356,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="377"/>
         <source>Main limitation</source>
         <translation>Limitation principale</translation>
     </message>
@@ -38373,22 +38527,22 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="360"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Aucun rapport d&apos;explicabilité n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Main strength</source>
         <translation>Point fort principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="379"/>
         <source>Primary action</source>
         <translation>Action principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="380"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
@@ -38431,24 +38585,29 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeFamilyFile</name>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="21"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="22"/>
         <source>The recipe file is damaged: %1</source>
         <translation>Le fichier de recette est endommagé : %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
         <source>The recipe file %1 could not be read: %2</source>
         <translation>Impossible de lire le fichier de recette %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="29"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
         <source>it does not hold a list of recipes.</source>
         <translation>il ne contient pas de liste de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="31"/>
         <source>entry %1 of its list is not a recipe.</source>
         <translation>l&apos;entrée %1 de sa liste n&apos;est pas une recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
+        <source>Recipe</source>
+        <translation>Recette</translation>
     </message>
 </context>
 <context>
@@ -39755,32 +39914,32 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeInsights</name>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="67"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Initial water contact</source>
         <translation>Premier contact avec l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
         <source>Slow initial leakage</source>
         <translation>Diffusion initiale lente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
         <source>Controlled attraction release</source>
         <translation>Libération maîtrisée de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Gradual surface softening</source>
         <translation>Ramollissement progressif de la surface</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="73"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Long soak phase</source>
         <translation>Longue phase de trempage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>Durable structure likely remains intact</source>
         <translation>La structure durable reste probablement intacte</translation>
     </message>
@@ -39795,137 +39954,137 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Libération active de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="90"/>
         <source>Surface softening</source>
         <translation>Ramollissement de la surface</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="91"/>
         <source>Extended soak phase</source>
         <translation>Phase de trempage prolongée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="92"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
         <translation>L&apos;appât peut rester presque intact selon sa structure et les conditions de l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
         <source>Rapid leakage begins</source>
         <translation>Début d&apos;une diffusion rapide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Strong attraction release</source>
         <translation>Forte libération de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="96"/>
         <source>Significant softening</source>
         <translation>Ramollissement important</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="88"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>Advanced softening / partial breakdown risk</source>
         <translation>Ramollissement avancé / risque de désagrégation partielle</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="89"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="98"/>
         <source>May lose structure depending on conditions</source>
         <translation>Peut perdre sa structure selon les conditions</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="108"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="110"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>2 h</source>
         <translation>2 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
         <source>6 h</source>
         <translation>6 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="116"/>
         <source>12 h</source>
         <translation>12 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="109"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="118"/>
         <source>24 h+</source>
         <translation>24 h+</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="115"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="132"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
         <translation>Œufs recommandés : 0 (couverts par l&apos;œuf en poudre, éq. ~%1 œufs)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="136"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>L&apos;albumine soutient la structure mais ne remplace pas complètement l&apos;œuf entier.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="130"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Œufs recommandés : %1 (~%2 ml de phase liquide)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="137"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="146"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
         <translation>La recette contient de l&apos;œuf entier en poudre. L&apos;eau supplémentaire réelle est sous la recommandation de roulage des paramètres. La recommandation est indicative et n&apos;a pas été ajoutée automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="141"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="150"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
         <translation>L&apos;eau actuelle dépasse la recommandation. L&apos;excédent est de l&apos;eau physique réelle et n&apos;a pas été réduit automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="145"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="154"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Les œufs frais et l&apos;œuf entier en poudre contribuent séparément.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="191"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="193"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>La chronologie estime la libération de l&apos;attraction et le ramollissement, pas une désintégration physique garantie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
         <source>Dough texture: %1</source>
         <translation>Texture de la pâte : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="187"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
         <source>Rolling behaviour: %1</source>
         <translation>Comportement au roulage : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="188"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Fermeté de la bouillette après cuisson : %1</translation>
     </message>
@@ -39951,8 +40110,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="35"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="345"/>
         <source>Low</source>
@@ -40022,31 +40181,31 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Élite</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Très bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Bon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Moyen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problématique</translation>
     </message>
@@ -40056,428 +40215,413 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Score calibré pour le style d&apos;appât : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="63"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
         <translation>La libération de l&apos;attraction est rapide. Les signaux peuvent diffuser vite dans l&apos;eau.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="66"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="67"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
         <translation>La libération de l&apos;attraction est lente. La libération du signal peut prendre plus de temps.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="69"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
         <translation>La structure de la bouillette est peut-être très dure. La libération du signal peut prendre plus de temps.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
-        <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation>Profil de diffusion faible détecté. La libération de l&apos;attraction peut être lente</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="75"/>
-        <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation>Diffusion très élevée — les signaux solubles peuvent être libérés rapidement.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="83"/>
         <source>Mix may be difficult to roll</source>
         <translation>Le mix peut être difficile à rouler</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="85"/>
         <source>Mix may swell significantly during cooking</source>
         <translation>Le mix peut gonfler nettement à la cuisson</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="81"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="87"/>
         <source>Protein base of the mix is strong</source>
         <translation>La base protéique du mix est forte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="90"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
         <translation>La base de liants structurels est faible. Envisagez de la semoule ou du gluten de blé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="117"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
         <translation>Le niveau de déclencheurs solubles est faible. L&apos;extrait de levure ou des hydrolysats peuvent améliorer l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="125"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
         <translation>La teneur en huile du mix est relativement élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="127"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
         <translation>Les mix à base de farine de poisson profitent souvent d&apos;hydrolysats comme la poudre de foie ou l&apos;extrait de levure</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
         <translation>Les mix de protéines laitières demandent souvent des liants structurels comme la semoule</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
         <translation>Les mix de pâtée pour oiseaux fonctionnent bien avec des déclencheurs solubles comme l&apos;extrait de levure ou la poudre de foie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="136"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
         <translation>Le niveau d&apos;énergie est faible. De petits ajouts d&apos;huile de saumon ou de poisson peuvent améliorer la valeur calorique.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
         <translation>La digestibilité est faible. Envisagez des protéines laitières, du CPSP ou de la farine de poisson enzymatique.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="144"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
         <translation>Le mix est chargé en liants. Envisagez d&apos;augmenter les ingrédients solubles.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
-        <source>Binding strength is very low. Mix may crumble.</source>
-        <translation>La force de liaison est très faible. Le mix peut s&apos;effriter.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
         <translation>La solubilité est faible. La diffusion de l&apos;attraction peut être limitée.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="159"/>
         <source>Very high solubility may reduce structural durability.</source>
         <translation>Une solubilité très élevée peut réduire la durabilité structurelle.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="154"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
         <source>Oil level is low. Energy density may be limited.</source>
         <translation>Le taux d&apos;huile est faible. La densité énergétique peut être limitée.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="157"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="164"/>
         <source>High oil intensity may reduce cold water attraction.</source>
         <translation>Une forte intensité d&apos;huile peut réduire l&apos;attraction en eau froide.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="168"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
         <translation>Réduire les liants forts d&apos;environ %1% pour améliorer la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="165"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="172"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
         <translation>Augmenter les ingrédients solubles d&apos;environ %1% (extrait de levure, poudre de foie, hydrolysats)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="170"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="177"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
         <translation>La densité énergétique est faible. Envisagez d&apos;ajouter %1% d&apos;huile de poisson ou de saumon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="182"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
         <translation>Une forte liaison combinée à une faible solubilité peut réduire la diffusion de l&apos;appât</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="178"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="185"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
         <translation>Une forte intensité d&apos;huile avec une faible solubilité peut freiner la libération de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="188"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
         <translation>Des ingrédients très liants peuvent durcir excessivement l&apos;appât</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="191"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
         <translation>Une faible digestibilité combinée à des liants lourds peut réduire la prise alimentaire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="291"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Synergie marin + levure détectée (attraction en acides aminés renforcée)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="294"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="301"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Synergie marin + hydrolysat détectée (déclencheur alimentaire renforcé)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="296"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="303"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>La synergie des protéines laitières améliore la digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="305"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>La synergie pâtée pour oiseaux + huile améliore la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="300"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="307"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>La synergie levure + extrait améliore l&apos;attraction soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="366"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="373"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>L&apos;albumine d&apos;œuf combinée à la farine de poisson peut donner des bouillettes trop dures</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="369"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Les ingrédients riches en huile avec des liants amidonnés peuvent réduire la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="379"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>La pâtée pour oiseaux combinée à des liants forts peut réduire l&apos;ouverture du mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="383"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Semoule + albumine d&apos;œuf améliorent fortement la liaison</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="382"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Farine de poisson + GLM forment un puissant déclencheur alimentaire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="391"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>La pâtée pour oiseaux avec des solubles augmente la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="452"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Complexe d&apos;acides aminés marins détecté (farine de poisson + krill + hydrolysats)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="457"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="464"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Complexe déclencheur d&apos;acides aminés solubles détecté (levure + hydrolysats)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="462"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="469"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Complexe de digestibilité détecté (protéines marines + protéines laitières)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="466"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="473"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Complexe déclencheur soluble détecté (levure + hydrolysat + foie)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="470"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Complexe énergie-diffusion détecté (pâtée pour oiseaux + huile + ingrédients solubles)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>La farine de poisson fonctionne bien avec l&apos;extrait de levure pour renforcer l&apos;attraction soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Les mix de farine de poisson profitent souvent d&apos;hydrolysats comme la poudre de foie ou l&apos;hydrolysat de poisson</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Les mix de pâtée pour oiseaux profitent de déclencheurs solubles comme l&apos;extrait de levure ou la poudre de foie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>La recette montre un fort profil d&apos;attraction en eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Les ingrédients riches en huile ou denses peuvent réduire les performances en eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Une faible liaison peut donner des bouillettes friables</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Une liaison très forte peut réduire la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Un mix très soluble peut se désagréger trop vite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="508"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="515"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Une forte teneur en huile peut réduire l&apos;attraction en eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="510"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Une faible digestibilité peut réduire la prise alimentaire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="512"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="519"/>
         <source>Mix lacks strong binder</source>
         <translation>Le mix manque d&apos;un liant fort</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Liants suggérés : albumine d&apos;œuf, gluten de blé, plasma sanguin</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="516"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="523"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Envisagez des ingrédients solubles pour améliorer la diffusion (p. ex. poudre de foie, levure, hydrolysats)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="527"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>La digestibilité pourrait s&apos;améliorer avec des protéines laitières ou de la farine de poisson enzymatique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="576"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="583"/>
         <source>Soluble trigger density is very low</source>
         <translation>La densité de déclencheurs solubles est très faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="578"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Soluble trigger level is modest</source>
         <translation>Le niveau de déclencheurs solubles est modeste</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="587"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>La densité protéique est peut-être trop faible pour un appât d&apos;amorçage à long terme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>La densité de liants est élevée et peut limiter la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="584"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="591"/>
         <source>Structural binder base may be insufficient</source>
         <translation>La base de liants structurels est peut-être insuffisante</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="594"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>La densité énergétique est faible, ce qui peut limiter la durée d&apos;alimentation</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="603"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Une forte intensité d&apos;huile peut réduire l&apos;attraction en eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="598"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="605"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>La digestibilité est peut-être trop faible pour une prise alimentaire optimale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="600"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="607"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>L&apos;appât marin manque de déclencheurs solubles d&apos;acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="602"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
         <source>Weak point detected: %1</source>
         <translation>Point faible détecté : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Les sources de protéines dominent le mix. Ajouter de la pâtée pour oiseaux ou de la semoule peut améliorer la texture</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="613"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="620"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Le mix manque peut-être d&apos;une base structurelle. Envisagez de la semoule ou du gluten de blé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="623"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>La densité énergétique pourrait s&apos;améliorer avec de l&apos;huile de poisson ou de saumon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="637"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="644"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 représente une grande part du coût de la recette</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="648"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="655"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>La poudre de GLM est chère. Envisagez la poudre de calmar, la poudre de foie ou l&apos;hydrolysat de krill.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="651"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="658"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Optimisation du coût possible : la farine de poisson est un facteur de coût élevé. Un remplacement partiel par du CPSP ou des protéines de volaille peut réduire le coût, mais modifier la nutrition et l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="657"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="664"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 est un facteur de coût important. Revoyez son taux d&apos;inclusion ou comparez des alternatives fonctionnellement adaptées.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="662"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="669"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Idée générale de formulation : la farine de krill est parfois remplacée en partie par de la farine de crevette ou de calmar — simulez avant d&apos;adopter.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="672"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Optimisation du coût possible : la poudre de foie est un facteur de coût élevé. Un remplacement partiel par de l&apos;extrait de levure ou des hydrolysats peut réduire le coût, mais modifier le profil d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="677"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>La poudre de calmar est chère. Un remplacement partiel par de l&apos;hydrolysat de poisson peut réduire le coût</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="673"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="680"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>Le CPSP est cher. Les protéines de volaille ou la farine de poisson LT peuvent apporter une nutrition similaire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="676"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="683"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Les hydrolysats peuvent parfois être remplacés par de l&apos;extrait de levure pour réduire le coût</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="694"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="701"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Envisagez de réduire %1 d&apos;environ %2 g pour assouplir le mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="699"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="706"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Augmenter %1 d&apos;environ %2 g peut améliorer la diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="791"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="798"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>La conservation peut être limitée par une activité de l&apos;eau élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="793"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="800"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>La recette montre une bonne stabilité de conservation</translation>
     </message>
@@ -40579,76 +40723,76 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>%1 apporte de l&apos;huile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="28"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="349"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="16"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Très élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Very Soft</source>
         <translation>Très tendre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Soft</source>
         <translation>Tendre</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Firm</source>
         <translation>Ferme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Hard</source>
         <translation>Dur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Very Hard</source>
         <translation>Très dur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Seasonal performance: %1</source>
         <translation>Performance saisonnière : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Water type suitability: %1</source>
         <translation>Adaptation au type d&apos;eau : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="60"/>
         <source>Feeding strategy: %1</source>
         <translation>Stratégie d&apos;amorçage : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="146"/>
+        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="148"/>
         <source>%1 drives %2% of recipe functional influence</source>
         <translation>%1 représente %2% de l&apos;influence fonctionnelle de la recette</translation>
     </message>
@@ -40723,227 +40867,207 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Portance extrême</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="37"/>
         <source>Good all-season bait (spring / autumn)</source>
         <translation>Bon appât toutes saisons (printemps / automne)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="41"/>
         <source>Excellent cold water bait (winter / early spring)</source>
         <translation>Excellent appât d&apos;eau froide (hiver / début de printemps)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="43"/>
         <source>Better suited to warm water conditions</source>
         <translation>Plutôt adapté aux eaux chaudes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
         <translation>Appât nutritif conçu pour les campagnes d&apos;amorçage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="50"/>
         <source>Instant attraction bait with strong leakage</source>
         <translation>Appât d&apos;attraction immédiate à forte diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="52"/>
         <source>Active birdfood bait with strong particle leakage</source>
         <translation>Appât actif à la pâtée pour oiseaux avec forte diffusion de particules</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="54"/>
         <source>Balanced bait profile</source>
         <translation>Profil d&apos;appât équilibré</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="57"/>
         <source>Highly effective in natural lakes and pressured waters</source>
         <translation>Très efficace en lacs naturels et eaux très pêchées</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="59"/>
         <source>Best suited to warmer commercial fisheries</source>
         <translation>Plutôt adapté aux étangs commerciaux plus chauds</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="61"/>
         <source>Versatile bait suitable for most waters</source>
         <translation>Appât polyvalent adapté à la plupart des eaux</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
         <translation>La libération de l&apos;attraction est rapide. L&apos;appât peut diffuser ses signaux vite.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
         <translation>La libération de l&apos;attraction est modérée. Le profil de libération semble équilibré.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="72"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
         <translation>La libération de l&apos;attraction est lente. Une structure durable peut retenir les signaux plus longtemps.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
         <source>Slow attraction release</source>
         <translation>Libération lente de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
         <source>Very fast amino diffusion</source>
         <translation>Diffusion très rapide des acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="82"/>
         <source>Balanced attraction diffusion</source>
         <translation>Diffusion équilibrée de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
         <source>Controlled sustained attraction release</source>
         <translation>Libération maîtrisée et soutenue de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>High energy bait suited for warm water feeding</source>
         <translation>Appât très énergétique adapté à l&apos;alimentation en eau chaude</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Moderate energy foodbait</source>
         <translation>Appât d&apos;amorçage à énergie modérée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="112"/>
         <source>Low oil bait with light nutritional load</source>
         <translation>Appât pauvre en huile à charge nutritionnelle légère</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Release profile: %1</source>
         <translation>Profil de libération : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="114"/>
         <source>Attraction diffusion: %1</source>
         <translation>Diffusion de l&apos;attraction : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Energy profile: %1</source>
         <translation>Profil énergétique : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="120"/>
         <source>Marine proteins dominate the nutritional base</source>
         <translation>Les protéines marines dominent la base nutritionnelle</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="122"/>
         <source>Milk proteins dominate the nutritional base</source>
         <translation>Les protéines laitières dominent la base nutritionnelle</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="124"/>
         <source>Mixed protein sources dominate the nutritional base</source>
         <translation>Des sources de protéines mixtes dominent la base nutritionnelle</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Protein density is moderate</source>
         <translation>La densité protéique est modérée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Very high soluble trigger density</source>
         <translation>Densité de déclencheurs solubles très élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="131"/>
         <source>Moderate soluble trigger density</source>
         <translation>Densité de déclencheurs solubles modérée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="133"/>
         <source>Low soluble trigger density</source>
         <translation>Densité de déclencheurs solubles faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
-        <source>Strong structural binder base</source>
-        <translation>Base de liants structurels forte</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
-        <source>Balanced structural base</source>
-        <translation>Base structurelle équilibrée</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
-        <source>Light structural base</source>
-        <translation>Base structurelle légère</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="148"/>
         <source>High energy density bait</source>
         <translation>Appât à forte densité énergétique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="151"/>
         <source>Low energy density bait</source>
         <translation>Appât à faible densité énergétique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Moderate energy density</source>
         <translation>Densité énergétique modérée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Protein base: %1</source>
         <translation>Base protéique : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="163"/>
         <source>Soluble trigger density: %1</source>
         <translation>Densité de déclencheurs solubles : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
-        <source>Structural base: %1</source>
-        <translation>Base structurelle : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="165"/>
         <source>Energy density: %1</source>
         <translation>Densité énergétique : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
         <source>Detected bait style: %1</source>
         <translation>Style d&apos;appât détecté : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
         <translation>La densité protéique est élevée. Adapté à un appât nutritif.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="182"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
         <translation>La densité protéique est faible. La valeur nutritive peut être limitée.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="187"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
         <translation>Le niveau de déclencheurs solubles est faible. Envisagez l&apos;extrait de levure, la poudre de foie ou des hydrolysats.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="191"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
         <translation>Dominance des liants détectée. Le mix peut devenir trop dur.</translation>
     </message>
@@ -41068,30 +41192,37 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Courbe de diffusion : élevée — lessivage rapide ; peut perturber l&apos;équilibre délicat du wafter</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
         <translation>Potentiel de diffusion des ingrédients : faible. La libération de l&apos;attraction peut être lente.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="80"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
         <translation>Potentiel de diffusion des ingrédients : très élevé — les signaux solubles peuvent être libérés rapidement.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="153"/>
         <source>Binding strength is low. Mix may crumble.</source>
         <translation>La force de liaison est faible. Le mix peut s&apos;effriter.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
         <source>Fast attraction release</source>
         <translation>Libération rapide de l&apos;attraction</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Binder base: strong</source>
         <translation>Base de liants : forte</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Binder base: balanced</source>
         <translation>Base de liants : équilibrée</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Base de liants : légère</translation>
     </message>
@@ -41099,22 +41230,22 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingrédients manquants : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="113"/>
         <source>Inventory changes detected:</source>
         <translation>Modifications du stock détectées :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="143"/>
         <source>%1: price %2 → %3</source>
         <translation>%1 : prix %2 → %3</translation>
     </message>
@@ -41372,7 +41503,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Niveau de qualité</translation>
     </message>
@@ -41388,7 +41519,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Type d&apos;appât</translation>
     </message>
@@ -41454,7 +41585,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Variation de la qualité de la recette</translation>
     </message>
@@ -41569,7 +41700,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Variation de la contribution par catégorie entre les recettes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Recipe Quality</source>
         <translation>Qualité de la recette</translation>
     </message>
@@ -41581,7 +41712,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="214"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Aucun détail de performance n&apos;est disponible pour cette recette.</translation>
     </message>
@@ -42476,181 +42607,181 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Historique des versions — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Historique des versions</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Afficher les ingrédients inchangés</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Modifications d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Modifications au niveau de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Modification</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>Ancien g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>Nouveau g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Écart</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Champ</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Ancien</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Aucune modification d&apos;ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Aucune modification au niveau de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Examiner</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Comparer à l&apos;actuelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Comparer deux…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Restaurer la version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Une copie modifiable de la version actuelle devient la nouvelle version actuelle ; l&apos;actuelle reste telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Actuel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Aucune version sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Déverrouillée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 est la première version : il n&apos;existe pas de version antérieure à comparer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Modifications depuis v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Aucune différence</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -43190,7 +43321,7 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Cette suggestion n&apos;est plus à jour car la recette a changé.
@@ -43458,38 +43589,38 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Accepter les modifications du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Cette suggestion ne peut pas être appliquée à la recette actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="400"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="184"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="214"/>
         <source>Reference Profile</source>
         <translation>Profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="231"/>
         <source>The optimizer is not available in this build.</source>
         <translation>L&apos;optimiseur n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="282"/>
         <source>Apply Improvement</source>
         <translation>Appliquer l&apos;amélioration</translation>
     </message>
@@ -43510,19 +43641,19 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="96"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Usage %</source>
         <translation>Usage %</translation>
     </message>
@@ -43642,32 +43773,57 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>…et %1 de plus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>« %1 » n&apos;est pas une quantité ; la valeur précédente est conservée. Saisissez un nombre comme %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>« %1 » n&apos;a pas été accepté : ce n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>« %1 » est inférieur à zéro ; la valeur précédente est conservée. Une quantité vaut 0 ou plus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>« %1 » n&apos;a pas été accepté : une quantité ne peut pas être inférieure à zéro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Le maximum autorisé ici est %1% pour garder le total à 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrédient retiré de la recette</translation>
     </message>
@@ -44537,7 +44693,7 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Version Locked</source>
         <translation>Version verrouillée</translation>
     </message>
@@ -44625,40 +44781,40 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>L&apos;historique des versions est disponible dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restore Version</source>
         <translation>Restaurer la version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Les recettes vitrines intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
         <source>Restored from version %1</source>
         <translation>Restaurée depuis la version %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restored as v%1</source>
         <translation>Restaurée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Created from version %1</source>
         <translation>Créée depuis la version %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>Created as v%1</source>
         <translation>Créée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
@@ -44841,104 +44997,109 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Quantité (% de 1 kg de mélange sec)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="182"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Rechercher dans le stock…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="183"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="185"/>
         <source>Ingredients to add</source>
         <translation>Ingrédients à ajouter</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
         <source>Design in Recipe Lab</source>
         <translation>Concevoir dans le Laboratoire de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
         <source>Add to Inventory…</source>
         <translation>Ajouter au stock…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="188"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Ajoute les ingrédients du catalogue correspondants au stock à 0 g et l&apos;ouvre pour saisir les quantités.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="339"/>
         <source>Recipe lines</source>
         <translation>Lignes de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="346"/>
         <source>Grams</source>
         <translation>Grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="347"/>
         <source>Percent</source>
         <translation>Pourcentage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
         <source>Current Base Mix total</source>
         <translation>Total actuel du mix de base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système œuf sont calculés à part.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Une copie modifiable de cette version devient la version actuelle ; celle-ci reste verrouillée telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Contribution:</source>
         <translation>Contribution :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="377"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ajouter les ingrédients au stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
@@ -44960,7 +45121,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="114"/>
         <source>Recipe editor</source>
         <translation>Éditeur de recettes</translation>
     </message>
@@ -47308,12 +47469,12 @@ Cela influe sur la préparation et le comportement de la pâte, mais n&apos;entr
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
         <source>Settings recovered</source>
         <translation>Paramètres récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -47326,12 +47487,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="105"/>
         <source>Settings reset</source>
         <translation>Paramètres réinitialisés</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -47346,7 +47507,7 @@ Il a été déplacé vers :
 Les paramètres par défaut sont désormais utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -47361,17 +47522,29 @@ Il a été déplacé vers :
 Les paramètres par défaut sont désormais utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="110"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Le fichier des paramètres est endommagé et n&apos;a pas pu être mis de côté.
 Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant cette session.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="190"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="194"/>
         <source>The settings file is damaged.</source>
         <translation>Le fichier des paramètres est endommagé.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="266"/>
+        <source>Settings not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="267"/>
+        <source>These settings in %1 could not be read; their defaults are used:
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48218,7 +48391,7 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
 <context>
     <name>SupplierPriceIntelligence</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
+        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="29"/>
         <source>The supplier prices do not hold a JSON object.</source>
         <translation>Les prix des fournisseurs ne contiennent pas d&apos;objet JSON.</translation>
     </message>
@@ -48302,6 +48475,14 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumber</name>
+    <message>
+        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48909,7 +49090,7 @@ Seuil obligatoire atteint : %8</translation>
         <translation>L&apos;état de la fenêtre %1 est endommagé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Impossible d&apos;écrire l&apos;état de la fenêtre %1 : %2</translation>
     </message>

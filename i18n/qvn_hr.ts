@@ -1825,12 +1825,12 @@ Zaliha je ostala kako je prikazuje popis zaliha; povijest sada bilježi razliku:
 Provjerite te količine u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
         <source>Batches and stock disagree</source>
         <translation>Proizvodne serije i zaliha se ne slažu</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Povijest zalihe, povijest proizvodnih serija i dnevnik proizvodnje ne slažu se za ove proizvodne serije:</translation>
     </message>
@@ -2205,32 +2205,32 @@ Provjerite te količine u zalihi.</translation>
 <context>
     <name>BatchCommitAgreement</name>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="88"/>
         <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
         <translation>Proizvodna serija %1: njezina je zaliha oduzeta, ali serija nedostaje u povijesti proizvodnih serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
         <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
         <translation>Vratite sigurnosnu kopiju od prije ove serije ili vratite oduzete količine u Moja zaliha (Povijest transakcija prikazuje ih pod serijom %1) i ponovno knjižite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
         <source>Batch %1 has no production record in the production log.</source>
         <translation>Proizvodna serija %1 nema zapis u dnevniku proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="91"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="95"/>
         <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
         <translation>Vratite sigurnosnu kopiju od prije ove serije ili izbrišite seriju na kartici Proizvodne serije (njezina se zaliha vraća) i ponovno je knjižite.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="98"/>
         <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
         <translation>Proizvodna serija %1 navedena je u povijesti, ali je oduzimanje njezine zalihe poništeno.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="96"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="100"/>
         <source>Delete the batch in the Batches tab, or commit it again.</source>
         <translation>Izbrišite seriju na kartici Proizvodne serije ili je ponovno knjižite.</translation>
     </message>
@@ -2260,12 +2260,17 @@ Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <source>Batch</source>
+        <translation>Proizvodna serija</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
         <source>Batch history recovered</source>
         <translation>Povijest proizvodnih serija oporavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="227"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2276,12 +2281,12 @@ Vraćena je najnovija sigurnosna kopija.
 Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="229"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
         <source>Batch history not recovered</source>
         <translation>Povijest proizvodnih serija nije oporavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="230"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2292,7 +2297,7 @@ Oštećena datoteka premještena je u „%1”.
 Povijest počinje prazna; njezine proizvodne serije nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="233"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2303,19 +2308,19 @@ Oštećena datoteka premještena je u „%1”.
 Povijest počinje prazna; njezine proizvodne serije nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="236"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Povijest proizvodnih serija je oštećena i nije ju bilo moguće skloniti.
 Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
         <source>The batch history file is damaged.</source>
         <translation>Datoteka povijesti proizvodnih serija je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Nije moguće otvoriti datoteku povijesti proizvodnih serija: %1</translation>
     </message>
@@ -2373,33 +2378,33 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="91"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Proizveo: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>
 Lot: %1</source>
         <translation>
 Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Note: %1</source>
         <translation>
 Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="155"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="157"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprije odaberite potvrđenu proizvodnu seriju na popisu povijesti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="191"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="193"/>
         <source>Other</source>
         <translation>Ostalo</translation>
     </message>
@@ -2687,58 +2692,58 @@ Bilješka: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Select inventory lots</source>
         <translation>Odaberi šarže zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Neki sastojci ove proizvodne serije vode se po šaržama. Proizvodna serija uzima ono što je navedeno ispod: šarže kojima rok istječe prve (Prihvati FEFO) ili one primljene prve (Prihvati FIFO). Količinu možete promijeniti. Ništa se ne izdvaja dok se proizvodna serija ne knjiži.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Expires</source>
         <translation>Istječe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
         <source>Accept FEFO</source>
         <translation>Prihvati FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FIFO</source>
         <translation>Prihvati FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
         <source>No expiry date</source>
         <translation>Bez roka trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
         <source>Lot selection</source>
         <translation>Odabir šarže</translation>
     </message>
@@ -2869,19 +2874,14 @@ nepotpuno</translation>
         <translation>Suhi redovi recepta daju %1 g po kg, pa je serija od %2 kg zapravo %3 kg suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
-        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
-        <translation>Ova smjesa ne može oblikovati tijesto: hidratacija %1 % (jaja i tekućina), obradiva od %2 %. Gotova masa, prinos i vrijeme sušenja pretpostavljaju tijesto koje drži oblik.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
         <source>Drying time
 %1 h</source>
         <translation>Vrijeme sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2890,71 +2890,68 @@ Prinos: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (procjena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
-        <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation>Svježa jaja: %1  •  Tekućina: %2 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nema dovoljno zalihe za ovu seriju:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Draft</source>
         <translation>Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ova smjesa ne može oblikovati tijesto: hidratacija za valjanje %1 %, obradiva od %2 %. Gotova masa, prinos i vrijeme sušenja pretpostavljaju tijesto koje drži oblik.</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Svježa jaja: %1  •  Tekućina jaja: %2 ml</translation>
     </message>
@@ -2962,245 +2959,245 @@ Vlaga (procjena): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="149"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="164"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="84"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="366"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="123"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg više je od najveće proizvodne serije od %2 kg; serija ostaje %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="132"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>„%1” može značiti %2 kg ili %3 kg, pa proizvodna serija ostaje na %4 kg. Upišite veličinu bez razdjelnika tisućica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="143"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
         <source>Optional</source>
         <translation>Neobavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="152"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="161"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
         <source>Lot ID</source>
         <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="170"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="229"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="368"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Proizvodni list (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="294"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="364"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
         <source>What to check before this batch</source>
         <translation>Što provjeriti prije ove proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="542"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Ovaj je recept izračunan sa zastarjelim podacima o zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="640"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Ove su se cijene zalihe promijenile otkad je recept izračunan:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="644"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
@@ -3252,32 +3249,32 @@ Vlaga (procjena): %1%</translation>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="642"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="669"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3286,17 +3283,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -3353,51 +3350,51 @@ Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</transla
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3406,12 +3403,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="730"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3463,152 +3460,152 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="236"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je sada zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
         <source>v%1 is now current.</source>
         <translation>v%1 sada je trenutna verzija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 sada je trenutna verzija; njezine se količine razlikuju od količina verzije v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 je zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 ostaje uredljiva: zaključana v%2 čuva isti recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="427"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 ostaje uredljiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
         <source>Current version</source>
         <translation>Trenutna verzija</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 recepta „%2” sada je trenutna verzija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Njezine se količine razlikuju od količina verzije v%1, iz koje je napravljena ova proizvodna serija; vaše sljedeće izmjene idu u v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Izraditi novu verziju iz v%1 kako biste nastavili od onoga što je napravljeno?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
         <source>Create New Version</source>
         <translation>Izradi novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
         <source>Keep v%1</source>
         <translation>Zadrži v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
@@ -3634,77 +3631,58 @@ Prinos: %2</translation>
 <context>
     <name>BoiliePerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Fast</source>
         <translation>Brzo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Slow</source>
         <translation>Sporo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
         <source>High leakage</source>
         <translation>Veliko otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Balanced leakage</source>
         <translation>Uravnoteženo otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Low leakage</source>
         <translation>Malo otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
-        <source>Very hard</source>
-        <translation>Vrlo tvrdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
-        <source>Hard</source>
-        <translation>Tvrdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
-        <source>Soft</source>
-        <translation>Mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Excellent</source>
         <translation>Izvrsno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Poor</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Very stable</source>
         <translation>Vrlo stabilno</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Very high leakage</source>
         <translation>Vrlo veliko otpuštanje</translation>
     </message>
@@ -3844,24 +3822,24 @@ Prinos: %2</translation>
 <context>
     <name>CatalogAssembly</name>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="75"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Save failed</source>
         <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
         <source>Ingredients could not be saved:
 %1</source>
         <translation>Sastojke nije bilo moguće spremiti:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="82"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
         <source>Data recovered</source>
         <translation>Podaci oporavljeni</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
         <source>Ingredients file was corrupted.
 Latest backup has been restored.
 
@@ -3874,12 +3852,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="85"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
         <source>Ingredients file damaged</source>
         <translation>Datoteka sastojaka oštećena</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="87"/>
         <source>The ingredients file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3894,7 +3872,7 @@ Premještena je u:
 Od sada se koristi ugrađeni katalog. Sastojci koje ste dodali ili uredili nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="90"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="91"/>
         <source>The ingredients file was damaged and had no backup.
 
 It was moved to:
@@ -3909,7 +3887,7 @@ Premještena je u:
 Od sada se koristi ugrađeni katalog. Sastojci koje ste dodali ili uredili nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="94"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
@@ -3918,12 +3896,12 @@ The built-in catalog is used in this session and the file will not be overwritte
 U ovoj sesiji koristi se ugrađeni katalog i datoteka se neće prepisati. Omogućite pisanje u njezinu mapu, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="101"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
         <source>Ingredient preferences recovered</source>
         <translation>Postavke sastojaka oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="103"/>
         <source>The ingredient preferences file (favourites, hidden and owned marks, usage) was damaged.
 Its latest backup has been restored.
 
@@ -3936,12 +3914,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="105"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
         <source>Ingredient preferences damaged</source>
         <translation>Postavke sastojaka oštećene</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="107"/>
         <source>The ingredient preferences file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3956,7 +3934,7 @@ Premještena je u:
 Oznake omiljenih, skrivenih i vlastitih sastojaka počinju prazne; sačuvana datoteka sadrži stare.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="110"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="111"/>
         <source>The ingredient preferences file was damaged and had no backup.
 
 It was moved to:
@@ -3971,19 +3949,19 @@ Premještena je u:
 Oznake omiljenih, skrivenih i vlastitih sastojaka počinju prazne; sačuvana datoteka sadrži stare.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="114"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="115"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
         <translation>Datoteka postavki sastojaka je oštećena i nije ju bilo moguće premjestiti.
 Oznake omiljenih, skrivenih i vlastitih sastojaka u ovoj sesiji počinju prazne.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>Ingredient load failed</source>
         <translation>Učitavanje sastojaka nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="237"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -5089,17 +5067,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>DataFileRecovery</name>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
+        <source>What does not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
         <source>The copy put in its place was saved on %1.</source>
         <translation>Kopija postavljena na njezino mjesto spremljena je %1.</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="258"/>
         <source>Data file not read</source>
         <translation>Podatkovna datoteka nije pročitana</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="260"/>
         <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
         <translation>Ostavljena je kakva jest. Njezini se podaci ne prikazuju i u ovoj se sesiji ništa ne sprema preko datoteke.</translation>
     </message>
@@ -5232,52 +5215,92 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>%1 se ne može pročitati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 je oštećena: Quorvane ne može pročitati njezin sadržaj.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <source>%1 is damaged: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Neki unosi u %1 ne slažu se međusobno; ostatak datoteke se koristi.</translation>
     </message>
     <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
+        <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
+        <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
+        <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <source>its text is broken inside, as by an edit by hand or a disk error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
+        <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Error: %1</source>
         <translation>Pogreška: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Warning: %1</source>
         <translation>Upozorenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="231"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="233"/>
         <source>What you can do: %1</source>
         <translation>Što možete učiniti: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="238"/>
         <source>No problems were found.</source>
         <translation>Nisu pronađeni problemi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
         <source>Checks passed: %1</source>
         <translation>Uspješne provjere: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
         <source>Notes: %1</source>
         <translation>Napomene: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
         <source>Technical details</source>
         <translation>Tehnički detalji</translation>
     </message>
@@ -5539,73 +5562,55 @@ Datoteka: %2</translation>
 <context>
     <name>DoughHardnessPredictor</name>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Soft</source>
         <translation>Vrlo mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Easy</source>
         <translation>Vrlo lako</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Soft boilie</source>
-        <translation>Mekani boili</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Soft</source>
         <translation>Mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Easy</source>
         <translation>Lako</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Medium soft</source>
-        <translation>Srednje mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Normal</source>
         <translation>Normalno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Harder to roll</source>
         <translation>Teže za valjanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Hard</source>
         <translation>Tvrdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Difficult rolling</source>
         <translation>Teško valjanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Very Hard</source>
         <translation>Vrlo tvrdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
-        <source>Rock hard</source>
-        <translation>Tvrdo kao kamen</translation>
     </message>
 </context>
 <context>
@@ -5991,84 +5996,69 @@ Datoteka: %2</translation>
 <context>
     <name>FishingPerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Very High</source>
         <translation>Vrlo visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Fast</source>
-        <translation>Brzo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Slow</source>
-        <translation>Sporo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Very Long</source>
         <translation>Vrlo dugo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Long</source>
         <translation>Dugo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Short</source>
         <translation>Kratko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Excellent</source>
         <translation>Izvrsno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Limited</source>
         <translation>Ograničeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Poor</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Weak</source>
         <translation>Slabo</translation>
     </message>
@@ -6596,7 +6586,7 @@ Datoteka: %2</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="341"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Za ovaj recept nema dostupnih procijenjenih funkcionalnih sustava.</translation>
     </message>
@@ -6607,22 +6597,22 @@ Datoteka: %2</translation>
         <translation>Učinci među sustavima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="284"/>
         <source>Evidence completeness: %1%</source>
         <translation>Potpunost dokaza: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Strongest: %1</source>
         <translation>Najjače: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>Limited: %1</source>
         <translation>Ograničeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="339"/>
         <source>Conflict: %1</source>
         <translation>Sukob: %1</translation>
     </message>
@@ -14872,6 +14862,14 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
 </context>
 <context>
+    <name>IngredientCatalogFile</name>
+    <message>
+        <location filename="../src/catalog/IngredientCatalogFile.cpp" line="316"/>
+        <source>Ingredient</source>
+        <translation>Sastojak</translation>
+    </message>
+</context>
+<context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
@@ -16143,7 +16141,7 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="236"/>
         <source>Experimental</source>
         <translation>Eksperimentalno</translation>
     </message>
@@ -16423,62 +16421,62 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
         <translation>Kada je smjesa bogata šećerom, kuhajte malo dulje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="50"/>
         <source>Very low</source>
         <translation>Vrlo nisko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="247"/>
         <source>Missing partner</source>
         <translation>Nedostaje partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Evidence confidence</source>
         <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Za ovaj recept nisu dostupni procijenjeni odnosi sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="263"/>
         <source>Active: %1</source>
         <translation>Aktivno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Partial: %1</source>
         <translation>Djelomično: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="265"/>
         <source>Conflict: %1</source>
         <translation>Sukob: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="266"/>
         <source>Experimental: %1</source>
         <translation>Eksperimentalno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="268"/>
         <source>Top interactions</source>
         <translation>Glavne interakcije</translation>
     </message>
@@ -16955,9 +16953,14 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="86"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Datoteka postavki sastojaka je oštećena.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
+        <source>The marks of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16968,12 +16971,12 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
         <translation>Datoteka %1 veća je od %2 i nije pročitana.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="121"/>
+        <location filename="../src/platform/InputLimits.cpp" line="116"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Datoteka ugnježđuje podatke dublje od %1 razina.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="129"/>
+        <location filename="../src/platform/InputLimits.cpp" line="124"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Datoteka sadrži kontrolni znak unutar teksta na bajtu %1, što JSON ne dopušta.</translation>
     </message>
@@ -17418,25 +17421,26 @@ Stanje pokrivenosti: %2</translation>
 <context>
     <name>InsightsKnowledgeCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="102"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="202"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="177"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="193"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="183"/>
+        <source>Share of the recipe&apos;s functional influence (all lines: 100%):</source>
         <translation>Udio u funkcionalnom utjecaju recepta (svi retci: 100%):</translation>
     </message>
 </context>
@@ -17516,20 +17520,20 @@ Stanje pokrivenosti: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
@@ -17545,7 +17549,7 @@ Stanje pokrivenosti: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
@@ -17560,103 +17564,103 @@ Stanje pokrivenosti: %2</translation>
         <translation>%1 (ljestvica mamaca za udicu)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
         <source>%1, but %2</source>
         <translation>%1, ali %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ovaj mamac ima relativno zatvorenu matricu. Kretanje vode kroz mamac može biti ograničeno, pa topljivi signali mogu izlaziti sporije. To može poboljšati izdržljivost, ali može smanjiti brzu aktivaciju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ovaj mamac ima uravnoteženu matricu. Trebao bi omogućiti umjereno kretanje vode i ravnomjerno otpuštanje signala uz dovoljno strukture za uobičajeni ribolov.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ovaj mamac ima otvorenu matricu. Voda lakše ulazi i brže iznosi topljive signale. To može poboljšati aktivaciju i privlačnost, ali mamac se može brže raspasti ako je vezanje preslabo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Iako je matrica prilično zatvorena, recept i dalje ima dovoljno topljivih/otpuštajućih sastojaka za otpuštanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Mamac je čvrst, ali unutarnja struktura i dalje izgleda dovoljno otvoreno za kontrolirano kretanje signala.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Pratite izdržljivost jer se vrlo otvorena struktura sa slabim vezanjem može brže omekšati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Visok udio ulja može djelomično zatvoriti površinu i usporiti kretanje vode u hladnijim uvjetima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
         <source>Protein Sources</source>
         <translation>Izvori proteina</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
         <source>Cereals / Fillers</source>
         <translation>Žitarice / punila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
         <source>Birdfoods</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suhi topljivi atraktori</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
         <source>Fibers</source>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
         <source>Additives</source>
         <translation>Aditivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
         <source>Fat &amp; Oil</source>
         <translation>Masti &amp; ulje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
@@ -17704,117 +17708,117 @@ Stanje pokrivenosti: %2</translation>
         <translation>Povećaj količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>Suha smjesa rezultata ima %1 g, %2 g iznad kilograma.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>Suha smjesa rezultata ima %1 g, %2 g ispod kilograma.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>Suha smjesa recepta bila je ista: optimizator zadržava zbroj koji je dobio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="150"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>Optimizator je promijenio pojedine retke (recept je imao %1 g) i nije preračunao ostale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="153"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>Ocjene se računaju na smjesi preračunanoj na 1000 g; nakon primjene svedite suhe retke na 1000 g, inače serija neće biti ono što opisuju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Free water remains too high</source>
         <translation>Slobodne vode i dalje je previše</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimizacija je pronađena, ali se još ne može primijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Missing ingredients:</source>
         <translation>Nedostajući sastojci:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Add to inventory to apply.</source>
         <translation>Dodajte u zalihu kako biste primijenili.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="247"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Dodano u zalihu s 0 g na stanju:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="250"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Upišite kupljenu količinu u Moju zalihu prije nego što napravite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="257"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="261"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Dodajte nedostajuće sastojke prije primjene ove optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="265"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Ova se optimizacija još ne može primijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="268"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Primijeni je onemogućeno jer nedostaju potrebni sastojci.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="284"/>
         <source>Performance score</source>
         <translation>Ocjena performansi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Recipe Quality Index</source>
         <translation>Indeks kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="286"/>
         <source>No performance optimization selected.</source>
         <translation>Nije odabrana optimizacija učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="287"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Podrška konzerviranju primijenit će se bez smanjenja prikazane vrijednosti %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Za pregled dodataka za trajnost na polici koristite stupac Profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="290"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="293"/>
         <source>unchanged</source>
         <translation>nepromijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="310"/>
         <source>No improvement found.
 
 </source>
@@ -17823,7 +17827,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="312"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -17832,7 +17836,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Optimization successful
 
 </source>
@@ -17841,7 +17845,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Minor improvement found
 
 </source>
@@ -17850,18 +17854,18 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Početna ocjena kvalitete recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="340"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -17870,12 +17874,12 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="342"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za šarana</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -17884,14 +17888,14 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Ocjena trajnosti na polici: %1 -&gt; %2 (poboljšanje: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="357"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -17902,233 +17906,233 @@ Poslije: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Ova pretvorba poboljšava stabilnost pri skladištenju, ali može smanjiti uobičajenu kvalitetu mamca.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="364"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nije pronađeno značajno poboljšanje.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="371"/>
         <source>Why nothing was found:</source>
         <translation>Zašto ništa nije pronađeno:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="377"/>
         <source>Why this improves your bait:</source>
         <translation>Zašto ovo poboljšava vaš mamac:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="379"/>
         <source>No major structural changes detected</source>
         <translation>Nisu otkrivene veće strukturne promjene</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Primijenjena je pretvorba za trajnost na polici.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Slobodna voda je smanjena i dodan je sustav konzerviranja.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Dodan je sustav konzerviranja, ali slobodna voda nije smanjena.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="399"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nije pronađena potpuna korekcija za trajnost na polici
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="414"/>
         <source>Suggestions:</source>
         <translation>Prijedlozi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="420"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Prikazana promjena ocjene dolazi samo iz profila cilja. Promjene konzerviranja prikazane su zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="531"/>
         <source>Preservation Target</source>
         <translation>Cilj konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="533"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="442"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Tekuća osnova za cilj konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Ulja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekuća jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="454"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Postojeći PG: već prisutno %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Ukupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
         <source>Current recipe preservation:</source>
         <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="462"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilen-glikol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="469"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="465"/>
         <source>Target dose:</source>
         <translation>Ciljna doza:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilen-glikol: %1 ml/kg (%2% tekućine)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>Preservation target already met.</source>
         <translation>Cilj konzerviranja već je postignut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nisu potrebni dodatni sastojci za konzerviranje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="475"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilen-glikol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="477"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="479"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="481"/>
         <source>Planned preservation additions:</source>
         <translation>Planirani dodaci za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="490"/>
         <source>PG replacement plan:</source>
         <translation>Plan zamjene PG-om:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="492"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zamjena dodatne vode: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="494"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Zamjena doprinosa tekućih jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Neto povećanje tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="498"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funkcionalne tekućine, arome i ulja ne smanjuju se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="501"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Napomena: propilen-glikol povećava tekuću fazu i može utjecati na plovnost pop-upa. Nakon primjene ponovno provjerite učinkovitost pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="505"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Napomena: propilen-glikol može utjecati na ravnotežu waftera i brzinu tonjenja. Nakon primjene ponovno provjerite ponašanje waftera.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="516"/>
         <source>No preservation target selected.</source>
         <translation>Nije odabran cilj konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="542"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konzerviranja utječe samo na trajnost na polici. Indeks kvalitete recepta / učinkovitost ostaju odvojeni.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="544"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Promjena indeksa kvalitete recepta u lijevom stupcu odražava samo odabrani profil cilja.</translation>
     </message>
@@ -19952,164 +19956,174 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
         <source>line %1: %2</source>
         <translation>redak %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
         <source>Could not open the CSV file.</source>
         <translation>Nije moguće otvoriti CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Nisu pronađeni retci zalihe. CSV datoteka čita se kao vlastiti izvoz QVN-a (redak zaglavlja s „Sastojak” i „Količina”, bilo kojim redoslijedom, odvojen zarezima ili točkama sa zarezom) ili kao retci indeksa (indeks kataloga, količina, jedinica, trošak po jedinici, minimum, bilješke).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Price per kg</source>
         <translation>Cijena po kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min Stock</source>
         <translation>Min. zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Website</source>
         <translation>Web-stranica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
         <source>column %1 “%2”</source>
         <translation>stupac %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Items</source>
         <translation>Stavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
         <source>Low stock items</source>
         <translation>Stavke s niskom zalihom</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
         <source>Total value</source>
         <translation>Ukupna vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
         <source>Total</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Nije pronađen stupac količine: redak zaglavlja treba stupac naziva „%1” ili „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>row %1: %2</source>
         <translation>redak %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>redak %1: %2 (%3: formula „%4” bez spremljene vrijednosti)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20122,122 +20136,122 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>redak %1: %2 (%3: „%4”)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>quantity</source>
         <translation>količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
         <source>cost</source>
         <translation>trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
         <source>“%1”</source>
         <translation>„%1”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 u datoteci, zadržano %3 %4: stavka se broji po svojim šaržama</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
         <source>supplier %1 → %2</source>
         <translation>dobavljač %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
         <source>website %1 → %2</source>
         <translation>web-stranica %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>note %1 → %2</source>
         <translation>bilješka %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
         <source>no longer example stock</source>
         <translation>više nije primjer zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Stavke brojane po šaržama, količina zadržana: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Spajanje dodaje i ažurira stavke; sve ostale stavke ostaju kakve jesu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>New items: %1</source>
         <translation>Nove stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
         <source>%1 per %2</source>
         <translation>%1 po %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nova: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
         <source>cost %1 → %2</source>
         <translation>trošak %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>Updated items: %1</source>
         <translation>Ažurirane stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
         <source>Unchanged items: %1</source>
         <translation>Nepromijenjene stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Količine se postavljaju na količine iz datoteke; ne dodaju se zalihi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… i još %n (pogledajte pojedinosti)</numerusform>
@@ -20246,12 +20260,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
         <source>Not read: %1.</source>
         <translation>Nije pročitano: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zamjena uklanja i %n stavku koju datoteka ne navodi, nakon što spremi kopiju zalihe.</numerusform>
@@ -20260,29 +20274,29 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zamjena ne bi ništa uklonila: datoteka navodi svaku stavku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
         <source>A replace removes:
 %1</source>
         <translation>Zamjena uklanja:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Datoteka navodi svaku stavku onako kako je sadrži zaliha; ništa nije promijenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Datoteka navodi svaku stavku onako kako je sadrži zaliha, a stavke praćene po šaržama zadržavaju količinu koju broje njihove šarže; ništa nije promijenjeno.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i još %n</numerusform>
@@ -20291,7 +20305,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20304,7 +20318,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20325,7 +20339,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20338,7 +20352,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20351,7 +20365,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20364,7 +20378,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20475,17 +20489,17 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <translation>Šarža nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="344"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Istekla šarža — označena za pozornost; nije automatski neupotrebljiva.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="346"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>FIFO prijedlog (najranije primljeno).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="348"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>FEFO prijedlog (najraniji poznati rok trajanja).</translation>
     </message>
@@ -21048,237 +21062,237 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
         <translation>Uvezi zalihu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Value</source>
         <translation>Vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="819"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Naziv sastojka povezan s katalogom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Quantity currently in stock.</source>
         <translation>Količina trenutno na zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Trošak po odabranoj jedinici (gram ili kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Vrijednost zalihe prema trenutnoj količini i trošku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna količina — ispod ove razine zaliha se smatra niskom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Web-stranica dobavljača, otvara se klikom. Provjere cijena je ne čitaju: povežite stranicu proizvoda u Cjenovnoj analitici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="69"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stanje provjere cijene stranice proizvoda povezane u Cjenovnoj analitici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>About My Inventory</source>
         <translation>O mojoj zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Bilješke za odabrani sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Search…</source>
         <translation>Pretraži…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <source>Primary category</source>
         <translation>Primarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <source>Remove example stock</source>
         <translation>Ukloni primjer zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Upravljanje šaržama</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Transaction History</source>
         <translation>Povijest transakcija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Import</source>
         <translation>Uvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
         <source>Items:</source>
         <translation>Stavke:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Low stock:</source>
         <translation>Niska zaliha:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Total value:</source>
         <translation>Ukupna vrijednost:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Prebacuje između troška po osnovnoj jedinici (g ili ml) i po 1000 jedinica (kg ili L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Šarže, njihov rok trajanja i kretanja zalihe odabranog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Svaka zabilježena promjena zalihe, najnovije prvo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalihu prema primarnoj kategoriji sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="524"/>
         <source>Open supplier website</source>
         <translation>Otvori web-stranicu dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="674"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Ukloni odabrane stavke zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
         <source>Select an inventory row to remove.</source>
         <translation>Odaberite redak zalihe za uklanjanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="745"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sastojak praćen po šaržama</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="747"/>
         <source>Manual correction</source>
         <translation>Ručna korekcija</translation>
     </message>
@@ -21310,7 +21324,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprije odaberite sastojak iz zalihe.</translation>
@@ -21913,78 +21927,143 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="80"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Ta stavka više nije u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="88"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Vrijednost mora biti broj; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="250"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Trošak ne može biti ispod nule; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="260"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Minimalna količina ne može biti ispod nule; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="357"/>
         <source>Remove example stock</source>
         <translation>Ukloni primjer zalihe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="434"/>
         <source>Ingredient identity is missing.</source>
         <translation>Nedostaje identitet sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="438"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za poveznice na cijene dobavljača potreban je stalni ID sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="441"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sastojak nije u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="466"/>
         <source>Apply Price</source>
         <translation>Primijeni cijenu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="544"/>
         <source>There is no inventory to export.</source>
         <translation>Nema zalihe za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="552"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="561"/>
         <source>Could not write the Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="586"/>
         <source>Could not open Excel file.</source>
         <translation>Nije moguće otvoriti Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="611"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopija zalihe nije se mogla spremiti kao %1 pa ništa nije zamijenjeno.</translation>
     </message>
     <message>
-        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 se vodi u šaržama: zaliha ostaje vrednovana po trošku svojih šarži, %2, po kojem je uzima sljedeća proizvodna serija. Cijena trgovine %3 cijena je sljedećeg primitka: unesite je s tom šaržom.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonRecordShape</name>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
+        <source>a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
+        <source>a group of fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
+        <source>%1 %2 (%3)</source>
+        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
+        <source>%1: the field &quot;%2&quot; does not hold %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
+        <source>%1, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
+        <source>%1, &quot;%2&quot; entry %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
+        <source>%1 is not a group of fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
+        <source>%1 is not a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -22408,22 +22487,42 @@ Zamjenske tekućine: %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
+        <source>Supplier prices of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Datoteka šarža zalihe %1 ne sadrži JSON objekt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
+        <source>The lot file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
+        <source>Lot</source>
+        <translation>Šarža</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
+        <source>Stock history entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Datoteka cijena dobavljača %1 je prazna.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="236"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cijena dobavljača %1 ne sadrži JSON objekt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="243"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Datoteka cijena dobavljača %1 ne sadrži cijene dobavljača.</translation>
     </message>
@@ -22599,13 +22698,13 @@ Zamjenske tekućine: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23250,42 +23349,42 @@ Choose the logo again in the Label Editor.</source>
 Ponovno odaberite logotip u Uređivaču oznaka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
         <source>Apply Optimization</source>
         <translation>Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="66"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 recepta „%2” zaključana je (odobrena za proizvodnju) i ostaje kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="69"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Optimizirani recept bit će spremljen kao nova verzija, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Primijeniti optimizirani recept na v%1 recepta „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Njezini se retci zamjenjuju. Umjesto toga izradite novu verziju kako bi v%1 ostala kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
         <source>Apply to v%1</source>
         <translation>Primijeni na v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
         <source>Create New Version</source>
         <translation>Izradi novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Primijenjeno na v%1 recepta „%2”.</translation>
     </message>
@@ -23321,29 +23420,29 @@ Ponovno odaberite logotip u Uređivaču oznaka.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="32"/>
         <source>The export folder could not be created.</source>
         <translation>Mapu za izvoz nije bilo moguće izraditi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="53"/>
         <source>Export completed successfully.</source>
         <translation>Izvoz je uspješno dovršen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="54"/>
         <source>Saved to:
 %1</source>
         <translation>Spremljeno u:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="66"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23358,29 +23457,29 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="125"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="135"/>
         <source>Import Failed</source>
         <translation>Uvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="136"/>
         <source>The selected file could not be imported.</source>
         <translation>Odabranu datoteku nije bilo moguće uvesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="134"/>
         <source>Existing data was not changed.</source>
         <translation>Postojeći podaci nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="138"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Provjerite je li datoteka u podržanom formatu i pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="140"/>
         <source>Managed file:
 %1</source>
         <translation>Upravljana datoteka:
@@ -26307,6 +26406,24 @@ Izvor cilja: %6
     </message>
 </context>
 <context>
+    <name>NumericDelegate</name>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
+        <source>%1 is below %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
+        <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptimizationPlanner</name>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
@@ -26876,12 +26993,12 @@ Izvor cilja: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
         <source>Recipes recovered</source>
         <translation>Recepti oporavljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26894,12 +27011,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
         <source>Recipes not recovered</source>
         <translation>Recepti nisu oporavljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26912,7 +27029,7 @@ Oštećena datoteka premještena je u:
 Moji recepti počinju prazni; vaši recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="70"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26925,19 +27042,19 @@ Oštećena datoteka premještena je u:
 Moji recepti počinju prazni; vaši recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Automatski spremljena datoteka recepata je oštećena i nije ju bilo moguće skloniti.
 Automatsko spremanje Mojih recepata pauzirano je kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorij recepata oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26950,12 +27067,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorij recepata nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26968,7 +27085,7 @@ Oštećena datoteka premještena je u:
 Laboratorij recepata počinje prazan; njegovi recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26981,19 +27098,19 @@ Oštećena datoteka premještena je u:
 Laboratorij recepata počinje prazan; njegovi recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Automatski spremljena datoteka Laboratorija recepata je oštećena i nije ju bilo moguće skloniti.
 Automatsko spremanje Laboratorija recepata pauzirano je kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Inventory recovered</source>
         <translation>Zaliha oporavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -27006,12 +27123,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Inventory not recovered</source>
         <translation>Zaliha nije oporavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27024,7 +27141,7 @@ Premještena je u:
 Zaliha počinje prazna; vaša zaliha nalazi se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -27037,19 +27154,19 @@ Premještena je u:
 Zaliha počinje prazna; vaša zaliha nalazi se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka zalihe je oštećena i nije ju bilo moguće premjestiti.
 Zaliha se u ovoj sesiji ne sprema kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Inventory lots recovered</source>
         <translation>Šarže zalihe oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27062,12 +27179,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory lots not recovered</source>
         <translation>Šarže zalihe nisu oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27080,7 +27197,7 @@ Premještena je u:
 Šarže i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27093,19 +27210,19 @@ Premještena je u:
 Šarže i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka šarža zalihe je oštećena i nije ju bilo moguće premjestiti.
 Šarže se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>Supplier prices recovered</source>
         <translation>Cijene dobavljača oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27118,12 +27235,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Supplier prices not recovered</source>
         <translation>Cijene dobavljača nisu oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27136,7 +27253,7 @@ Premještena je u:
 Povijest cijena počinje prazna; stara se nalazi u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27149,19 +27266,19 @@ Premještena je u:
 Povijest cijena počinje prazna; stara se nalazi u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka cijena dobavljača je oštećena i nije ju bilo moguće premjestiti.
 Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>Recipes layout recovered</source>
         <translation>Raspored recepata vraćen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27174,12 +27291,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Recipes layout reset</source>
         <translation>Raspored recepata poništen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27192,7 +27309,7 @@ Premještena je u:
 Ploče recepata počinju u zadanoj veličini.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27205,50 +27322,55 @@ Premještena je u:
 Ploče recepata počinju u zadanoj veličini.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Datoteka rasporeda radnog prostora Recepti je oštećena i nije se mogla skloniti u stranu. Ploče počinju u zadanoj veličini.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="270"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="271"/>
         <source>The folder %1 could not be created.</source>
         <translation>Mapu %1 nije bilo moguće izraditi.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="277"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="278"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: ništa od toga ne može se kopirati; ostavljeno je kako jest.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Ove datoteke nije bilo moguće kopirati u %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="455"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="465"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije prepisan. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="606"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
+        <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="788"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka postavki je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="646"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="688"/>
         <source>The platform settings store could not be written.</source>
         <translation>Spremište postavki platforme nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="746"/>
         <source>Inventory rows not matched</source>
         <translation>Retci zalihe bez podudaranja</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="747"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27421,14 +27543,14 @@ It is kept and completed at the next start.</source>
         <translation>Podatkovna datoteka koju bi serija promijenila oštećena je i ostavljena kakva jest, pa se serija nije mogla spremiti cijela. Popravite ili uklonite datoteku, zatim ponovno pokrenite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="780"/>
         <source>There are no settings to save.</source>
         <translation>Nema postavki za spremanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="784"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datoteke podataka vraćene su iz sigurnosne kopije; ponovno pokrenite Quorvane kako biste ponovno spremali.</translation>
     </message>
@@ -27443,22 +27565,22 @@ It is kept and completed at the next start.</source>
         <translation>Nije bilo moguće spremiti „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="846"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="798"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="851"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka šarža zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="922"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="982"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cijena dobavljača je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1049"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1112"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatsko spremanje je pauzirano jer oštećenu datoteku nije bilo moguće skloniti.</translation>
     </message>
@@ -28112,7 +28234,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Pretvorba cijene</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="721"/>
         <source>Checking price…</source>
         <translation>Provjera cijene…</translation>
     </message>
@@ -28120,126 +28242,120 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>PriceIntelligenceDialogModel</name>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="74"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
         <translation>Cijena dobavljača koristi %1, dok vaša QVN zaliha koristi %2. Pretvorba cijene ne izvodi se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="99"/>
         <source>A price check is in progress.</source>
         <translation>Provjera cijena je u tijeku.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="105"/>
         <source>Package size is required.</source>
         <translation>Veličina pakiranja je obavezna.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="108"/>
         <source>Enter a package size before applying.</source>
         <translation>Prije primjene unesite veličinu pakiranja.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="110"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="112"/>
         <source>Cannot normalize package price.</source>
         <translation>Nije moguće normalizirati cijenu pakiranja.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Confirm the supplier currency before applying.</source>
         <translation>Prije primjene potvrdite valutu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>This package is currently unavailable.</source>
         <translation>Ovo pakiranje trenutno nije dostupno.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="154"/>
         <source>Apply supplier price?</source>
         <translation>Primijeniti cijenu dobavljača?</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="157"/>
         <source>Supplier: %1</source>
         <translation>Dobavljač: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
         <source>Product: %1</source>
         <translation>Proizvod: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="163"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="166"/>
         <source>Package: %1</source>
         <translation>Pakiranje: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>Variant: %1</source>
         <translation>Varijanta: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="173"/>
         <source>Supplier price: %1</source>
         <translation>Cijena dobavljača: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="175"/>
         <source>Normalized: %1/%2</source>
         <translation>Normalizirano: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="180"/>
         <source>Current Inventory cost: %1/%2</source>
         <translation>Trenutni trošak u zalihi: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="182"/>
         <source>New Inventory cost: %1/%2</source>
         <translation>Novi trošak u zalihi: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="189"/>
         <source>Difference: %1%</source>
         <translation>Razlika: %1%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="191"/>
         <source>Source: Manual entry</source>
         <translation>Izvor: ručni unos</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="228"/>
         <source> (unavailable)</source>
         <translation> (nedostupno)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="231"/>
         <source> (stock unknown)</source>
         <translation> (zaliha nepoznata)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="250"/>
         <source>Manual</source>
         <translation>Ručno</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="252"/>
         <source>Applied</source>
         <translation>Primijenjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
     </message>
 </context>
 <context>
@@ -28417,69 +28533,119 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Cijenu nije bilo moguće automatski odrediti.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
+        <source>The shop answered: page not found (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
+        <source>The shop answered: the page was removed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
+        <source>The shop answered: access refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="325"/>
+        <source>The shop answered: too many requests, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <source>The shop answered: server error, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
+        <source>The shop answered with an error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
+        <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
+        <source>%1 Only addresses starting with http:// or https:// are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
+        <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="364"/>
         <source>Supplier: %1</source>
         <translation>Dobavljač: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="273"/>
         <source>Product: %1</source>
         <translation>Proizvod: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="237"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="276"/>
         <source>%1 additional supplier links</source>
         <translation>Dodatne poveznice dobavljača: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="242"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="305"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="281"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="344"/>
         <source>Status: %1</source>
         <translation>Stanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="346"/>
         <source>Last checked: %1</source>
         <translation>Zadnja provjera: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="308"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="347"/>
         <source>Checked: %1</source>
         <translation>Provjereno: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="311"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="350"/>
         <source>Supplier price: %1</source>
         <translation>Cijena dobavljača: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="352"/>
         <source>Normalized: %1</source>
         <translation>Normalizirano: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="316"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="355"/>
         <source>Current Inventory cost: %1</source>
         <translation>Trenutni trošak u zalihi: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="359"/>
         <source>Difference: %1%2%</source>
         <translation>Razlika: %1%2%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="326"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="365"/>
         <source>Inventory: %1</source>
         <translation>Zaliha: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="327"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="366"/>
         <source>Automatic currency conversion is not performed.</source>
         <translation>Automatska pretvorba valute ne izvodi se.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
     </message>
@@ -28487,67 +28653,67 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>PriceIntelligenceWorkbench</name>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="99"/>
         <source>Not comparable</source>
         <translation>Nije usporedivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="101"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (najniža poznata cijena)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="107"/>
         <source>Not detected</source>
         <translation>Nije otkriveno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="108"/>
         <source>Never</source>
         <translation>Nikad</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="109"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="122"/>
         <source>No price history yet.</source>
         <translation>Još nema povijesti cijena.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="137"/>
         <source>Checked: %1</source>
         <translation>Provjereno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="178"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Cijena je otkrivena, ali valutu trgovca nije bilo moguće pouzdano utvrditi. Odaberite valutu samo ako je možete potvrditi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
         <source>Select currency</source>
         <translation>Odaberite valutu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="182"/>
         <source>currency could not be determined</source>
         <translation>valutu nije bilo moguće utvrditi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="335"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Dosegnut je najveći broj poveznica dobavljača po sastojku (%1).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="369"/>
         <source>Could not add supplier link.</source>
         <translation>Nije moguće dodati poveznicu dobavljača.</translation>
     </message>
@@ -28557,32 +28723,32 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Za provjeru cijene potreban je URL proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="109"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ovaj proizvod ima više opcija pakiranja. Odaberite pakiranje koje želite koristiti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="110"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Cijena pronađena. Pregledajte je i kliknite Primijeni cijenu kako biste ažurirali zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="164"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="166"/>
         <source>Package size is required.</source>
         <translation>Veličina pakiranja je obavezna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="168"/>
         <source>Cannot normalize package price.</source>
         <translation>Nije moguće normalizirati cijenu pakiranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="172"/>
         <source>This package is currently unavailable.</source>
         <translation>Ovo pakiranje trenutno nije dostupno.</translation>
     </message>
@@ -29384,20 +29550,16 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
-    <message>
-        <source>%1: %2 ml</source>
-        <translation>%1: %2 ml</translation>
-    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29408,12 +29570,12 @@ Vraćena je najnovija sigurnosna kopija.
 Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29424,7 +29586,7 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29435,19 +29597,24 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije ga bilo moguće skloniti.
 Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <source>Production record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
         <source>Could not open the production log: %1</source>
         <translation>Nije moguće otvoriti dnevnik proizvodnje: %1</translation>
     </message>
@@ -29881,143 +30048,133 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
         <translation>Prinos %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (izvagano)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (procijenjeno)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Nema zapisa o proizvodnji.
 Proizvodne serije zabilježene naredbom Potvrdi proizvodnu seriju pojavit će se ovdje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Nema odgovarajućih zapisa o proizvodnji.
 Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli performanse mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
         <source>Hookbait performance not recorded</source>
         <translation>Performanse mamca za udicu nisu zabilježene</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Nije zabilježeno za ovu naslijeđenu proizvodnu seriju. Podrijetlo: povijesni podaci nisu dostupni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>Weak</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
         <source>Within target</source>
         <translation>Unutar cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Below target</source>
         <translation>Ispod cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Above target</source>
         <translation>Iznad cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Informational prediction</source>
         <translation>Informativno predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Podrijetlo: zamrznuto pri potvrdi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Sklonost plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izričito %1 · procijenjeno %2 · nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Target source: %1</source>
         <translation>Izvor cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativno predviđanje. Težina udice i promjer mamca nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · uzgon %2 · pouzdanost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Performanse mamca za udicu (zamrznuto pri potvrdi proizvodne serije)
@@ -30263,7 +30420,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Source</source>
         <translation>Izvor</translation>
     </message>
@@ -30323,114 +30480,114 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <translation>Kontrolni kod zamrznutog recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="61"/>
         <source>Frozen recipe evidence (read-only)</source>
         <translation>Zamrznuti dokazi recepta (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Batch size</source>
         <translation>Veličina proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Items</source>
         <translation>Stavke</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Process observations</source>
         <translation>Zapažanja o postupku</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="67"/>
         <source>No process observations recorded (valid legacy absence).</source>
         <translation>Nisu zabilježena zapažanja o postupku (valjana naslijeđena odsutnost).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="70"/>
         <source>Eggs used</source>
         <translation>Utrošena jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Liquid total</source>
         <translation>Ukupno tekućine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Finished mass</source>
         <translation>Gotova masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Waste mass</source>
         <translation>Masa otpada</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Final moisture</source>
         <translation>Konačna vlaga</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Cooking duration</source>
         <translation>Trajanje kuhanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Drying duration</source>
         <translation>Trajanje sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="79"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking method</source>
         <translation>Način kuhanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="81"/>
         <source>Updated</source>
         <translation>Ažurirano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="83"/>
         <source>Lot and supplier evidence</source>
         <translation>Dokazi o šarži i dobavljaču</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="88"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="357"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="90"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="96"/>
         <source>final moisture</source>
         <translation>konačna vlaga</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="98"/>
         <source>finished mass</source>
         <translation>gotova masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="100"/>
         <source>waste</source>
         <translation>otpad</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="102"/>
         <source>Missing evidence summary</source>
         <translation>Sažetak nedostajućih dokaza</translation>
     </message>
@@ -30773,10 +30930,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
 <context>
     <name>ProductionOutcome</name>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (weighed)</source>
         <translation>%1 (izvagano)</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (estimated)</source>
         <translation>%1 (procijenjeno)</translation>
     </message>
@@ -30960,7 +31119,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
 <context>
     <name>ProductionSheetPrinter</name>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="111"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Nije moguće izraditi PDF proizvodnog lista.</translation>
     </message>
@@ -31465,207 +31624,202 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Very Low</source>
         <translation>Vrlo nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very High</source>
         <translation>Vrlo visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Very Soft</source>
         <translation>Vrlo mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Soft</source>
         <translation>Mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Hard</source>
         <translation>Tvrdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Very Hard</source>
         <translation>Vrlo tvrdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Uobičajeni hranidbeni boili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
         <source>Durable Hookbait</source>
         <translation>Izdržljivi mamac za udicu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
         <source>Fast Release</source>
         <translation>Brzo otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>Below preferred range</source>
         <translation>Ispod preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>%1: Below preferred range</source>
         <translation>%1: ispod preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>Within preferred range</source>
         <translation>Unutar preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>%1: Within preferred range</source>
         <translation>%1: unutar preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>Above preferred range</source>
         <translation>Iznad preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>%1: Above preferred range</source>
         <translation>%1: iznad preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
         <source>Target depends on bait objective</source>
         <translation>Cilj ovisi o namjeni mamca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
         <source>Preferred range not yet calibrated</source>
         <translation>Preferirani raspon još nije kalibriran</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="207"/>
         <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
         <translation>Iznad preferiranog raspona za uobičajeni hranidbeni boili — već snažno za ovaj cilj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
         <source>Above preferred range for Durable Hookbait — already strong for this target</source>
         <translation>Iznad preferiranog raspona za izdržljivi mamac za udicu — već snažno za ovaj cilj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
         <source>Above preferred range for Fast Release — already strong for this target</source>
         <translation>Iznad preferiranog raspona za brzo otpuštanje — već snažno za ovaj cilj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Iznad preferiranog raspona — već snažno za ovaj cilj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="222"/>
         <source>Preferred range for Normal Food Boilie: %1–%2</source>
         <translation>Preferirani raspon za uobičajeni hranidbeni boili: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
         <source>Preferred range for Durable Hookbait: %1–%2</source>
         <translation>Preferirani raspon za izdržljivi mamac za udicu: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
         <source>Preferred range for Fast Release: %1–%2</source>
         <translation>Preferirani raspon za brzo otpuštanje: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="263"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Pokazuje čvrstoću mamca nakon stvrdnjavanja. Veće vrijednosti znače tvrđi mamac, ne nužno bolje performanse. Tvrdoća nije isto što i vezanje; stvrdnjavanje toplinom i ponašanje matrice procjenjuju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Pokazuje koheziju matrice. Veće vrijednosti znače jače vezan mamac, ne automatski bolji. Vrlo jako vezanje ne znači automatski maksimalnu strukturu ili maksimalnu tvrdoću.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Pokazuje strukturnu zatvorenost matrice mamca. Veće vrijednosti znače jaču / zatvoreniju strukturu, a ne ocjenu kvalitete ili školsku ocjenu. Struktura objedinjuje vezanje, tvrdoću, gustoću, upijanje vode i zatvorenost matrice — nije izravan zbroj oznaka jačine veziva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="277"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Pokazuje potencijal topljivosti / otpuštanja. Veće vrijednosti znače veći potencijal otpuštanja. Preferirana razina ovisi o namjeni mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="281"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Pokazuje predviđeni izlazak pokretnog materijala kroz matricu mamca. Veće vrijednosti znače brže ili veće otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="285"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Opterećenje mastima i uljem mjeri lipidni pritisak na razini formulacije iz suhe smjese (vlastita ulja/masti u brašnima i praškovima te dodana ulja). To je drugačija evidencija od nutritivnog postotka masti na karticama suhe smjese ili gotovog mamca. Preporuke intenziteta koriste opterećenje uljem, a ne samo nutritivni postotak masti. Veće vrijednosti znače veći lipidni pritisak, ne automatski bolje performanse.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="291"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="298"/>
         <source>Target depends on bait objective.</source>
         <translation>Cilj ovisi o namjeni mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="301"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Preferirani raspon još nije kalibriran za ovu vrstu mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="305"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Iznad preferiranog raspona znači jače od trenutnog cilja mamca — ne automatski nedostatak. Intenzitet i preferirani raspon odvojeni su pojmovi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="312"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Prikladnost je odvojena od izmjerenog intenziteta.</translation>
     </message>
@@ -32006,87 +32160,87 @@ Ipak nastaviti?</translation>
         <translation>Promjene u verziji %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNK analiza: otvorena matrica predvođena hranom za ptice — otpuštanje čestica i vizualni volumen odgovaraju aktivnom hranjenju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNK analiza: struktura s jakim vezivom — sporije ispiranje, mamac za dno u stilu kampanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNK analiza: proteinska baza s jakim topljivim okidačima — trenutni signal preko hranidbene jezgre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNK analiza: baza s naglaskom na žitarice kao punilo — ekonomičan volumen s prostorom za podešavanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNK analiza: uravnotežena funkcionalna raspodjela tipična za boili za dno opće namjene.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNK pop-upa: velik udio aditiva / nosača arome — površinski recepti oslanjaju se na praškove, tekućine i tehniku mamaca za udicu umjesto na volumnu prehranu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNK pop-upa: umjeren udio aditiva — dovoljno nosivog materijala za podešavanje boje, arome i topljivosti na kosi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNK pop-upa: malen udio aditiva — uzgon i signal dolazit će uglavnom od brašna i tekućina; razmotrite namjenske pop-up baze ili arome.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Veliko opterećenje topljivim atraktorima — očekujte izražen oblak ispiranja oko plutajuće matrice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Umjeren topljivi sloj — ravnomjerno otpuštanje bez potpunog ponašanja instant smjese.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Analiza plovnosti pokazuje visoke vrijednosti — fizikalni podaci iz kataloga upućuju na to da se smjesa oslanja na doprinos pozitivnog uzgona / male gustoće.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Signal plovnosti je u srednjem rasponu — fino podesite pop-up brašnima, pjenama ili plutom za pouzdano plutanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Signal plovnosti je skroman — provjerite namjenske pop-up sastojke; omjeri brašna za dno smanjit će uzgon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNK waftera: „tijelo” od žitarica/veziva i „signal” od topljivih tvari/aditiva/ulja u sličnom su rasponu — upotrebljiva polazna točka za podešavanje kritične ravnoteže iznad dna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNK waftera: gusta baza (žitarice/vezivo) nadjačava lagane signalne slojeve — možda će trebati više topljivih tvari, tekućine ili brašna male gustoće za lakšu neutralnu plovnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNK waftera: signalni slojevi (topljivo/aditivi/ulje) nadjačavaju gustu bazu — pazite na omekšavanje ili preveliku plovnost; malo više veziva ili griza može stabilizirati ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Provjerite traku fizike namakanja (plovnost / gustoća / ravnoteža) kako biste vidjeli kako se ravnoteža mijenja nakon ulaska vode.</translation>
     </message>
@@ -35484,109 +35638,109 @@ Tekuće opterećenje: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se povećavaju tekuća faza i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je uklonjen, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećavaju suha tvar tekućina i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se podržavaju vezanje i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je uklonjen, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se podržavaju čvrstoća i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je dodan s %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je uklonjen, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se dodaje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
         <source>%1 was removed.</source>
         <translation>%1 je uklonjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećava razina ulja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 je smanjen za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se dodaje podrška konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 je povećan za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Odabrani recepti vrlo su slični; otkrivene su samo male promjene.</translation>
@@ -35627,22 +35781,22 @@ Tekuće opterećenje: %2 %
         <translation>Nutritivni podaci nekih suhih sastojaka nepotpuni su (%1), pa taj pomak nije prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste vidjeli što se promijenilo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
         <source>Major changes</source>
         <translation>Glavne promjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
@@ -35687,37 +35841,37 @@ Tekuće opterećenje: %2 %
         <translation>Povećanje ulja može utjecati na trajnost i otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>marine proteins</source>
         <translation>morske proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
         <source>liquid changes</source>
         <translation>promjene tekućina</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitarice i sastojke za masu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B razlikuje se uglavnom kroz %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B razlikuje se uglavnom kroz promjene sastojaka navedene u nastavku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Ukupni iznosi formulacije promijenili su se bez većih pomaka u retcima sastojaka.</translation>
     </message>
@@ -37506,198 +37660,198 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Sustav jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Potreban pregled izvora jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Potvrdi Miješano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Pregledaj sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Promijeni način u Miješano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Promijeni način u Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Promijeni način u Cijelo jaje u prahu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Postavi svježa jaja na nulu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Usredotoči se na sastojke od jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Jaja po kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Svježa jaja, jaja po kilogramu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Cijelo jaje u prahu po kg baznog mixa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Preporučena voda za rekonstituciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Dodatna voda, mililitara po kilogramu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Učinkoviti doprinos jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Ništa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Cijelo jaje u prahu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Miješano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Preporuka obradivosti samo za dio CJP. Ne primjenjuje se automatski. Nije jamstvo roka trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Samo savjet o vodi za CJP — ne primjenjuje se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="453"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 ekvivalenata jaja%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Cijelo jaje u prahu, %1 grama po kilogramu, ekvivalentno %2 jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="459"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Nije prisutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Cijelo jaje u prahu, nije prisutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="469"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Jajčani spoj: %1 g/kg
 %2 ekvivalent spoja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumin: %1 g/kg
 Samo strukturna podrška</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Preporučeno za CJP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Preporučena voda za rekonstituciju, %1 mililitara po kilogramu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Trenutna dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Preostala preporuka: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Preporuka ispunjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>Ručno dodana voda premašuje preporuku za %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Dodaj preostalih %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Primijeni preostalu vodu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -37712,12 +37866,12 @@ Dodatna voda: %4 ml/kg
 Izvedeni način: Miješano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>Izvor ne odgovara sadržaju recepta. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="549"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -37730,7 +37884,7 @@ Izvedeni način: Miješano</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="552"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -37745,7 +37899,7 @@ Cijelo jaje u prahu:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="555"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -37754,7 +37908,7 @@ Jajčani spoj: %1 g (%2 ekv.)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -37767,7 +37921,7 @@ Vlaga koristi stvarnu vodu iz jaja.
 Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="561"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Svježa jaja, %1 jaja po kilogramu</translation>
     </message>
@@ -38011,28 +38165,28 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="351"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="352"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="353"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="354"/>
         <source>Very low</source>
         <translation>Vrlo nisko</translation>
     </message>
@@ -38270,7 +38424,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="377"/>
         <source>Main limitation</source>
         <translation>Glavno ograničenje</translation>
     </message>
@@ -38441,22 +38595,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="360"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Za ovaj recept nije dostupno izvješće o objašnjenju recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Main strength</source>
         <translation>Glavna prednost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="379"/>
         <source>Primary action</source>
         <translation>Primarna radnja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="380"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
@@ -38499,24 +38653,29 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeFamilyFile</name>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="21"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="22"/>
         <source>The recipe file is damaged: %1</source>
         <translation>Datoteka recepta je oštećena: %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
         <source>The recipe file %1 could not be read: %2</source>
         <translation>Datoteku recepta %1 nije bilo moguće pročitati: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="29"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
         <source>it does not hold a list of recipes.</source>
         <translation>ne sadrži popis recepata.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="31"/>
         <source>entry %1 of its list is not a recipe.</source>
         <translation>unos %1 njezina popisa nije recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
     </message>
 </context>
 <context>
@@ -39823,32 +39982,32 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeInsights</name>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="67"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Initial water contact</source>
         <translation>Početni dodir s vodom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
         <source>Slow initial leakage</source>
         <translation>Sporo početno otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
         <source>Controlled attraction release</source>
         <translation>Kontrolirano ispuštanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Gradual surface softening</source>
         <translation>Postupno omekšavanje površine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="73"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Long soak phase</source>
         <translation>Duga faza namakanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>Durable structure likely remains intact</source>
         <translation>Izdržljiva struktura vjerojatno ostaje netaknuta</translation>
     </message>
@@ -39863,137 +40022,137 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Aktivno ispuštanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="90"/>
         <source>Surface softening</source>
         <translation>Omekšavanje površine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="91"/>
         <source>Extended soak phase</source>
         <translation>Produljena faza namakanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="92"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
         <translation>Mamac može ostati uglavnom netaknut, ovisno o strukturi i uvjetima u vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
         <source>Rapid leakage begins</source>
         <translation>Počinje brzo otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Strong attraction release</source>
         <translation>Snažno ispuštanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="96"/>
         <source>Significant softening</source>
         <translation>Znatno omekšavanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="88"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>Advanced softening / partial breakdown risk</source>
         <translation>Uznapredovalo omekšavanje / rizik djelomičnog raspadanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="89"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="98"/>
         <source>May lose structure depending on conditions</source>
         <translation>Može izgubiti strukturu, ovisno o uvjetima</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="108"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="110"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>2 h</source>
         <translation>2 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
         <source>6 h</source>
         <translation>6 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="116"/>
         <source>12 h</source>
         <translation>12 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="109"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="118"/>
         <source>24 h+</source>
         <translation>24 h+</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="115"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="132"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
         <translation>Preporučena jaja: 0 (pokriveno jajima u prahu, ekv. ~%1 jaja)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="136"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumin podržava strukturu, ali nije potpuna zamjena za cijelo jaje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="130"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Preporučena jaja: %1 (~%2 ml tekuće faze)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="137"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="146"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
         <translation>Recept sadrži cijelo jaje u prahu. Stvarna dodatna voda ispod je preporuke za valjanje iz postavki. Preporuka je savjetodavna i nije automatski dodana.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="141"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="150"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
         <translation>Trenutna voda premašuje preporuku. Višak je stvarna fizička voda i nije automatski smanjen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="145"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="154"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Svježa jaja i cijelo jaje u prahu doprinose odvojeno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="191"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="193"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>Vremenska crta procjenjuje ispuštanje privlačnosti i omekšavanje, a ne zajamčeno fizičko raspadanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
         <source>Dough texture: %1</source>
         <translation>Tekstura tijesta: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="187"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
         <source>Rolling behaviour: %1</source>
         <translation>Ponašanje pri valjanju: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="188"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Čvrstoća boilija nakon kuhanja: %1</translation>
     </message>
@@ -40019,8 +40178,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="35"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="345"/>
         <source>Low</source>
@@ -40090,31 +40249,31 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Elitno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Vrlo dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Prosječno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problematično</translation>
     </message>
@@ -40124,428 +40283,413 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Ocjenjivanje kalibrirano za stil mamca: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="63"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
         <translation>Ispuštanje privlačnosti je brzo. Signali mogu brzo izaći u vodu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="66"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="67"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
         <translation>Ispuštanje privlačnosti je sporo. Ispuštanje signala može trajati dulje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="69"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
         <translation>Struktura boilija može biti vrlo tvrda. Ispuštanje signala može trajati dulje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
-        <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation>Otkriven je profil slabog otpuštanja. Ispuštanje privlačnosti može biti sporo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="75"/>
-        <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation>Vrlo jako otpuštanje — topljivi signali mogu se brzo ispustiti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="83"/>
         <source>Mix may be difficult to roll</source>
         <translation>Smjesu bi moglo biti teško valjati</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="85"/>
         <source>Mix may swell significantly during cooking</source>
         <translation>Smjesa bi mogla znatno nabubriti tijekom kuhanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="81"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="87"/>
         <source>Protein base of the mix is strong</source>
         <translation>Proteinska baza smjese je jaka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="90"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
         <translation>Strukturna baza veziva je slaba. Razmislite o grizu ili pšeničnom glutenu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="117"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
         <translation>Razina topljivih okidača je niska. Ekstrakt kvasca ili hidrolizati mogu poboljšati privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="125"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
         <translation>Udio ulja u smjesi relativno je visok</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="127"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
         <translation>Smjese na bazi ribljeg brašna često imaju koristi od hidrolizata poput jetre u prahu ili ekstrakta kvasca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
         <translation>Smjese s mliječnim proteinima često trebaju strukturna veziva poput griza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
         <translation>Smjese od hrane za ptice dobro rade s topljivim okidačima poput ekstrakta kvasca ili jetre u prahu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="136"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
         <translation>Razina energije je niska. Mali dodaci ulja lososa ili ribljeg ulja mogu poboljšati kalorijsku vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
         <translation>Probavljivost je niska. Razmislite o mliječnim proteinima, CPSP-u ili enzimskom ribljem brašnu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="144"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
         <translation>Smjesa ima mnogo veziva. Razmislite o povećanju topljivih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
-        <source>Binding strength is very low. Mix may crumble.</source>
-        <translation>Jakost vezanja vrlo je niska. Smjesa bi se mogla mrviti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
         <translation>Topljivost je niska. Otpuštanje privlačnosti može biti ograničeno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="159"/>
         <source>Very high solubility may reduce structural durability.</source>
         <translation>Vrlo visoka topljivost može smanjiti strukturnu izdržljivost.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="154"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
         <source>Oil level is low. Energy density may be limited.</source>
         <translation>Razina ulja je niska. Energetska gustoća može biti ograničena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="157"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="164"/>
         <source>High oil intensity may reduce cold water attraction.</source>
         <translation>Visok intenzitet ulja može smanjiti privlačnost u hladnoj vodi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="168"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
         <translation>Smanjite jaka veziva za približno %1% kako biste poboljšali otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="165"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="172"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
         <translation>Povećajte topljive sastojke za približno %1% (ekstrakt kvasca, jetra u prahu, hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="170"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="177"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
         <translation>Energetska gustoća je niska. Razmislite o dodavanju %1% ribljeg ulja ili ulja lososa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="182"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
         <translation>Jako vezanje u kombinaciji s niskom topljivošću može smanjiti otpuštanje mamca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="178"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="185"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
         <translation>Visok intenzitet ulja s niskom topljivošću može potisnuti ispuštanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="188"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
         <translation>Vrlo jaki vezivni sastojci mogu pretjerano stvrdnuti mamac</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="191"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
         <translation>Niska probavljivost u kombinaciji s teškim vezivima može smanjiti odziv na hranu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="291"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Otkrivena sinergija morskih sastojaka i kvasca (pojačana aminokiselinska privlačnost)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="294"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="301"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Otkrivena sinergija morskih sastojaka i hidrolizata (pojačan okidač hranjenja)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="296"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="303"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Sinergija mliječnih proteina poboljšava probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="305"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Sinergija hrane za ptice i ulja poboljšava otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="300"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="307"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Sinergija kvasca i ekstrakta poboljšava topljivu privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="366"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="373"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Albumin jajeta u kombinaciji s ribljim brašnom može dati pretvrde boilije</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="369"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Sastojci bogati uljem sa škrobnim vezivima mogu smanjiti otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="379"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Hrana za ptice u kombinaciji s jakim vezivima može smanjiti otvorenost smjese</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="383"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Griz i albumin jajeta znatno poboljšavaju jakost vezanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="382"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Riblje brašno i GLM stvaraju snažan okidač hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="391"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Hrana za ptice s topljivim sastojcima povećava otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="452"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Otkriven morski aminokiselinski kompleks (riblje brašno + kril + hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="457"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="464"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Otkriven topljivi aminokiselinski kompleks okidača (kvasac + hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="462"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="469"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Otkriven kompleks probavljivosti (morski proteini + mliječni proteini)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="466"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="473"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Otkriven topljivi kompleks okidača (kvasac + hidrolizat + jetra)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="470"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Otkriven energetski kompleks otpuštanja (hrana za ptice + ulje + topljivi sastojci)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Riblje brašno dobro se slaže s ekstraktom kvasca za pojačanje topljive privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Smjese od ribljeg brašna često imaju koristi od hidrolizata poput jetre u prahu ili ribljeg hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Smjese od hrane za ptice imaju koristi od topljivih okidača poput ekstrakta kvasca ili jetre u prahu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Recept pokazuje snažan profil privlačnosti u hladnoj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Sastojci bogati uljem ili gusti sastojci mogu smanjiti učinkovitost u hladnoj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Slabo vezanje može uzrokovati mrvičaste boilije</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Vrlo jako vezanje može smanjiti otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Vrlo topljiva smjesa mogla bi se prebrzo raspasti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="508"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="515"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Visok udio ulja može smanjiti privlačnost u hladnoj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="510"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Niska probavljivost može smanjiti odziv na hranu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="512"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="519"/>
         <source>Mix lacks strong binder</source>
         <translation>Smjesi nedostaje jako vezivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Predložena veziva: albumin jajeta, pšenični gluten, krvna plazma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="516"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="523"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Razmislite o topljivim sastojcima za bolje otpuštanje (npr. jetra u prahu, kvasac, hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="527"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>Probavljivost bi se mogla poboljšati mliječnim proteinima ili enzimskim ribljim brašnom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="576"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="583"/>
         <source>Soluble trigger density is very low</source>
         <translation>Gustoća topljivih okidača vrlo je niska</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="578"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Soluble trigger level is modest</source>
         <translation>Razina topljivih okidača je skromna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="587"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>Gustoća proteina možda je preniska za dugoročni hranidbeni mamac</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>Gustoća veziva je visoka i može ograničiti otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="584"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="591"/>
         <source>Structural binder base may be insufficient</source>
         <translation>Strukturna baza veziva možda nije dovoljna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="594"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>Energetska gustoća je niska, što može ograničiti trajanje hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="603"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Visok intenzitet ulja može smanjiti privlačnost u hladnoj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="598"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="605"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>Probavljivost je možda preniska za optimalan odziv na hranu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="600"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="607"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Morskom mamcu nedostaju topljivi aminokiselinski okidači</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="602"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
         <source>Weak point detected: %1</source>
         <translation>Otkrivena slaba točka: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Izvori proteina prevladavaju u smjesi. Dodavanje hrane za ptice ili griza može poboljšati teksturu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="613"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="620"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Smjesi možda nedostaje strukturna baza. Razmislite o grizu ili pšeničnom glutenu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="623"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>Energetska gustoća mogla bi se poboljšati ribljim uljem ili uljem lososa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="637"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="644"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 čini velik dio troška recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="648"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="655"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM u prahu je skup. Razmislite o lignji u prahu, jetri u prahu ili hidrolizatu krila.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="651"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="658"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Moguća je optimizacija troška: riblje brašno je skupi pokretač troška. Djelomična zamjena CPSP-om ili peradskim proteinom može smanjiti trošak, ali može promijeniti prehrambenu vrijednost i privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="657"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="664"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 je glavni pokretač troška. Preispitajte njegov udio ili usporedite funkcionalno prikladne zamjene.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="662"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="669"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Opća ideja za formulaciju: brašno od krila ponekad se djelomično zamjenjuje brašnom od škampa ili lignje — simulirajte prije usvajanja.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="672"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Moguća je optimizacija troška: jetra u prahu je skupi pokretač troška. Djelomična zamjena ekstraktom kvasca ili hidrolizatima može smanjiti trošak, ali može promijeniti profil privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="677"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Lignja u prahu je skupa. Djelomična zamjena ribljim hidrolizatom može smanjiti trošak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="673"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="680"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP je skup. Peradski protein ili LT riblje brašno mogu dati sličnu prehrambenu vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="676"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="683"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hidrolizati se ponekad mogu zamijeniti ekstraktom kvasca radi smanjenja troška</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="694"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="701"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Razmislite o smanjenju sastojka %1 za ~%2 g kako bi smjesa bila mekša</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="699"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="706"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Povećanje sastojka %1 za ~%2 g moglo bi poboljšati otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="791"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="798"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>Trajnost može biti ograničena zbog visokog aktiviteta vode</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="793"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="800"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Recept pokazuje dobru stabilnost trajnosti</translation>
     </message>
@@ -40647,76 +40791,76 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>%1 dodaje doprinos ulja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
         <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="28"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="349"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="16"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Vrlo visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Very Soft</source>
         <translation>Vrlo mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Soft</source>
         <translation>Mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Hard</source>
         <translation>Tvrdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Very Hard</source>
         <translation>Vrlo tvrdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Seasonal performance: %1</source>
         <translation>Sezonska učinkovitost: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Water type suitability: %1</source>
         <translation>Prikladnost za vrstu vode: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="60"/>
         <source>Feeding strategy: %1</source>
         <translation>Strategija hranjenja: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="146"/>
+        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="148"/>
         <source>%1 drives %2% of recipe functional influence</source>
         <translation>%1 pokreće %2% funkcionalnog utjecaja recepta</translation>
     </message>
@@ -40791,227 +40935,207 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Vrlo jak uzgon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="37"/>
         <source>Good all-season bait (spring / autumn)</source>
         <translation>Dobar mamac za cijelu sezonu (proljeće / jesen)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="41"/>
         <source>Excellent cold water bait (winter / early spring)</source>
         <translation>Izvrstan mamac za hladnu vodu (zima / rano proljeće)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="43"/>
         <source>Better suited to warm water conditions</source>
         <translation>Prikladniji za uvjete tople vode</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
         <translation>Hranidbeni mamac namijenjen dugotrajnom ribolovu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="50"/>
         <source>Instant attraction bait with strong leakage</source>
         <translation>Mamac za trenutnu privlačnost sa snažnim otpuštanjem</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="52"/>
         <source>Active birdfood bait with strong particle leakage</source>
         <translation>Aktivni mamac od hrane za ptice sa snažnim otpuštanjem čestica</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="54"/>
         <source>Balanced bait profile</source>
         <translation>Uravnotežen profil mamca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="57"/>
         <source>Highly effective in natural lakes and pressured waters</source>
         <translation>Vrlo učinkovit u prirodnim jezerima i na jako izlovljenim vodama</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="59"/>
         <source>Best suited to warmer commercial fisheries</source>
         <translation>Najprikladniji za toplije komercijalne ribnjake</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="61"/>
         <source>Versatile bait suitable for most waters</source>
         <translation>Svestran mamac prikladan za većinu voda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
         <translation>Ispuštanje privlačnosti je brzo. Mamac može brzo otpustiti signale.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
         <translation>Ispuštanje privlačnosti je umjereno. Profil ispuštanja izgleda uravnoteženo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="72"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
         <translation>Ispuštanje privlačnosti je sporo. Izdržljiva struktura može dulje zadržati signale.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
         <source>Slow attraction release</source>
         <translation>Sporo ispuštanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
         <source>Very fast amino diffusion</source>
         <translation>Vrlo brza difuzija aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="82"/>
         <source>Balanced attraction diffusion</source>
         <translation>Uravnotežena difuzija privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
         <source>Controlled sustained attraction release</source>
         <translation>Kontrolirano, trajno ispuštanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>High energy bait suited for warm water feeding</source>
         <translation>Visokoenergetski mamac prikladan za hranjenje u toploj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Moderate energy foodbait</source>
         <translation>Hranidbeni mamac umjerene energije</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="112"/>
         <source>Low oil bait with light nutritional load</source>
         <translation>Mamac s malo ulja i laganim nutritivnim opterećenjem</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Release profile: %1</source>
         <translation>Profil ispuštanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="114"/>
         <source>Attraction diffusion: %1</source>
         <translation>Difuzija privlačnosti: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Energy profile: %1</source>
         <translation>Energetski profil: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="120"/>
         <source>Marine proteins dominate the nutritional base</source>
         <translation>Morski proteini prevladavaju u nutritivnoj bazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="122"/>
         <source>Milk proteins dominate the nutritional base</source>
         <translation>Mliječni proteini prevladavaju u nutritivnoj bazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="124"/>
         <source>Mixed protein sources dominate the nutritional base</source>
         <translation>Mješoviti izvori proteina prevladavaju u nutritivnoj bazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Protein density is moderate</source>
         <translation>Gustoća proteina je umjerena</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Very high soluble trigger density</source>
         <translation>Vrlo visoka gustoća topljivih okidača</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="131"/>
         <source>Moderate soluble trigger density</source>
         <translation>Umjerena gustoća topljivih okidača</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="133"/>
         <source>Low soluble trigger density</source>
         <translation>Niska gustoća topljivih okidača</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
-        <source>Strong structural binder base</source>
-        <translation>Jaka strukturna baza veziva</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
-        <source>Balanced structural base</source>
-        <translation>Uravnotežena strukturna baza</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
-        <source>Light structural base</source>
-        <translation>Lagana strukturna baza</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="148"/>
         <source>High energy density bait</source>
         <translation>Mamac visoke energetske gustoće</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="151"/>
         <source>Low energy density bait</source>
         <translation>Mamac niske energetske gustoće</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Moderate energy density</source>
         <translation>Umjerena energetska gustoća</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Protein base: %1</source>
         <translation>Proteinska baza: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="163"/>
         <source>Soluble trigger density: %1</source>
         <translation>Gustoća topljivih okidača: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
-        <source>Structural base: %1</source>
-        <translation>Strukturna baza: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="165"/>
         <source>Energy density: %1</source>
         <translation>Energetska gustoća: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
         <source>Detected bait style: %1</source>
         <translation>Otkriveni stil mamca: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
         <translation>Gustoća proteina je visoka. Prikladno za hranidbeni mamac.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="182"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
         <translation>Gustoća proteina je niska. Prehrambena vrijednost može biti ograničena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="187"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
         <translation>Razina topljivih okidača je niska. Razmislite o ekstraktu kvasca, jetri u prahu ili hidrolizatima.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="191"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
         <translation>Otkrivena je prevlast veziva. Smjesa bi mogla postati pretvrda.</translation>
     </message>
@@ -41136,30 +41260,37 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Krivulja otpuštanja: visoka — brzo ispiranje; može narušiti osjetljivu ravnotežu waftera</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
         <translation>Potencijal otpuštanja sastojaka: nizak. Ispuštanje privlačnosti može biti sporo.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="80"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
         <translation>Potencijal otpuštanja sastojaka: vrlo visok — topljivi signali mogu se brzo ispustiti.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="153"/>
         <source>Binding strength is low. Mix may crumble.</source>
         <translation>Jakost vezanja je niska. Smjesa bi se mogla mrviti.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
         <source>Fast attraction release</source>
         <translation>Brzo ispuštanje privlačnosti</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Binder base: strong</source>
         <translation>Baza veziva: jaka</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Binder base: balanced</source>
         <translation>Baza veziva: uravnotežena</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Baza veziva: lagana</translation>
     </message>
@@ -41167,22 +41298,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
         <source>Missing ingredients: %1</source>
         <translation>Nedostajući sastojci: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="113"/>
         <source>Inventory changes detected:</source>
         <translation>Otkrivene promjene zalihe:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="143"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cijena %2 → %3</translation>
     </message>
@@ -41440,7 +41571,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Raspon kvalitete</translation>
     </message>
@@ -41456,7 +41587,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Vrsta mamca</translation>
     </message>
@@ -41522,7 +41653,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Promjena kvalitete recepta</translation>
     </message>
@@ -41637,7 +41768,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Promjena doprinosa kategorija između recepata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Recipe Quality</source>
         <translation>Kvaliteta recepta</translation>
     </message>
@@ -41649,7 +41780,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="214"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Za ovaj recept nije dostupna raščlamba performansi recepta.</translation>
     </message>
@@ -42544,181 +42675,181 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Povijest verzija — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Povijest verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Prikaži nepromijenjene sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Promjene sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Promjene na razini recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Promjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>Staro g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>Novo g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Staro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Nema promjena sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Nema promjena na razini recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Pregledaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Usporedi s trenutnom</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Usporedi dvije…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Vrati verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Stvori novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Uređiva kopija trenutačne verzije postaje nova trenutačna verzija; dosadašnja ostaje kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Trenutna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Povijesna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Nije odabrana verzija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Zaključano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Otključano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 je prva verzija: nema ranije verzije za usporedbu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Promjene od v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Nema razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -43258,7 +43389,7 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
         <translation>Poništi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ovaj prijedlog više nije aktualan jer se recept promijenio.
@@ -43526,38 +43657,38 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Prihvati promjene zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Ovaj prijedlog ne može se primijeniti na trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="400"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="184"/>
         <source>Apply Optimization</source>
         <translation>Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="214"/>
         <source>Reference Profile</source>
         <translation>Referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="231"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optimizator nije dostupan u ovoj verziji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
         <source>Preview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="282"/>
         <source>Apply Improvement</source>
         <translation>Primijeni poboljšanje</translation>
     </message>
@@ -43578,19 +43709,19 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="96"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Usage %</source>
         <translation>Udio %</translation>
     </message>
@@ -43710,32 +43841,57 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>…i još %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nije količina; zadržana je prethodna vrijednost. Upišite broj, npr. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1” nije prihvaćeno: nije broj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1” je ispod nule; zadržana je prethodna vrijednost. Količina je 0 ili više.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1” nije prihvaćeno: količina ne može biti ispod nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Ovdje je najveća dopuštena vrijednost %1% kako bi ukupno ostalo 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
@@ -44611,7 +44767,7 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Version Locked</source>
         <translation>Verzija zaključana</translation>
     </message>
@@ -44699,40 +44855,40 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Povijest verzija dostupna je u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restore Version</source>
         <translation>Vrati verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ugrađeni ogledni recepti ne mogu se vratiti kao kopije za uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
         <source>Restored from version %1</source>
         <translation>Vraćeno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restored as v%1</source>
         <translation>Vraćeno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Created from version %1</source>
         <translation>Stvoreno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>Created as v%1</source>
         <translation>Stvoreno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Create New Version</source>
         <translation>Stvori novu verziju</translation>
     </message>
@@ -44915,104 +45071,109 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Količina (% od 1 kg suhe smjese)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="182"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Pretraži zalihu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="183"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="185"/>
         <source>Ingredients to add</source>
         <translation>Sastojci za dodavanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
         <source>Design in Recipe Lab</source>
         <translation>Osmisli u Laboratoriju recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj na zalihu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="188"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Dodaje odgovarajuće sastojke iz kataloga na zalihu s 0 g i otvara je za unos stanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="339"/>
         <source>Recipe lines</source>
         <translation>Retci recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="346"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="347"/>
         <source>Percent</source>
         <translation>Postotak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sastojaka u gramima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sastojaka kao postotke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
         <source>Current Base Mix total</source>
         <translation>Trenutni ukupni bazni mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina i postotak baznog mixa. Sastojci sustava jaja izračunavaju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Uređiva kopija ove verzije postaje trenutačna verzija; ova ostaje zaključana kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Contribution:</source>
         <translation>Doprinos:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="377"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sastojke u zalihu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
@@ -45034,7 +45195,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="114"/>
         <source>Recipe editor</source>
         <translation>Uređivač recepata</translation>
     </message>
@@ -47382,12 +47543,12 @@ To utječe na pripremu i ponašanje tijesta, ali nije izravno uključeno u ocjen
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
         <source>Settings recovered</source>
         <translation>Postavke oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -47400,12 +47561,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="105"/>
         <source>Settings reset</source>
         <translation>Postavke vraćene na zadano</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -47420,7 +47581,7 @@ Premještena je u:
 Od sada se koriste zadane postavke.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -47435,17 +47596,29 @@ Premještena je u:
 Od sada se koriste zadane postavke.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="110"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Datoteka postavki je oštećena i nije ju bilo moguće premjestiti.
 Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="190"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="194"/>
         <source>The settings file is damaged.</source>
         <translation>Datoteka postavki je oštećena.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="266"/>
+        <source>Settings not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="267"/>
+        <source>These settings in %1 could not be read; their defaults are used:
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48292,7 +48465,7 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
 <context>
     <name>SupplierPriceIntelligence</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
+        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="29"/>
         <source>The supplier prices do not hold a JSON object.</source>
         <translation>Cijene dobavljača ne sadrže JSON objekt.</translation>
     </message>
@@ -48376,6 +48549,14 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
         <translation>Izvezi</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumber</name>
+    <message>
+        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48983,7 +49164,7 @@ Obavezni uvjet ispunjen: %8</translation>
         <translation>Stanje prozora %1 je oštećeno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Nije moguće zapisati stanje prozora %1: %2</translation>
     </message>

@@ -1825,12 +1825,12 @@ De voorraad is gebleven zoals de voorraadlijst hem toont; de geschiedenis legt h
 Controleer deze hoeveelheden in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
         <source>Batches and stock disagree</source>
         <translation>Batches en voorraad komen niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>De voorraadgeschiedenis, de batchgeschiedenis en het productielogboek komen voor deze batches niet overeen:</translation>
     </message>
@@ -2203,32 +2203,32 @@ Controleer deze hoeveelheden in de voorraad.</translation>
 <context>
     <name>BatchCommitAgreement</name>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="88"/>
         <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
         <translation>Batch %1: de voorraad is afgeboekt, maar de batch ontbreekt in de batchgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
         <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
         <translation>Herstel een back-up van vóór deze batch, of boek de afgeboekte hoeveelheden terug in Mijn voorraad (de Transactiegeschiedenis toont ze onder batch %1) en boek de batch opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
         <source>Batch %1 has no production record in the production log.</source>
         <translation>Batch %1 heeft geen record in het productielogboek.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="91"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="95"/>
         <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
         <translation>Herstel een back-up van vóór deze batch, of verwijder de batch op het tabblad Batches (de voorraad wordt teruggeboekt) en boek hem opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="98"/>
         <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
         <translation>Batch %1 staat in de batchgeschiedenis, maar de afboeking van de voorraad is ongedaan gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="96"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="100"/>
         <source>Delete the batch in the Batches tab, or commit it again.</source>
         <translation>Verwijder de batch op het tabblad Batches, of boek hem opnieuw.</translation>
     </message>
@@ -2258,12 +2258,17 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <source>Batch</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
         <source>Batch history recovered</source>
         <translation>Batchgeschiedenis hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="227"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2274,12 +2279,12 @@ De meest recente back-up is teruggezet.
 Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="229"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
         <source>Batch history not recovered</source>
         <translation>Batchgeschiedenis niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="230"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2290,7 +2295,7 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 De geschiedenis begint leeg; de batches staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="233"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2301,19 +2306,19 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 De geschiedenis begint leeg; de batches staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="236"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>De batchgeschiedenis is beschadigd en kon niet opzij worden gezet.
 Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
         <source>The batch history file is damaged.</source>
         <translation>Het bestand met de batchgeschiedenis is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Het bestand met de batchgeschiedenis kon niet worden geopend: %1</translation>
     </message>
@@ -2371,33 +2376,33 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
         <translation>Werkelijk extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="91"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Batch-ID: %1
 Geproduceerd door: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>
 Lot: %1</source>
         <translation>
 Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Note: %1</source>
         <translation>
 Notitie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="155"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="157"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Kies eerst een vastgelegde batch in de geschiedenislijst.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="191"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="193"/>
         <source>Other</source>
         <translation>Overig</translation>
     </message>
@@ -2684,58 +2689,58 @@ Notitie: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Select inventory lots</source>
         <translation>Voorraadpartijen kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Sommige ingrediënten van deze batch worden per partij bijgehouden. De batch neemt wat hieronder staat: de partijen die het eerst vervallen (FEFO accepteren) of die het eerst ontvangen zijn (FIFO accepteren). Je kunt een hoeveelheid wijzigen. Er wordt niets apart gezet voordat de batch is geboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Expires</source>
         <translation>Vervalt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
         <source>Accept FEFO</source>
         <translation>FEFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FIFO</source>
         <translation>FIFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
         <source>No expiry date</source>
         <translation>Geen vervaldatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
@@ -2865,19 +2870,14 @@ onvolledig</translation>
         <translation>De droge regels van het recept komen op %1 g per kg, dus een batch van %2 kg is %3 kg droge mix.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
-        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
-        <translation>Deze mix vormt geen deeg: hydratatie %1 % (eieren en vloeistof), kneedbaar vanaf %2 %. Eindgewicht, opbrengst en droogtijd gaan uit van een deeg dat bij elkaar blijft.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
         <source>Drying time
 %1 h</source>
         <translation>Droogtijd
 %1 u</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2886,71 +2886,68 @@ Opbrengst: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vocht (schatting): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
-        <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation>Verse eieren: %1  •  Vloeistof: %2 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
         <source>Not enough stock for this batch:</source>
         <translation>Niet genoeg voorraad voor deze batch:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: nodig %2 %3, %4 %3 op voorraad (%5 %3 te weinig)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Production Approved</source>
         <translation>Goedgekeurd voor productie</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Draft</source>
         <translation>Concept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Deze mix vormt geen deeg: rolhydratatie %1 %, kneedbaar vanaf %2 %. Eindgewicht, opbrengst en droogtijd gaan uit van een deeg dat bij elkaar blijft.</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Verse eieren: %1  •  Eivloeistof: %2 ml</translation>
     </message>
@@ -2958,245 +2955,245 @@ Vocht (schatting): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="149"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="164"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="84"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="366"/>
         <source>About Batches</source>
         <translation>Over Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="123"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg is meer dan de grootste batch van %2 kg; de batch blijft %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="132"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>&apos;%1&apos; kan %2 kg of %3 kg zijn, dus de batch blijft op %4 kg. Typ de grootte zonder scheidingsteken voor duizendtallen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="143"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="152"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="161"/>
         <source>Batch (kg)</source>
         <translation>Batch (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="170"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
         <source>Batch ingredients</source>
         <translation>Batchingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Cost breakdown</source>
         <translation>Kostenverdeling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Fresh eggs
 —</source>
         <translation>Verse eieren
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Hydration
 —</source>
         <translation>Hydratatie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Shelf life information</source>
         <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Finished bait
 —</source>
         <translation>Afgewerkt aas
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="229"/>
         <source>Drying time
 —</source>
         <translation>Droogtijd
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
         <source>Total cost
 —</source>
         <translation>Totale kosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Commit Batch</source>
         <translation>Batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="368"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Productieblad (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Cost share</source>
         <translation>Kostenaandeel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="294"/>
         <source>Batch history</source>
         <translation>Batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Delete selected batch…</source>
         <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <source> Export CSV</source>
         <translation> CSV exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
         <source> Export Excel</source>
         <translation> Excel exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="364"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
         <source>What to check before this batch</source>
         <translation>Wat je vóór deze batch controleert</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Filter by recipe...</source>
         <translation>Filteren op recept...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>All time</source>
         <translation>Altijd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 7 days</source>
         <translation>Laatste 7 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Finished bait: -</source>
         <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="542"/>
         <source>Switched back to live recipe</source>
         <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>%1 to %2 kg</source>
         <translation>%1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Dit recept is berekend met verouderde voorraadgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="640"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Deze voorraadprijzen zijn gewijzigd sinds dit recept werd berekend:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="644"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</translation>
     </message>
@@ -3248,32 +3245,32 @@ Vocht (schatting): %1%</translation>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="642"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Accept and Commit</source>
         <translation>Overnemen en vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="669"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3282,17 +3279,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Vul deze ingrediënten aan in Mijn voorraad voordat je de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>Confirm Batch</source>
         <translation>Batch bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
@@ -3349,51 +3346,51 @@ Vul deze ingrediënten aan in Mijn voorraad voordat je de batch vastlegt.</trans
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Selecting a recipe</source>
         <translation>Een recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Kies een recept om te produceren.
 De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Batch size &amp; scaling</source>
         <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Voer het productiegewicht in kilogram in.
 Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Committing a batch</source>
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3402,12 +3399,12 @@ Ingrediënten worden van de voorraad afgeboekt.
 Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Batch history &amp; traceability</source>
         <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="730"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3459,152 +3456,152 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="236"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
         <source>Hydration: —</source>
         <translation>Hydratatie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 is nu vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
         <source>v%1 is now current.</source>
         <translation>v%1 is nu de huidige versie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 is nu de huidige versie; de hoeveelheden verschillen van die van v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 is vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 blijft bewerkbaar: de vergrendelde v%2 bewaart hetzelfde recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="427"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 blijft bewerkbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
         <source>Current version</source>
         <translation>Huidige versie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 van „%2” is nu de huidige versie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>De hoeveelheden verschillen van die van v%1, waarvan deze batch is gemaakt; je volgende bewerkingen komen in v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Een nieuwe versie maken van v%1 om verder te gaan vanaf wat er gemaakt is?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
         <source>Keep v%1</source>
         <translation>v%1 behouden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
         <source>Batch Commit Failed</source>
         <translation>Batch vastleggen mislukt</translation>
     </message>
@@ -3630,77 +3627,58 @@ Opbrengst: %2</translation>
 <context>
     <name>BoiliePerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Fast</source>
         <translation>Snel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Slow</source>
         <translation>Langzaam</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
         <source>High leakage</source>
         <translation>Veel afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Balanced leakage</source>
         <translation>Gebalanceerde afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Low leakage</source>
         <translation>Weinig afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
-        <source>Very hard</source>
-        <translation>Zeer hard</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
-        <source>Hard</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
-        <source>Soft</source>
-        <translation>Zacht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Excellent</source>
         <translation>Uitstekend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Good</source>
         <translation>Goed</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Poor</source>
         <translation>Zwak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Very stable</source>
         <translation>Zeer stabiel</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Very high leakage</source>
         <translation>Zeer veel afgifte</translation>
     </message>
@@ -3840,24 +3818,24 @@ Opbrengst: %2</translation>
 <context>
     <name>CatalogAssembly</name>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="75"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Save failed</source>
         <translation>Opslaan mislukt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
         <source>Ingredients could not be saved:
 %1</source>
         <translation>Ingrediënten konden niet worden opgeslagen:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="82"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
         <source>Data recovered</source>
         <translation>Gegevens hersteld</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
         <source>Ingredients file was corrupted.
 Latest backup has been restored.
 
@@ -3870,12 +3848,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="85"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
         <source>Ingredients file damaged</source>
         <translation>Ingrediëntenbestand beschadigd</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="87"/>
         <source>The ingredients file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3890,7 +3868,7 @@ Het is verplaatst naar:
 Vanaf nu wordt de ingebouwde catalogus gebruikt. Ingrediënten die je hebt toegevoegd of bewerkt, staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="90"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="91"/>
         <source>The ingredients file was damaged and had no backup.
 
 It was moved to:
@@ -3905,7 +3883,7 @@ Het is verplaatst naar:
 Vanaf nu wordt de ingebouwde catalogus gebruikt. Ingrediënten die je hebt toegevoegd of bewerkt, staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="94"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
@@ -3914,12 +3892,12 @@ The built-in catalog is used in this session and the file will not be overwritte
 In deze sessie wordt de ingebouwde catalogus gebruikt en het bestand wordt niet overschreven. Maak de map beschrijfbaar en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="101"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
         <source>Ingredient preferences recovered</source>
         <translation>Ingrediëntvoorkeuren hersteld</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="103"/>
         <source>The ingredient preferences file (favourites, hidden and owned marks, usage) was damaged.
 Its latest backup has been restored.
 
@@ -3932,12 +3910,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="105"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
         <source>Ingredient preferences damaged</source>
         <translation>Ingrediëntvoorkeuren beschadigd</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="107"/>
         <source>The ingredient preferences file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3952,7 +3930,7 @@ Het is verplaatst naar:
 Favorieten, verborgen en eigen markeringen beginnen leeg; het bewaarde bestand bevat de oude.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="110"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="111"/>
         <source>The ingredient preferences file was damaged and had no backup.
 
 It was moved to:
@@ -3967,19 +3945,19 @@ Het is verplaatst naar:
 Favorieten, verborgen en eigen markeringen beginnen leeg; het bewaarde bestand bevat de oude.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="114"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="115"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
         <translation>Het bestand met ingrediëntvoorkeuren is beschadigd en kon niet opzij worden gezet.
 Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>Ingredient load failed</source>
         <translation>Ingrediënten laden mislukt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="237"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -5085,17 +5063,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>DataFileRecovery</name>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
+        <source>What does not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
         <source>The copy put in its place was saved on %1.</source>
         <translation>De kopie die in de plaats is gezet, is opgeslagen op %1.</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="258"/>
         <source>Data file not read</source>
         <translation>Gegevensbestand niet gelezen</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="260"/>
         <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
         <translation>Het is gelaten zoals het is. De gegevens worden niet getoond en in deze sessie wordt niets over het bestand opgeslagen.</translation>
     </message>
@@ -5228,52 +5211,92 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>%1 kan niet worden gelezen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 is beschadigd: Quorvane kan de inhoud niet lezen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <source>%1 is damaged: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Sommige items in %1 passen niet bij elkaar; de rest van het bestand wordt gebruikt.</translation>
     </message>
     <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
+        <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
+        <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
+        <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <source>its text is broken inside, as by an edit by hand or a disk error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
+        <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Error: %1</source>
         <translation>Fout: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Warning: %1</source>
         <translation>Waarschuwing: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="231"/>
         <source>File: %1</source>
         <translation>Bestand: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="233"/>
         <source>What you can do: %1</source>
         <translation>Wat je kunt doen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="238"/>
         <source>No problems were found.</source>
         <translation>Er zijn geen problemen gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
         <source>Checks passed: %1</source>
         <translation>Geslaagde controles: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
         <source>Notes: %1</source>
         <translation>Opmerkingen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
         <source>Technical details</source>
         <translation>Technische details</translation>
     </message>
@@ -5535,73 +5558,55 @@ Bestand: %2</translation>
 <context>
     <name>DoughHardnessPredictor</name>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Soft</source>
         <translation>Zeer zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Easy</source>
         <translation>Zeer gemakkelijk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Soft boilie</source>
-        <translation>Zachte boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Soft</source>
         <translation>Zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Easy</source>
         <translation>Gemakkelijk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Medium soft</source>
-        <translation>Middelzacht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Normal</source>
         <translation>Normaal</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Firm</source>
         <translation>Stevig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Harder to roll</source>
         <translation>Moeilijker te rollen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Hard</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Difficult rolling</source>
         <translation>Moeilijk rollen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Very Hard</source>
         <translation>Zeer hard</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
-        <source>Rock hard</source>
-        <translation>Keihard</translation>
     </message>
 </context>
 <context>
@@ -5987,84 +5992,69 @@ Bestand: %2</translation>
 <context>
     <name>FishingPerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Very High</source>
         <translation>Zeer hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Fast</source>
-        <translation>Snel</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Slow</source>
-        <translation>Langzaam</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Very Long</source>
         <translation>Zeer lang</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Long</source>
         <translation>Lang</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Short</source>
         <translation>Kort</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Excellent</source>
         <translation>Uitstekend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Good</source>
         <translation>Goed</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Limited</source>
         <translation>Beperkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Poor</source>
         <translation>Zwak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Weak</source>
         <translation>Zwak</translation>
     </message>
@@ -6592,7 +6582,7 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="341"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde functionele systemen beschikbaar.</translation>
     </message>
@@ -6603,22 +6593,22 @@ Bestand: %2</translation>
         <translation>Effecten tussen systemen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="284"/>
         <source>Evidence completeness: %1%</source>
         <translation>Volledigheid van het bewijs: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Strongest: %1</source>
         <translation>Sterkst: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>Limited: %1</source>
         <translation>Beperkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="339"/>
         <source>Conflict: %1</source>
         <translation>Conflict: %1</translation>
     </message>
@@ -14868,6 +14858,14 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
 </context>
 <context>
+    <name>IngredientCatalogFile</name>
+    <message>
+        <location filename="../src/catalog/IngredientCatalogFile.cpp" line="316"/>
+        <source>Ingredient</source>
+        <translation>Ingrediënt</translation>
+    </message>
+</context>
+<context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
@@ -16139,7 +16137,7 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="236"/>
         <source>Experimental</source>
         <translation>Experimenteel</translation>
     </message>
@@ -16419,62 +16417,62 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
         <translation>Kook iets langer als de mix veel suiker bevat.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="50"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="247"/>
         <source>Missing partner</source>
         <translation>Ontbrekende partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde relaties tussen ingrediënten beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="263"/>
         <source>Active: %1</source>
         <translation>Actief: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Partial: %1</source>
         <translation>Gedeeltelijk: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="265"/>
         <source>Conflict: %1</source>
         <translation>Conflict: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="266"/>
         <source>Experimental: %1</source>
         <translation>Experimenteel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="268"/>
         <source>Top interactions</source>
         <translation>Belangrijkste wisselwerkingen</translation>
     </message>
@@ -16950,9 +16948,14 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="86"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Het bestand met ingrediëntvoorkeuren is beschadigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
+        <source>The marks of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16963,12 +16966,12 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
         <translation>Het bestand %1 is groter dan %2 en is niet gelezen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="121"/>
+        <location filename="../src/platform/InputLimits.cpp" line="116"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Het bestand nest zijn gegevens dieper dan %1 niveaus.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="129"/>
+        <location filename="../src/platform/InputLimits.cpp" line="124"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Het bestand bevat op byte %1 een stuurteken in een tekst, wat JSON niet toestaat.</translation>
     </message>
@@ -17413,25 +17416,26 @@ Status dekking: %2</translation>
 <context>
     <name>InsightsKnowledgeCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="102"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="202"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="177"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="193"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="183"/>
+        <source>Share of the recipe&apos;s functional influence (all lines: 100%):</source>
         <translation>Aandeel in de functionele invloed van het recept (alle regels: 100%):</translation>
     </message>
 </context>
@@ -17511,20 +17515,20 @@ Status dekking: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
@@ -17540,7 +17544,7 @@ Status dekking: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
@@ -17555,103 +17559,103 @@ Status dekking: %2</translation>
         <translation>%1 (haakaasschaal)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
         <source>%1, but %2</source>
         <translation>%1, maar %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Dit aas heeft een relatief gesloten matrix. Waterbeweging door het aas kan beperkt zijn, zodat oplosbare signalen langzamer ontsnappen. Dit kan de duurzaamheid verbeteren, maar kan een snelle activering verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Dit aas heeft een gebalanceerde matrix. Het zou matige waterbeweging en een gelijkmatige signaalafgifte moeten toelaten, met genoeg structuur voor normaal visgebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Dit aas heeft een open matrix. Water kan gemakkelijker binnendringen en oplosbare signalen sneller naar buiten voeren. Dit kan activering en aantrekkingskracht verbeteren, maar het aas kan eerder afbreken als de binding te laag is.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Hoewel de matrix vrij gesloten is, bevat het recept nog genoeg oplosbare/lekkende ingrediënten om aantrekkingskracht af te geven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Het aas is stevig, maar de interne structuur lijkt nog open genoeg voor een gecontroleerde signaalbeweging.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Houd de duurzaamheid in de gaten, want een zeer open structuur met weinig binding kan sneller zacht worden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Een hoog oliegehalte kan het oppervlak gedeeltelijk afsluiten en de waterbeweging in koudere omstandigheden vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
         <source>Protein Sources</source>
         <translation>Eiwitbronnen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
         <source>Binders</source>
         <translation>Bindmiddelen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
         <source>Cereals / Fillers</source>
         <translation>Granen / vulstoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
         <source>Birdfoods</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
         <source>Dry Soluble Attractors</source>
         <translation>Droge oplosbare lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
         <source>Fibers</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
         <source>Additives</source>
         <translation>Additieven</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
         <source>Fat &amp; Oil</source>
         <translation>Vet &amp; olie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
@@ -17699,117 +17703,117 @@ Status dekking: %2</translation>
         <translation>Hoeveelheden verhogen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>De droge mix van het resultaat weegt %1 g, %2 g boven een kilogram.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>De droge mix van het resultaat weegt %1 g, %2 g onder een kilogram.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>De droge mix van het recept was gelijk: de optimizer houdt het totaal dat hij kreeg.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="150"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>De optimizer heeft losse regels gewijzigd (het recept had %1 g) en de andere niet geschaald.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="153"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>De scores zijn berekend op de mix geschaald naar 1000 g; breng de droge regels na het toepassen op 1000 g, anders is een batch niet wat ze beschrijven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Free water remains too high</source>
         <translation>Vrij water blijft te hoog</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimalisatie gevonden, maar kan nog niet worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Missing ingredients:</source>
         <translation>Ontbrekende ingrediënten:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Add to inventory to apply.</source>
         <translation>Voeg ze toe aan de voorraad om toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="247"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Aan de voorraad toegevoegd met 0 g voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="250"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Voer de voorraad die je koopt in bij Mijn voorraad voordat je een batch maakt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="257"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="261"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Voeg ontbrekende ingrediënten toe voordat je deze optimalisatie toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="265"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Deze optimalisatie kan nog niet worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="268"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Toepassen is uitgeschakeld omdat vereiste ingrediënten ontbreken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="284"/>
         <source>Performance score</source>
         <translation>Prestatiescore</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Recipe Quality Index</source>
         <translation>Receptkwaliteitsindex</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="286"/>
         <source>No performance optimization selected.</source>
         <translation>Geen prestatieoptimalisatie gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="287"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Conservering wordt toegepast zonder de getoonde %1 te verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Gebruik de kolom Conserveringsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="290"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="293"/>
         <source>unchanged</source>
         <translation>ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="310"/>
         <source>No improvement found.
 
 </source>
@@ -17818,7 +17822,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="312"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -17827,7 +17831,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Optimization successful
 
 </source>
@@ -17836,7 +17840,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Minor improvement found
 
 </source>
@@ -17845,18 +17849,18 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Basisscore receptkwaliteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="340"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -17865,12 +17869,12 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="342"/>
         <source>Carp Attraction</source>
         <translation>Aantrekkingskracht voor karper</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -17879,14 +17883,14 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Houdbaarheidsscore: %1 -&gt; %2 (verbetering: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="357"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -17897,233 +17901,233 @@ Na: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Deze omzetting verbetert de bewaarstabiliteit, maar kan de normale aaskwaliteit verlagen.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="364"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Geen wezenlijke verbetering gevonden.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="371"/>
         <source>Why nothing was found:</source>
         <translation>Waarom er niets is gevonden:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="377"/>
         <source>Why this improves your bait:</source>
         <translation>Waarom dit je aas verbetert:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="379"/>
         <source>No major structural changes detected</source>
         <translation>Geen grote structurele wijzigingen gevonden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Houdbare omzetting toegepast.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Vrij water verminderd en conserveringssysteem toegevoegd.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Conserveringssysteem toegevoegd, maar het vrije water is niet verminderd.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="399"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Geen volledige houdbaarheidscorrectie gevonden
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="414"/>
         <source>Suggestions:</source>
         <translation>Suggesties:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="420"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>De getoonde scorewijziging komt alleen van het doelprofiel. Wijzigingen in de conservering worden apart getoond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="531"/>
         <source>Preservation Target</source>
         <translation>Conserveringsdoel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="533"/>
         <source>Target: %1</source>
         <translation>Doel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="442"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Functionele vloeistoffen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oliën: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Vloeibare eieren: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Extra water: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="454"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Bestaande PG: %1 ml/kg al aanwezig</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Totale doelbasis: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
         <source>Current recipe preservation:</source>
         <translation>Huidige conservering van het recept:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="462"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propyleenglycol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kaliumsorbaat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="469"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Zout: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="465"/>
         <source>Target dose:</source>
         <translation>Doeldosis:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propyleenglycol: %1 ml/kg (%2% van de vloeistof)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>Preservation target already met.</source>
         <translation>Conserveringsdoel al bereikt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Geen extra conserveringsingrediënten nodig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="475"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propyleenglycol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="477"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kaliumsorbaat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="479"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Zout: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="481"/>
         <source>Planned preservation additions:</source>
         <translation>Geplande toevoegingen voor conservering:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="490"/>
         <source>PG replacement plan:</source>
         <translation>Vervangingsplan PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="492"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Extra water vervangen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="494"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Vloeistofbijdrage van eieren vervangen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Netto toename vloeistof: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="498"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="501"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Let op: propyleenglycol vergroot de vloeistoffase en kan het drijfvermogen van de pop-up beïnvloeden. Controleer na het toepassen de pop-upprestatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="505"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Let op: propyleenglycol kan de wafterbalans en de zinksnelheid beïnvloeden. Controleer na het toepassen het gedrag van de wafter opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="516"/>
         <source>No preservation target selected.</source>
         <translation>Geen conserveringsdoel gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="542"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Het conserveringsprofiel beïnvloedt alleen de houdbaarheid. Receptkwaliteitsindex / prestatie blijft apart.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="544"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>De wijziging van de receptkwaliteitsindex in de linkerkolom geeft alleen het gekozen doelprofiel weer.</translation>
     </message>
@@ -19946,164 +19950,174 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
         <source>line %1: %2</source>
         <translation>regel %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
         <source>Could not open the CSV file.</source>
         <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Qty</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Er zijn geen voorraadregels gevonden. Een CSV-bestand wordt gelezen als de eigen export van QVN (een kopregel met „Ingrediënt” en „Hoeveelheid”, in elke volgorde, gescheiden door komma’s of puntkomma’s) of als indexregels (catalogusindex, hoeveelheid, eenheid, kosten per eenheid, minimum, notities).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Price per kg</source>
         <translation>Prijs per kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min Stock</source>
         <translation>Min. voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
         <source>column %1 “%2”</source>
         <translation>kolom %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
         <source>Low stock items</source>
         <translation>Items met lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
         <source>Total value</source>
         <translation>Totale waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Er is geen kolom voor de hoeveelheid gevonden: de kopregel heeft een kolom met de naam „%1” of „%2” nodig.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>row %1: %2</source>
         <translation>rij %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>rij %1: %2 (%3: formule „%4” zonder opgeslagen waarde)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20114,122 +20128,122 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>rij %1: %2 (%3: ‘%4’)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>quantity</source>
         <translation>hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
         <source>cost</source>
         <translation>kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
         <source>“%1”</source>
         <translation>„%1”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 in het bestand, %3 %4 behouden: het item wordt geteld via zijn partijen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
         <source>supplier %1 → %2</source>
         <translation>leverancier %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
         <source>website %1 → %2</source>
         <translation>website %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>note %1 → %2</source>
         <translation>notitie %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
         <source>no longer example stock</source>
         <translation>geen voorbeeldvoorraad meer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Items geteld via hun partijen, hoeveelheid behouden: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Samenvoegen voegt items toe en werkt ze bij; alle andere items blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>New items: %1</source>
         <translation>Nieuwe items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
         <source>%1 per %2</source>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nieuw: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
         <source>cost %1 → %2</source>
         <translation>kosten %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>Updated items: %1</source>
         <translation>Bijgewerkte items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
         <source>Unchanged items: %1</source>
         <translation>Ongewijzigde items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>De hoeveelheden worden op die van het bestand gezet; ze worden niet bij de voorraad opgeteld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… en nog %n (zie de details)</numerusform>
@@ -20237,12 +20251,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
         <source>Not read: %1.</source>
         <translation>Niet gelezen: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Vervangen verwijdert ook het %n item dat het bestand niet noemt, nadat een kopie van de voorraad is opgeslagen.</numerusform>
@@ -20250,29 +20264,29 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Vervangen zou niets verwijderen: het bestand noemt elk item.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
         <source>A replace removes:
 %1</source>
         <translation>Vervangen verwijdert:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Het bestand vermeldt elk item zoals de voorraad het bevat; er is niets gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Het bestand vermeldt elk item zoals de voorraad het bevat, en items met partijregistratie behouden de hoeveelheid die hun partijen tellen; er is niets gewijzigd.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… en nog %n</numerusform>
@@ -20280,7 +20294,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20291,7 +20305,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20308,7 +20322,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20319,7 +20333,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20330,7 +20344,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20341,7 +20355,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20450,17 +20464,17 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         <translation>Partij niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="344"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Verlopen partij — gemarkeerd ter aandacht; niet automatisch onbruikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="346"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>FIFO-suggestie (vroegst ontvangen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="348"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>FEFO-suggestie (vroegst bekende houdbaarheidsdatum).</translation>
     </message>
@@ -21022,237 +21036,237 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Voorraad importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="819"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ingrediëntnaam gekoppeld aan de catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Quantity currently in stock.</source>
         <translation>Hoeveelheid die momenteel op voorraad is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten per gekozen eenheid (gram of kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Voorraadwaarde op basis van huidige hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimumhoeveelheid — onder dit niveau geldt de voorraad als laag.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>De website van de leverancier, opent met een klik. Prijscontroles lezen hem niet: koppel de productpagina via Prijsinformatie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="69"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>De stand van de prijscontrole van de productpagina die via Prijsinformatie is gekoppeld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>About My Inventory</source>
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notities bij het gekozen ingrediënt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Search…</source>
         <translation>Zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <source>Primary category</source>
         <translation>Primaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <source>Secondary category</source>
         <translation>Secundaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <source>Remove example stock</source>
         <translation>Voorbeeldvoorraad verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Partijen beheren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Transaction History</source>
         <translation>Transactiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Import</source>
         <translation>Importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
         <source>Items:</source>
         <translation>Items:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Low stock:</source>
         <translation>Lage voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Total value:</source>
         <translation>Totale waarde:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wisselt tussen kosten per basiseenheid (g of ml) en per 1000 eenheden (kg of L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partijen, hun houdbaarheid en voorraadbewegingen van het gekozen ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Elke vastgelegde voorraadwijziging, nieuwste eerst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Voorraad filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="524"/>
         <source>Open supplier website</source>
         <translation>Website leverancier openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="674"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>De gekozen voorraaditem(s) verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
         <source>Select an inventory row to remove.</source>
         <translation>Kies een voorraadrij om te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="745"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediënt met partijregistratie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="747"/>
         <source>Manual correction</source>
         <translation>Handmatige correctie</translation>
     </message>
@@ -21284,7 +21298,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Kies eerst een voorraadingrediënt.</translation>
@@ -21881,78 +21895,143 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="80"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Dat artikel staat niet meer in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="88"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>De waarde moet een getal zijn; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="250"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Kosten kunnen niet onder nul liggen; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="260"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Een minimumhoeveelheid kan niet onder nul liggen; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="357"/>
         <source>Remove example stock</source>
         <translation>Voorbeeldvoorraad verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="434"/>
         <source>Ingredient identity is missing.</source>
         <translation>Ingrediëntidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="438"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="441"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="466"/>
         <source>Apply Price</source>
         <translation>Prijs toepassen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="544"/>
         <source>There is no inventory to export.</source>
         <translation>Er is geen voorraad om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="552"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="561"/>
         <source>Could not write the Excel file.</source>
         <translation>Het Excel-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="586"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="611"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
     <message>
-        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 wordt in partijen bijgehouden: de voorraad blijft gewaardeerd tegen de kosten van zijn partijen, %2, waartegen de volgende productiepartij hem afneemt. De winkelprijs %3 is de prijs van de volgende ontvangst: voer die in bij die partij.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonRecordShape</name>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
+        <source>a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
+        <source>a group of fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
+        <source>%1 %2 (%3)</source>
+        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
+        <source>%1: the field &quot;%2&quot; does not hold %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
+        <source>%1, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
+        <source>%1, &quot;%2&quot; entry %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
+        <source>%1 is not a group of fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
+        <source>%1 is not a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -22376,22 +22455,42 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
+        <source>Supplier prices of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Het bestand met voorraadpartijen %1 bevat geen JSON-object.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
+        <source>The lot file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
+        <source>Lot</source>
+        <translation>Partij</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
+        <source>Stock history entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Het bestand met leveranciersprijzen %1 is leeg.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="236"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="243"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Het bestand met leveranciersprijzen %1 bevat geen leveranciersprijzen.</translation>
     </message>
@@ -22567,13 +22666,13 @@ Vloeistoffen met terugval: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23210,42 +23309,42 @@ Choose the logo again in the Label Editor.</source>
 Kies het logo opnieuw in de Labeleditor.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="66"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 van ‘%2’ is vergrendeld (goedgekeurd voor productie) en blijft zoals ze is.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="69"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Het geoptimaliseerde recept wordt opgeslagen als nieuwe versie, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Het geoptimaliseerde recept toepassen op v%1 van ‘%2’?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>De regels ervan worden vervangen. Maak in plaats daarvan een nieuwe versie om v%1 te houden zoals ze is.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
         <source>Apply to v%1</source>
         <translation>Toepassen op v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Toegepast op v%1 van ‘%2’.</translation>
     </message>
@@ -23281,29 +23380,29 @@ Kies het logo opnieuw in de Labeleditor.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="32"/>
         <source>The export folder could not be created.</source>
         <translation>De exportmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="53"/>
         <source>Export completed successfully.</source>
         <translation>Export voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="54"/>
         <source>Saved to:
 %1</source>
         <translation>Opgeslagen in:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="66"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23318,29 +23417,29 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="125"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="135"/>
         <source>Import Failed</source>
         <translation>Importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="136"/>
         <source>The selected file could not be imported.</source>
         <translation>Het gekozen bestand kon niet worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="134"/>
         <source>Existing data was not changed.</source>
         <translation>Bestaande gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="138"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Controleer of het bestand een ondersteund formaat heeft en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="140"/>
         <source>Managed file:
 %1</source>
         <translation>Beheerd bestand:
@@ -26266,6 +26365,24 @@ Doelbron: %6
     </message>
 </context>
 <context>
+    <name>NumericDelegate</name>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
+        <source>%1 is below %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
+        <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptimizationPlanner</name>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
@@ -26835,12 +26952,12 @@ Doelbron: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
         <source>Recipes recovered</source>
         <translation>Recepten hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26853,12 +26970,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
         <source>Recipes not recovered</source>
         <translation>Recepten niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26871,7 +26988,7 @@ Het beschadigde bestand is verplaatst naar:
 Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="70"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26884,19 +27001,19 @@ Het beschadigde bestand is verplaatst naar:
 Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>De automatische opslag van recepten is beschadigd en kon niet opzij worden gezet.
 Automatisch opslaan van Mijn recepten is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
         <source>Recipe Lab recovered</source>
         <translation>Receptenlab hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26909,12 +27026,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipe Lab not recovered</source>
         <translation>Receptenlab niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26927,7 +27044,7 @@ Het beschadigde bestand is verplaatst naar:
 Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26940,19 +27057,19 @@ Het beschadigde bestand is verplaatst naar:
 Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>De automatische opslag van Receptenlab is beschadigd en kon niet opzij worden gezet.
 Automatisch opslaan van Receptenlab is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Inventory recovered</source>
         <translation>Voorraad hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -26965,12 +27082,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Inventory not recovered</source>
         <translation>Voorraad niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -26983,7 +27100,7 @@ Het is verplaatst naar:
 De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -26996,19 +27113,19 @@ Het is verplaatst naar:
 De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Het voorraadbestand is beschadigd en kon niet opzij worden gezet.
 De voorraad wordt in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Inventory lots recovered</source>
         <translation>Voorraadpartijen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27021,12 +27138,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory lots not recovered</source>
         <translation>Voorraadpartijen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27039,7 +27156,7 @@ Het is verplaatst naar:
 Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27052,19 +27169,19 @@ Het is verplaatst naar:
 Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en kon niet opzij worden gezet.
 Partijen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>Supplier prices recovered</source>
         <translation>Leveranciersprijzen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27077,12 +27194,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Supplier prices not recovered</source>
         <translation>Leveranciersprijzen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27095,7 +27212,7 @@ Het is verplaatst naar:
 De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27108,19 +27225,19 @@ Het is verplaatst naar:
 De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en kon niet opzij worden gezet.
 Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>Recipes layout recovered</source>
         <translation>Receptenindeling hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27133,12 +27250,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Recipes layout reset</source>
         <translation>Receptenindeling teruggezet</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27151,7 +27268,7 @@ Het is verplaatst naar:
 De receptpanelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27164,50 +27281,55 @@ Het is verplaatst naar:
 De receptpanelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Het indelingsbestand van de receptenwerkruimte is beschadigd en kon niet opzij worden gezet. De panelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="270"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="271"/>
         <source>The folder %1 could not be created.</source>
         <translation>De map %1 kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="277"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="278"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: er kan niets van worden gekopieerd; het is gelaten zoals het was.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Deze bestanden konden niet naar %1 worden gekopieerd:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="455"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="465"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het productielogboek is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="606"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
+        <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="788"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het instellingenbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="646"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="688"/>
         <source>The platform settings store could not be written.</source>
         <translation>De instellingenopslag van het platform kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="746"/>
         <source>Inventory rows not matched</source>
         <translation>Voorraadregels zonder overeenkomst</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="747"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27376,14 +27498,14 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
         <translation>Een gegevensbestand dat de batch zou wijzigen is beschadigd en gelaten zoals het is, dus de batch kon niet in zijn geheel worden opgeslagen. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="780"/>
         <source>There are no settings to save.</source>
         <translation>Er zijn geen instellingen om op te slaan.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="784"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
@@ -27398,22 +27520,22 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
         <translation>„%1” kon niet worden opgeslagen: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="846"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het voorraadbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="798"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="851"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="922"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="982"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1049"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1112"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatisch opslaan is gepauzeerd omdat het beschadigde bestand niet opzij kon worden gezet.</translation>
     </message>
@@ -28062,7 +28184,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Prijsomrekening</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="721"/>
         <source>Checking price…</source>
         <translation>Prijs controleren…</translation>
     </message>
@@ -28070,126 +28192,120 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>PriceIntelligenceDialogModel</name>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="74"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
         <translation>De leveranciersprijs gebruikt %1, terwijl je QVN-voorraad %2 gebruikt. De prijs wordt niet automatisch omgerekend.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="99"/>
         <source>A price check is in progress.</source>
         <translation>Er loopt een prijscontrole.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="105"/>
         <source>Package size is required.</source>
         <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="108"/>
         <source>Enter a package size before applying.</source>
         <translation>Vul een verpakkingsgrootte in voordat je toepast.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="110"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="112"/>
         <source>Cannot normalize package price.</source>
         <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Confirm the supplier currency before applying.</source>
         <translation>Bevestig de valuta van de leverancier voordat je toepast.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>This package is currently unavailable.</source>
         <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="154"/>
         <source>Apply supplier price?</source>
         <translation>Leveranciersprijs toepassen?</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="157"/>
         <source>Supplier: %1</source>
         <translation>Leverancier: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
         <source>Product: %1</source>
         <translation>Product: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="163"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="166"/>
         <source>Package: %1</source>
         <translation>Verpakking: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>Variant: %1</source>
         <translation>Variant: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="173"/>
         <source>Supplier price: %1</source>
         <translation>Leveranciersprijs: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="175"/>
         <source>Normalized: %1/%2</source>
         <translation>Genormaliseerd: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="180"/>
         <source>Current Inventory cost: %1/%2</source>
         <translation>Huidige voorraadkosten: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="182"/>
         <source>New Inventory cost: %1/%2</source>
         <translation>Nieuwe voorraadkosten: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="189"/>
         <source>Difference: %1%</source>
         <translation>Verschil: %1%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="191"/>
         <source>Source: Manual entry</source>
         <translation>Bron: handmatige invoer</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="228"/>
         <source> (unavailable)</source>
         <translation> (niet beschikbaar)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="231"/>
         <source> (stock unknown)</source>
         <translation> (voorraad onbekend)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="250"/>
         <source>Manual</source>
         <translation>Handmatig</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="252"/>
         <source>Applied</source>
         <translation>Toegepast</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
 </context>
 <context>
@@ -28364,69 +28480,119 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>De prijs kon niet automatisch worden bepaald.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
+        <source>The shop answered: page not found (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
+        <source>The shop answered: the page was removed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
+        <source>The shop answered: access refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="325"/>
+        <source>The shop answered: too many requests, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <source>The shop answered: server error, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
+        <source>The shop answered with an error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
+        <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
+        <source>%1 Only addresses starting with http:// or https:// are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
+        <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="364"/>
         <source>Supplier: %1</source>
         <translation>Leverancier: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="273"/>
         <source>Product: %1</source>
         <translation>Product: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="237"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="276"/>
         <source>%1 additional supplier links</source>
         <translation>%1 extra leverancierskoppelingen</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="242"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="305"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="281"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="344"/>
         <source>Status: %1</source>
         <translation>Status: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="346"/>
         <source>Last checked: %1</source>
         <translation>Laatst gecontroleerd: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="308"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="347"/>
         <source>Checked: %1</source>
         <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="311"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="350"/>
         <source>Supplier price: %1</source>
         <translation>Leveranciersprijs: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="352"/>
         <source>Normalized: %1</source>
         <translation>Genormaliseerd: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="316"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="355"/>
         <source>Current Inventory cost: %1</source>
         <translation>Huidige voorraadkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="359"/>
         <source>Difference: %1%2%</source>
         <translation>Verschil: %1%2%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="326"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="365"/>
         <source>Inventory: %1</source>
         <translation>Voorraad: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="327"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="366"/>
         <source>Automatic currency conversion is not performed.</source>
         <translation>Er wordt geen automatische valutaomrekening uitgevoerd.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
@@ -28434,67 +28600,67 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>PriceIntelligenceWorkbench</name>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="99"/>
         <source>Not comparable</source>
         <translation>Niet vergelijkbaar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="101"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (laagste bekende prijs)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="107"/>
         <source>Not detected</source>
         <translation>Niet gevonden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="108"/>
         <source>Never</source>
         <translation>Nooit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="109"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="122"/>
         <source>No price history yet.</source>
         <translation>Nog geen prijsgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="137"/>
         <source>Checked: %1</source>
         <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="178"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Er is een prijs gevonden, maar de valuta van de verkoper kon niet betrouwbaar worden bepaald. Kies de valuta alleen als je die kunt bevestigen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
         <source>Select currency</source>
         <translation>Valuta kiezen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="182"/>
         <source>currency could not be determined</source>
         <translation>valuta kon niet worden bepaald</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="335"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Het maximum van %1 leverancierskoppelingen per ingrediënt is bereikt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="369"/>
         <source>Could not add supplier link.</source>
         <translation>Leverancierskoppeling kon niet worden toegevoegd.</translation>
     </message>
@@ -28504,32 +28670,32 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Een product-URL is nodig om de prijs te controleren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="109"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Dit product heeft meerdere verpakkingsopties. Kies de verpakking die je wilt gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="110"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prijs gevonden. Controleer en kies Prijs toepassen om de voorraad bij te werken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="164"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="166"/>
         <source>Package size is required.</source>
         <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="168"/>
         <source>Cannot normalize package price.</source>
         <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="172"/>
         <source>This package is currently unavailable.</source>
         <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
@@ -29329,20 +29495,16 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
-    <message>
-        <source>%1: %2 ml</source>
-        <translation>%1: %2 ml</translation>
-    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
         <source>Production log recovered</source>
         <translation>Productielogboek hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29353,12 +29515,12 @@ De meest recente back-up is teruggezet.
 Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Production log not recovered</source>
         <translation>Productielogboek niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29369,7 +29531,7 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29380,19 +29542,24 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
 Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>The production log file is damaged.</source>
         <translation>Het bestand van het productielogboek is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <source>Production record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
         <source>Could not open the production log: %1</source>
         <translation>Het productielogboek kon niet worden geopend: %1</translation>
     </message>
@@ -29826,143 +29993,133 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
         <translation>Opbrengst %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (gewogen)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (geschat)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Geen productierecords.
 Batches die met Batch vastleggen zijn vastgelegd, verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Geen overeenkomende productierecords.
 Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Kies een productierun om de haakaasprestaties te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
         <source>Hookbait performance not recorded</source>
         <translation>Haakaasprestaties niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Niet vastgelegd voor deze oudere batch. Herkomst: historische gegevens niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>Weak</source>
         <translation>Zwak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
         <source>Within target</source>
         <translation>Binnen doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Below target</source>
         <translation>Onder doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Above target</source>
         <translation>Boven doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Informational prediction</source>
         <translation>Informatieve voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkomst: bevroren bij het vastleggen van de batch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Neiging tot drijven: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fysisch bewijs: expliciet %1 · geschat %2 · ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Target source: %1</source>
         <translation>Doelbron: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kwalitatieve voorspelling. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · %2 lift · %3 betrouwbaarheid · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Haakaasprestaties (bevroren bij het vastleggen van de batch)
@@ -30208,7 +30365,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
@@ -30268,114 +30425,114 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <translation>Controlecode van het bevroren recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="61"/>
         <source>Frozen recipe evidence (read-only)</source>
         <translation>Bevroren receptbewijs (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Batch size</source>
         <translation>Batchgrootte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Process observations</source>
         <translation>Proceswaarnemingen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="67"/>
         <source>No process observations recorded (valid legacy absence).</source>
         <translation>Geen proceswaarnemingen vastgelegd (geldige afwezigheid bij oudere gegevens).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="70"/>
         <source>Eggs used</source>
         <translation>Gebruikte eieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Liquid total</source>
         <translation>Totaal vloeistof</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Finished mass</source>
         <translation>Afgewerkte massa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Waste mass</source>
         <translation>Afvalmassa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Final moisture</source>
         <translation>Eindvocht</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Cooking duration</source>
         <translation>Kookduur</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Drying duration</source>
         <translation>Droogduur</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="79"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking method</source>
         <translation>Kookmethode</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="81"/>
         <source>Updated</source>
         <translation>Bijgewerkt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="83"/>
         <source>Lot and supplier evidence</source>
         <translation>Bewijs over partij en leverancier</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="88"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="357"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="90"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="96"/>
         <source>final moisture</source>
         <translation>eindvocht</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="98"/>
         <source>finished mass</source>
         <translation>afgewerkte massa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="100"/>
         <source>waste</source>
         <translation>afval</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="102"/>
         <source>Missing evidence summary</source>
         <translation>Overzicht ontbrekend bewijs</translation>
     </message>
@@ -30718,10 +30875,12 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
 <context>
     <name>ProductionOutcome</name>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (weighed)</source>
         <translation>%1 (gewogen)</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (estimated)</source>
         <translation>%1 (geschat)</translation>
     </message>
@@ -30900,7 +31059,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
 <context>
     <name>ProductionSheetPrinter</name>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="111"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden gemaakt.</translation>
     </message>
@@ -31405,207 +31564,202 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Very Low</source>
         <translation>Zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very High</source>
         <translation>Zeer hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Very Soft</source>
         <translation>Zeer zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Soft</source>
         <translation>Zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Firm</source>
         <translation>Stevig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Hard</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Very Hard</source>
         <translation>Zeer hard</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Normale voedingsboilie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
         <source>Durable Hookbait</source>
         <translation>Duurzaam haakaas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
         <source>Fast Release</source>
         <translation>Snelle afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>Below preferred range</source>
         <translation>Onder gewenst bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>%1: Below preferred range</source>
         <translation>%1: onder gewenst bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>Within preferred range</source>
         <translation>Binnen gewenst bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>%1: Within preferred range</source>
         <translation>%1: binnen gewenst bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>Above preferred range</source>
         <translation>Boven gewenst bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>%1: Above preferred range</source>
         <translation>%1: boven gewenst bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
         <source>Target depends on bait objective</source>
         <translation>Doel hangt af van het doel van het aas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
         <source>Preferred range not yet calibrated</source>
         <translation>Gewenst bereik nog niet gekalibreerd</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="207"/>
         <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
         <translation>Boven het gewenste bereik voor een normale voedingsboilie — al sterk voor dit doel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
         <source>Above preferred range for Durable Hookbait — already strong for this target</source>
         <translation>Boven het gewenste bereik voor duurzaam haakaas — al sterk voor dit doel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
         <source>Above preferred range for Fast Release — already strong for this target</source>
         <translation>Boven het gewenste bereik voor snelle afgifte — al sterk voor dit doel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Boven gewenst bereik — al sterk voor dit doel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="222"/>
         <source>Preferred range for Normal Food Boilie: %1–%2</source>
         <translation>Gewenst bereik voor een normale voedingsboilie: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
         <source>Preferred range for Durable Hookbait: %1–%2</source>
         <translation>Gewenst bereik voor duurzaam haakaas: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
         <source>Preferred range for Fast Release: %1–%2</source>
         <translation>Gewenst bereik voor snelle afgifte: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="263"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Geeft de stevigheid van het aas na het harden aan. Hogere waarden betekenen harder aas, niet per se betere prestaties. Hardheid is niet hetzelfde als binding; warmteharding en matrixgedrag worden apart beoordeeld.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Geeft de cohesie van de matrix aan. Hogere waarden betekenen een sterker gebonden aas, niet automatisch beter. Zeer sterke binding betekent niet automatisch maximale structuur of maximale hardheid.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Geeft de structurele geslotenheid van de aasmatrix aan. Hogere waarden betekenen een sterkere / meer gesloten structuur, geen kwaliteitscijfer of schoolcijfer. Structuur combineert binding, hardheid, dichtheid, waterabsorptie en geslotenheid van de matrix — het is geen directe som van de sterktelabels van de bindmiddelen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="277"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Geeft het oplosbare / afgiftepotentieel aan. Hogere waarden betekenen meer afgiftepotentieel. Het gewenste niveau hangt af van het doel van het aas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="281"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Geeft de voorspelde ontsnapping van mobiel materiaal door de aasmatrix aan. Hogere waarden betekenen snellere of grotere afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="285"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>De vet- en olielading meet de vetdruk op samenstellingsniveau uit de droge mix (eigen oliën/vetten in melen en poeders, plus toegevoegde oliën). Het is een ander overzicht dan het voedingsvet-% op de kaarten Droge mix of Afgewerkt aas. Intensiteitsadviezen gebruiken de olielading, niet alleen het voedingsvet-%. Hogere waarden betekenen meer vetdruk, niet automatisch betere prestaties.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="291"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="298"/>
         <source>Target depends on bait objective.</source>
         <translation>Het doel hangt af van het doel van het aas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="301"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Gewenst bereik nog niet gekalibreerd voor dit aastype.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="305"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Boven het gewenste bereik betekent sterker dan het huidige aasdoel — niet automatisch een gebrek. Intensiteit en gewenst bereik zijn afzonderlijke begrippen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="312"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Geschiktheid staat los van de gemeten intensiteit.</translation>
     </message>
@@ -31946,87 +32100,87 @@ Toch doorgaan?</translation>
         <translation>Wijzigingen in versie %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNA-scan: structuur met sterke bindmiddelen — langzamer uitwassen, bodemaas in campagnestijl.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNA-scan: eiwitbasis met sterke oplosbare prikkels — direct signaal boven op een voedingsaaskern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNA-scan: vulbasis met veel graan — voordelig volume met ruimte om de aantrekkingskracht af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNA-scan: gebalanceerde functionele spreiding, typisch voor een bodemboilie voor algemeen gebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Hoge lading oplosbare lokstoffen — verwacht een duidelijke uitwaswolk rond een drijvende matrix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>De drijfanalyse leest hoog — de catalogusfysica wijst erop dat de mix leunt op liftbevorderende / lage-dichtheidsbijdragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Het drijfsignaal ligt in het middenbereik — stem af met pop-up-melen, schuim of kurk om betrouwbaar te drijven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Het drijfsignaal is bescheiden — controleer de speciale pop-up-ingrediënten; het aandeel bodemmeel drukt de lift omlaag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>Wafter-DNA: graan-/bindmiddel-&quot;body&quot; en oplosbaar/additief/olie-&quot;signaal&quot; liggen in een vergelijkbare band — een werkbaar startpunt voor het afstemmen van de kritische balans boven de bodem.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>Wafter-DNA: de zware basis (graan/bindmiddel) weegt zwaarder dan de lichte signaallagen — mogelijk heb je meer oplosbaar, vloeibaar of licht meel nodig voor neutraal drijfvermogen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>Wafter-DNA: signaallagen (oplosbaar/additief/olie) wegen zwaarder dan de zware basis — let op zacht worden of te veel drijven; iets meer bindmiddel of griesmeel kan de balans stabiliseren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Controleer de inweekfysicabalk (drijfvermogen / dichtheid / balans) om te zien hoe de balans verschuift nadat water is binnengedrongen.</translation>
     </message>
@@ -35423,109 +35577,109 @@ Vloeistoflading: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat de vloeibare fase en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 is verwijderd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat de droge stof uit vloeistoffen en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, ter ondersteuning van binding en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 is verwijderd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 is met %2 %3/kg verhoogd, ter ondersteuning van stevigheid en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 is toegevoegd met %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 is verwijderd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat graanvolume toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
         <source>%1 was removed.</source>
         <translation>%1 is verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat het olieniveau verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verlaagd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat conserveringsondersteuning toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verhoogd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>De gekozen recepten lijken sterk op elkaar; er zijn alleen kleine wijzigingen gevonden.</translation>
@@ -35566,22 +35720,22 @@ Vloeistoflading: %2 %
         <translation>De voedingsgegevens van sommige droge ingrediënten zijn onvolledig (%1), dus die verschuiving wordt niet getoond.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om te zien wat er is veranderd.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
         <source>Major changes</source>
         <translation>Grote wijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
@@ -35626,37 +35780,37 @@ Vloeistoflading: %2 %
         <translation>Meer olie kan houdbaarheid en afgifte beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>marine proteins</source>
         <translation>mariene eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
         <source>liquid changes</source>
         <translation>vloeistofwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
         <source>cereal and bulk ingredients</source>
         <translation>granen en volume-ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B verschilt vooral door %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source> and </source>
         <translation> en </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B verschilt vooral door de ingrediëntwijzigingen hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>De totalen van de samenstelling zijn veranderd zonder grote verschuivingen in ingrediëntregels.</translation>
     </message>
@@ -37443,198 +37597,198 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Eisysteem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Eibron</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Controle van de eibron nodig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Gemengd bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Ingrediënten controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Modus wijzigen naar Gemengd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Modus wijzigen naar Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Modus wijzigen naar Heel-eipoeder</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Verse eieren op nul zetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Focus op ei-ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Eieren per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Verse eieren, eieren per kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Heel-eipoeder per kg basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Aanbevolen reconstitutiewater</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Extra water, milliliter per kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Effectieve eibijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Heel-eipoeder</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Gemengd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Advies voor verwerkbaarheid alleen voor het WEP-deel. Niet automatisch toegepast. Geen houdbaarheidsgarantie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Alleen wateradvies voor WEP — niet automatisch toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="453"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 ei-equivalenten%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Heel-eipoeder, %1 gram per kilogram, gelijk aan %2 eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="459"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Niet aanwezig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Heel-eipoeder, niet aanwezig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="469"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Eicompound: %1 g/kg
 %2 compound-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumine: %1 g/kg
 Alleen structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Aanbevolen voor WEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Aanbevolen reconstitutiewater, %1 milliliter per kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Huidig extra water: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Resterend advies: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Advies opgevolgd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>Handmatig extra water overschrijdt het advies met %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Resterende %1 ml/kg toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Resterend water toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -37649,12 +37803,12 @@ Extra water: %4 ml/kg
 Afgeleide modus: Gemengd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>De bron komt niet overeen met de inhoud van het recept. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="549"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -37667,7 +37821,7 @@ Afgeleide modus: Gemengd</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="552"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -37682,7 +37836,7 @@ Heel-eipoeder:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="555"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -37691,7 +37845,7 @@ Eicompound: %1 g (%2 eq)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -37704,7 +37858,7 @@ Vocht gebruikt het echte eiwater.
 Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="561"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Verse eieren, %1 eieren per kilogram</translation>
     </message>
@@ -37943,28 +38097,28 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="351"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="352"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="353"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="354"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
     </message>
@@ -38202,7 +38356,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="377"/>
         <source>Main limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
@@ -38373,22 +38527,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="360"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Voor dit recept is geen verklaringsrapport beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Main strength</source>
         <translation>Belangrijkste sterke punt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="379"/>
         <source>Primary action</source>
         <translation>Belangrijkste actie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="380"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
@@ -38431,24 +38585,29 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeFamilyFile</name>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="21"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="22"/>
         <source>The recipe file is damaged: %1</source>
         <translation>Het receptbestand is beschadigd: %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
         <source>The recipe file %1 could not be read: %2</source>
         <translation>Het receptbestand %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="29"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
         <source>it does not hold a list of recipes.</source>
         <translation>het bevat geen lijst met recepten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="31"/>
         <source>entry %1 of its list is not a recipe.</source>
         <translation>item %1 van de lijst is geen recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
     </message>
 </context>
 <context>
@@ -39755,32 +39914,32 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeInsights</name>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="67"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Initial water contact</source>
         <translation>Eerste contact met water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
         <source>Slow initial leakage</source>
         <translation>Langzame beginafgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
         <source>Controlled attraction release</source>
         <translation>Gecontroleerde afgifte van lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Gradual surface softening</source>
         <translation>Geleidelijk zacht worden van het oppervlak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="73"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Long soak phase</source>
         <translation>Lange inweekfase</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>Durable structure likely remains intact</source>
         <translation>De duurzame structuur blijft waarschijnlijk intact</translation>
     </message>
@@ -39795,137 +39954,137 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Actieve afgifte van lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="90"/>
         <source>Surface softening</source>
         <translation>Oppervlak wordt zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="91"/>
         <source>Extended soak phase</source>
         <translation>Verlengde inweekfase</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="92"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
         <translation>Het aas kan grotendeels intact blijven, afhankelijk van structuur en wateromstandigheden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
         <source>Rapid leakage begins</source>
         <translation>Snelle afgifte begint</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Strong attraction release</source>
         <translation>Sterke afgifte van lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="96"/>
         <source>Significant softening</source>
         <translation>Duidelijk zacht worden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="88"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>Advanced softening / partial breakdown risk</source>
         <translation>Vergevorderd zacht worden / risico op gedeeltelijke afbraak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="89"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="98"/>
         <source>May lose structure depending on conditions</source>
         <translation>Kan afhankelijk van de omstandigheden zijn structuur verliezen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="108"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="110"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>2 h</source>
         <translation>2 u</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
         <source>6 h</source>
         <translation>6 u</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="116"/>
         <source>12 h</source>
         <translation>12 u</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="109"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="118"/>
         <source>24 h+</source>
         <translation>24 u+</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
         <source>%1 h</source>
         <translation>%1 u</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="115"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="132"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
         <translation>Aanbevolen eieren: 0 (gedekt door eipoeder, equiv. ~%1 eieren)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="136"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumine ondersteunt de structuur, maar is geen volledige vervanging van hele eieren.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="130"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Aanbevolen eieren: %1 (~%2 ml vloeibare fase)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="137"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="146"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
         <translation>Het recept bevat heel-eipoeder. Het werkelijke extra water ligt onder de rolaanbeveling uit de instellingen. De aanbeveling is een advies en is niet automatisch toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="141"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="150"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
         <translation>Het huidige water overschrijdt de aanbeveling. Het overschot is werkelijk fysiek water en is niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="145"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="154"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Verse eieren en heel-eipoeder dragen apart bij.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="191"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="193"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>De tijdlijn schat de afgifte van lokstoffen en het zacht worden, niet een gegarandeerd fysiek uiteenvallen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
         <source>Dough texture: %1</source>
         <translation>Textuur van het deeg: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="187"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
         <source>Rolling behaviour: %1</source>
         <translation>Rolgedrag: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="188"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Stevigheid van de boilie na het koken: %1</translation>
     </message>
@@ -39951,8 +40110,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="35"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="345"/>
         <source>Low</source>
@@ -40022,31 +40181,31 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Elite</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Zeer goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problematisch</translation>
     </message>
@@ -40056,428 +40215,413 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Score gekalibreerd voor aasstijl: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="63"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
         <translation>De afgifte van lokstoffen is snel. Signalen kunnen snel in het water vrijkomen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="66"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="67"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
         <translation>De afgifte van lokstoffen is langzaam. Het vrijkomen van signalen kan langer duren.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="69"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
         <translation>De boiliestructuur kan zeer hard zijn. Het vrijkomen van signalen kan langer duren.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
-        <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation>Profiel met lage afgifte gevonden. De afgifte van lokstoffen kan langzaam zijn</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="75"/>
-        <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation>Zeer hoge afgifte — oplosbare signalen kunnen snel vrijkomen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="83"/>
         <source>Mix may be difficult to roll</source>
         <translation>De mix kan moeilijk te rollen zijn</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="85"/>
         <source>Mix may swell significantly during cooking</source>
         <translation>De mix kan tijdens het koken flink opzwellen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="81"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="87"/>
         <source>Protein base of the mix is strong</source>
         <translation>De eiwitbasis van de mix is sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="90"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
         <translation>De basis van structurele bindmiddelen is zwak. Overweeg griesmeel of tarwegluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="117"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
         <translation>Het niveau van oplosbare triggers is laag. Gistextract of hydrolysaten kunnen de aantrekkingskracht verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="125"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
         <translation>Het oliegehalte van de mix is relatief hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="127"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
         <translation>Mixen op basis van vismeel hebben vaak baat bij hydrolysaten zoals leverpoeder of gistextract</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
         <translation>Melkeiwitmixen hebben vaak structurele bindmiddelen nodig, zoals griesmeel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
         <translation>Vogelvoermixen werken goed met oplosbare triggers zoals gistextract of leverpoeder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="136"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
         <translation>Het energieniveau is laag. Kleine toevoegingen van zalmolie of visolie kunnen de calorische waarde verbeteren.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
         <translation>De verteerbaarheid is laag. Overweeg melkeiwitten, CPSP of enzymatisch vismeel.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="144"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
         <translation>De mix bevat veel bindmiddel. Overweeg meer oplosbare ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
-        <source>Binding strength is very low. Mix may crumble.</source>
-        <translation>De bindingssterkte is zeer laag. De mix kan verkruimelen.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
         <translation>De oplosbaarheid is laag. De afgifte van lokstoffen kan beperkt zijn.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="159"/>
         <source>Very high solubility may reduce structural durability.</source>
         <translation>Een zeer hoge oplosbaarheid kan de structurele duurzaamheid verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="154"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
         <source>Oil level is low. Energy density may be limited.</source>
         <translation>Het olieniveau is laag. De energiedichtheid kan beperkt zijn.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="157"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="164"/>
         <source>High oil intensity may reduce cold water attraction.</source>
         <translation>Een hoge olie-intensiteit kan de aantrekkingskracht in koud water verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="168"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
         <translation>Verlaag sterke bindmiddelen met ongeveer %1% om de afgifte te verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="165"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="172"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
         <translation>Verhoog de oplosbare ingrediënten met ongeveer %1% (gistextract, leverpoeder, hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="170"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="177"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
         <translation>De energiedichtheid is laag. Overweeg %1% visolie of zalmolie toe te voegen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="182"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
         <translation>Hoge binding gecombineerd met lage oplosbaarheid kan de afgifte van het aas verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="178"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="185"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
         <translation>Hoge olie-intensiteit met lage oplosbaarheid kan de afgifte van lokstoffen onderdrukken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="188"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
         <translation>Zeer sterk bindende ingrediënten kunnen het aas te hard maken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="191"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
         <translation>Lage verteerbaarheid gecombineerd met zware bindmiddelen kan de voerrespons verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="291"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Synergie marien + gist gevonden (versterkte aantrekking door aminozuren)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="294"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="301"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Synergie marien + hydrolysaat gevonden (sterkere voertrigger)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="296"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="303"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Synergie van melkeiwitten verbetert de verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="305"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Synergie vogelvoer + olie verbetert de afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="300"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="307"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Synergie gist + extract verbetert de oplosbare aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="366"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="373"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Eiwitpoeder (albumine) gecombineerd met vismeel kan te harde boilies opleveren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="369"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Olierijke ingrediënten met zetmeelbindmiddelen kunnen de afgifte verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="379"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Vogelvoer gecombineerd met sterke bindmiddelen kan de openheid van de mix verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="383"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Griesmeel + eiwitpoeder (albumine) verbetert de bindingssterkte sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="382"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Vismeel + GLM vormt een sterke voertrigger</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="391"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Vogelvoer met oplosbare stoffen verhoogt de afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="452"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Marien aminocomplex gevonden (vismeel + krill + hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="457"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="464"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Oplosbaar aminotriggercomplex gevonden (gist + hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="462"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="469"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Verteerbaarheidscomplex gevonden (mariene eiwitten + melkeiwitten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="466"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="473"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Oplosbaar triggercomplex gevonden (gist + hydrolysaat + lever)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="470"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Energie-afgiftecomplex gevonden (vogelvoer + olie + oplosbare ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Vismeel werkt goed met gistextract om de oplosbare aantrekkingskracht te versterken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Vismeelmixen hebben vaak baat bij hydrolysaten zoals leverpoeder of vishydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Vogelvoermixen hebben baat bij oplosbare triggers zoals gistextract of leverpoeder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Het recept toont een sterk aantrekkingsprofiel voor koud water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Olierijke of dichte ingrediënten kunnen de prestaties in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Lage binding kan kruimelige boilies geven</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Zeer sterke binding kan de afgifte verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Een zeer goed oplosbare mix kan te snel uiteenvallen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="508"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="515"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Een hoog oliegehalte kan de aantrekkingskracht in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="510"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Lage verteerbaarheid kan de voerrespons verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="512"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="519"/>
         <source>Mix lacks strong binder</source>
         <translation>De mix mist een sterk bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Voorgestelde bindmiddelen: eiwitpoeder (albumine), tarwegluten, bloedplasma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="516"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="523"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Overweeg oplosbare ingrediënten om de afgifte te verbeteren (bijv. leverpoeder, gist, hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="527"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>De verteerbaarheid kan verbeteren met melkeiwitten of enzymatisch vismeel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="576"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="583"/>
         <source>Soluble trigger density is very low</source>
         <translation>De dichtheid van oplosbare triggers is zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="578"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Soluble trigger level is modest</source>
         <translation>Het niveau van oplosbare triggers is bescheiden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="587"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>De eiwitdichtheid kan te laag zijn voor langdurig voeraas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>De dichtheid van bindmiddelen is hoog en kan de afgifte beperken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="584"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="591"/>
         <source>Structural binder base may be insufficient</source>
         <translation>De basis van structurele bindmiddelen kan onvoldoende zijn</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="594"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>De energiedichtheid is laag, wat de voerduur kan beperken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="603"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Een hoge olie-intensiteit kan de aantrekkingskracht in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="598"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="605"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>De verteerbaarheid kan te laag zijn voor een optimale voerrespons</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="600"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="607"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Het mariene aas mist oplosbare aminotriggers</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="602"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
         <source>Weak point detected: %1</source>
         <translation>Zwak punt gevonden: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Eiwitbronnen overheersen de mix. Vogelvoer of griesmeel toevoegen kan de textuur verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="613"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="620"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>De mix kan een structurele basis missen. Overweeg griesmeel of tarwegluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="623"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>De energiedichtheid kan verbeteren met visolie of zalmolie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="637"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="644"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 neemt een groot deel van de receptkosten voor zijn rekening</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="648"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="655"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM-poeder is duur. Overweeg inktvispoeder, leverpoeder of krillhydrolysaat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="651"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="658"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Kostenoptimalisatie mogelijk: vismeel is een dure kostenpost. Gedeeltelijke vervanging door CPSP of pluimvee-eiwit kan de kosten verlagen, maar kan voedingswaarde en aantrekkingskracht veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="657"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="664"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 is een grote kostenpost. Bekijk de dosering of vergelijk functioneel geschikte alternatieven.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="662"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="669"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Algemeen idee voor de samenstelling: krillmeel wordt soms gedeeltelijk vervangen door garnalenmeel of inktvismeel — simuleer dit voordat je het overneemt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="672"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Kostenoptimalisatie mogelijk: leverpoeder is een dure kostenpost. Gedeeltelijke vervanging door gistextract of hydrolysaten kan de kosten verlagen, maar kan het aantrekkingsprofiel veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="677"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Inktvispoeder is duur. Gedeeltelijke vervanging door vishydrolysaat kan de kosten verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="673"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="680"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP is duur. Pluimvee-eiwit of LT-vismeel kan een vergelijkbare voedingswaarde leveren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="676"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="683"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hydrolysaten kunnen soms door gistextract worden vervangen om kosten te besparen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="694"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="701"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Overweeg %1 met ~%2 g te verlagen om de mix zachter te maken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="699"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="706"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>%1 met ~%2 g verhogen kan de afgifte verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="791"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="798"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>De houdbaarheid kan beperkt zijn door een hoge wateractiviteit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="793"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="800"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Het recept toont een goede houdbaarheid</translation>
     </message>
@@ -40579,76 +40723,76 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>%1 levert een bijdrage aan olie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="28"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="349"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="16"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Zeer hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Very Soft</source>
         <translation>Zeer zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Soft</source>
         <translation>Zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Firm</source>
         <translation>Stevig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Hard</source>
         <translation>Hard</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Very Hard</source>
         <translation>Zeer hard</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Seasonal performance: %1</source>
         <translation>Seizoensprestatie: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Water type suitability: %1</source>
         <translation>Geschiktheid voor watertype: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="60"/>
         <source>Feeding strategy: %1</source>
         <translation>Voerstrategie: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="146"/>
+        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="148"/>
         <source>%1 drives %2% of recipe functional influence</source>
         <translation>%1 bepaalt %2% van de functionele invloed in het recept</translation>
     </message>
@@ -40723,227 +40867,207 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Ultralift</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="37"/>
         <source>Good all-season bait (spring / autumn)</source>
         <translation>Goed aas voor alle seizoenen (voorjaar / najaar)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="41"/>
         <source>Excellent cold water bait (winter / early spring)</source>
         <translation>Uitstekend koudwateraas (winter / vroeg voorjaar)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="43"/>
         <source>Better suited to warm water conditions</source>
         <translation>Beter geschikt voor warm water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
         <translation>Voedzaam voeraas voor campagnevissen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="50"/>
         <source>Instant attraction bait with strong leakage</source>
         <translation>Aas met directe aantrekkingskracht en sterke afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="52"/>
         <source>Active birdfood bait with strong particle leakage</source>
         <translation>Actief vogelvoeraas met sterke afgifte van deeltjes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="54"/>
         <source>Balanced bait profile</source>
         <translation>Evenwichtig aasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="57"/>
         <source>Highly effective in natural lakes and pressured waters</source>
         <translation>Zeer effectief in natuurlijke meren en zwaar beviste wateren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="59"/>
         <source>Best suited to warmer commercial fisheries</source>
         <translation>Het meest geschikt voor warmere commerciële viswateren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="61"/>
         <source>Versatile bait suitable for most waters</source>
         <translation>Veelzijdig aas voor de meeste wateren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
         <translation>De afgifte van lokstoffen is snel. Het aas kan signalen snel afgeven.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
         <translation>De afgifte van lokstoffen is matig. Het afgifteprofiel lijkt evenwichtig.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="72"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
         <translation>De afgifte van lokstoffen is langzaam. Een duurzame structuur kan signalen langer vasthouden.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
         <source>Slow attraction release</source>
         <translation>Langzame afgifte van lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
         <source>Very fast amino diffusion</source>
         <translation>Zeer snelle verspreiding van aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="82"/>
         <source>Balanced attraction diffusion</source>
         <translation>Evenwichtige verspreiding van lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
         <source>Controlled sustained attraction release</source>
         <translation>Gecontroleerde, aanhoudende afgifte van lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>High energy bait suited for warm water feeding</source>
         <translation>Energierijk aas voor voeren in warm water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Moderate energy foodbait</source>
         <translation>Voeraas met matige energie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="112"/>
         <source>Low oil bait with light nutritional load</source>
         <translation>Olie-arm aas met een lichte voedingslading</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Release profile: %1</source>
         <translation>Afgifteprofiel: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="114"/>
         <source>Attraction diffusion: %1</source>
         <translation>Verspreiding van lokstoffen: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Energy profile: %1</source>
         <translation>Energieprofiel: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="120"/>
         <source>Marine proteins dominate the nutritional base</source>
         <translation>Mariene eiwitten overheersen de voedingsbasis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="122"/>
         <source>Milk proteins dominate the nutritional base</source>
         <translation>Melkeiwitten overheersen de voedingsbasis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="124"/>
         <source>Mixed protein sources dominate the nutritional base</source>
         <translation>Gemengde eiwitbronnen overheersen de voedingsbasis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Protein density is moderate</source>
         <translation>De eiwitdichtheid is matig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Very high soluble trigger density</source>
         <translation>Zeer hoge dichtheid van oplosbare triggers</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="131"/>
         <source>Moderate soluble trigger density</source>
         <translation>Matige dichtheid van oplosbare triggers</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="133"/>
         <source>Low soluble trigger density</source>
         <translation>Lage dichtheid van oplosbare triggers</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
-        <source>Strong structural binder base</source>
-        <translation>Sterke basis van structurele bindmiddelen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
-        <source>Balanced structural base</source>
-        <translation>Evenwichtige structurele basis</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
-        <source>Light structural base</source>
-        <translation>Lichte structurele basis</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="148"/>
         <source>High energy density bait</source>
         <translation>Aas met hoge energiedichtheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="151"/>
         <source>Low energy density bait</source>
         <translation>Aas met lage energiedichtheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Moderate energy density</source>
         <translation>Matige energiedichtheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Protein base: %1</source>
         <translation>Eiwitbasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="163"/>
         <source>Soluble trigger density: %1</source>
         <translation>Dichtheid oplosbare triggers: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
-        <source>Structural base: %1</source>
-        <translation>Structurele basis: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="165"/>
         <source>Energy density: %1</source>
         <translation>Energiedichtheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
         <source>Detected bait style: %1</source>
         <translation>Gevonden aasstijl: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
         <translation>De eiwitdichtheid is hoog. Geschikt voor voedzaam aas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="182"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
         <translation>De eiwitdichtheid is laag. De voedingswaarde kan beperkt zijn.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="187"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
         <translation>Het niveau van oplosbare triggers is laag. Overweeg gistextract, leverpoeder of hydrolysaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="191"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
         <translation>Overheersing van bindmiddelen gevonden. De mix kan te hard worden.</translation>
     </message>
@@ -41068,30 +41192,37 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Afgiftecurve: hoog — snel uitwassen; kan een gevoelige wafterbalans verstoren</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
         <translation>Afgiftepotentieel van de ingrediënten: laag. De afgifte van lokstoffen kan langzaam zijn.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="80"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
         <translation>Afgiftepotentieel van de ingrediënten: zeer hoog — oplosbare signalen kunnen snel vrijkomen.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="153"/>
         <source>Binding strength is low. Mix may crumble.</source>
         <translation>De bindingssterkte is laag. De mix kan verkruimelen.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
         <source>Fast attraction release</source>
         <translation>Snelle afgifte van lokstoffen</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Binder base: strong</source>
         <translation>Basis van bindmiddelen: sterk</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Binder base: balanced</source>
         <translation>Basis van bindmiddelen: evenwichtig</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Basis van bindmiddelen: licht</translation>
     </message>
@@ -41099,22 +41230,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
         <source>Missing ingredients: %1</source>
         <translation>Ontbrekende ingrediënten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="113"/>
         <source>Inventory changes detected:</source>
         <translation>Voorraadwijzigingen gevonden:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="143"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: prijs %2 → %3</translation>
     </message>
@@ -41372,7 +41503,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Kwaliteitsband</translation>
     </message>
@@ -41388,7 +41519,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Aastype</translation>
     </message>
@@ -41454,7 +41585,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Wijziging receptkwaliteit</translation>
     </message>
@@ -41569,7 +41700,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Wijziging in categoriebijdrage tussen recepten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Recipe Quality</source>
         <translation>Receptkwaliteit</translation>
     </message>
@@ -41581,7 +41712,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="214"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Voor dit recept is geen overzicht van de receptprestatie beschikbaar.</translation>
     </message>
@@ -42476,181 +42607,181 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Versiegeschiedenis — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Ongewijzigde ingrediënten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Ingrediëntwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Wijzigingen op receptniveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Wijziging</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>Oud g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>Nieuw g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Verschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Veld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Oud</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Geen ingrediëntwijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Geen wijzigingen op receptniveau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Inzien</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Vergelijken met huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Twee vergelijken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Een bewerkbare kopie van de huidige versie wordt de nieuwe huidige versie; de huidige blijft zoals hij is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Historisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Geen versie gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Ontgrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 is de eerste versie: er is geen eerdere versie om mee te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Wijzigingen sinds v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Geen verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -43190,7 +43321,7 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
         <translation>Ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Deze suggestie is niet meer actueel omdat het recept is gewijzigd.
@@ -43458,38 +43589,38 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Voorraadwijzigingen accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Deze suggestie kan niet op het huidige recept worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="400"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="184"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="214"/>
         <source>Reference Profile</source>
         <translation>Referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="231"/>
         <source>The optimizer is not available in this build.</source>
         <translation>De optimizer is niet beschikbaar in deze versie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="282"/>
         <source>Apply Improvement</source>
         <translation>Verbetering toepassen</translation>
     </message>
@@ -43510,19 +43641,19 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="96"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Usage %</source>
         <translation>Gebruik %</translation>
     </message>
@@ -43642,32 +43773,57 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>…en nog %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; is geen hoeveelheid; de vorige waarde blijft behouden. Typ een getal zoals %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: het is geen getal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; ligt onder nul; de vorige waarde blijft behouden. Een hoeveelheid is 0 of meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: een hoeveelheid kan niet onder nul liggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Het maximum hier is %1% om het totaal op 100% te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
@@ -44537,7 +44693,7 @@ Leg batches vast vanuit het tabblad Batches.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Version Locked</source>
         <translation>Versie vergrendeld</translation>
     </message>
@@ -44625,40 +44781,40 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Versiegeschiedenis is beschikbaar in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ingebouwde voorbeeldrecepten kunnen niet als bewerkbare kopieën worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
         <source>Restored from version %1</source>
         <translation>Teruggezet vanuit versie %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restored as v%1</source>
         <translation>Teruggezet als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Created from version %1</source>
         <translation>Gemaakt vanuit versie %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>Created as v%1</source>
         <translation>Gemaakt als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
@@ -44841,104 +44997,109 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Labrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Hoeveelheid (% van 1 kg droge mix)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="182"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Voorraad doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="183"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="185"/>
         <source>Ingredients to add</source>
         <translation>Toe te voegen ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
         <source>Design in Recipe Lab</source>
         <translation>Ontwerpen in het Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
         <source>Add to Inventory…</source>
         <translation>Aan voorraad toevoegen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="188"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Voegt de passende catalogusingrediënten met 0 g aan de voorraad toe en opent die om de voorraad in te voeren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="339"/>
         <source>Recipe lines</source>
         <translation>Receptregels</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="346"/>
         <source>Grams</source>
         <translation>Gram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="347"/>
         <source>Percent</source>
         <translation>Procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Ingrediënthoeveelheden in gram tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Ingrediënthoeveelheden als percentages tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
         <source>Current Base Mix total</source>
         <translation>Huidig totaal basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>De huidige hoeveelheid en het percentage van de basismix. Ingrediënten van het eisysteem worden apart berekend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Een bewerkbare kopie van deze versie wordt de huidige versie; deze blijft vergrendeld zoals hij is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Contribution:</source>
         <translation>Bijdrage:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="377"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ingrediënten aan voorraad toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
@@ -44960,7 +45121,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="114"/>
         <source>Recipe editor</source>
         <translation>Recepteditor</translation>
     </message>
@@ -47308,12 +47469,12 @@ Dit beïnvloedt de bereiding en het deeggedrag, maar telt niet rechtstreeks mee 
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
         <source>Settings recovered</source>
         <translation>Instellingen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -47326,12 +47487,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="105"/>
         <source>Settings reset</source>
         <translation>Instellingen teruggezet naar standaard</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -47346,7 +47507,7 @@ Het is verplaatst naar:
 Vanaf nu worden de standaardinstellingen gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -47361,17 +47522,29 @@ Het is verplaatst naar:
 Vanaf nu worden de standaardinstellingen gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="110"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Het instellingenbestand is beschadigd en kon niet opzij worden gezet.
 De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="190"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="194"/>
         <source>The settings file is damaged.</source>
         <translation>Het instellingenbestand is beschadigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="266"/>
+        <source>Settings not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="267"/>
+        <source>These settings in %1 could not be read; their defaults are used:
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48218,7 +48391,7 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
 <context>
     <name>SupplierPriceIntelligence</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
+        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="29"/>
         <source>The supplier prices do not hold a JSON object.</source>
         <translation>De leveranciersprijzen bevatten geen JSON-object.</translation>
     </message>
@@ -48302,6 +48475,14 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
         <translation>Exporteren</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumber</name>
+    <message>
+        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48909,7 +49090,7 @@ Verplichte drempel gehaald: %8</translation>
         <translation>De vensterstatus %1 is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
         <source>Could not write the window state %1: %2</source>
         <translation>De vensterstatus %1 kon niet worden geschreven: %2</translation>
     </message>

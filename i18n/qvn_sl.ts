@@ -1825,12 +1825,12 @@ Zaloga je ostala, kot jo kaže seznam zalog; zgodovina zdaj beleži razliko:
 Preverite te količine v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
         <source>Batches and stock disagree</source>
         <translation>Proizvodne serije in zaloga se ne ujemajo</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Zgodovina zaloge, zgodovina proizvodnih serij in dnevnik proizvodnje se pri teh proizvodnih serijah ne ujemajo:</translation>
     </message>
@@ -2207,32 +2207,32 @@ Preverite te količine v zalogi.</translation>
 <context>
     <name>BatchCommitAgreement</name>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="88"/>
         <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
         <translation>Proizvodna serija %1: njena zaloga je bila odšteta, vendar serije ni v zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
         <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
         <translation>Obnovite varnostno kopijo izpred te serije ali vrnite odštete količine v Moja zaloga (Zgodovina transakcij jih prikaže pod serijo %1) in serijo znova knjižite.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
         <source>Batch %1 has no production record in the production log.</source>
         <translation>Proizvodna serija %1 nima zapisa v dnevniku proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="91"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="95"/>
         <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
         <translation>Obnovite varnostno kopijo izpred te serije ali izbrišite serijo na zavihku Proizvodne serije (njena zaloga se vrne) in jo znova knjižite.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="98"/>
         <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
         <translation>Proizvodna serija %1 je v zgodovini, vendar je bilo odštevanje njene zaloge razveljavljeno.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="96"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="100"/>
         <source>Delete the batch in the Batches tab, or commit it again.</source>
         <translation>Izbrišite serijo na zavihku Proizvodne serije ali jo znova knjižite.</translation>
     </message>
@@ -2262,12 +2262,17 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="226"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <source>Batch</source>
+        <translation>Proizvodna serija</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
         <source>Batch history recovered</source>
         <translation>Zgodovina proizvodnih serij je obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="227"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2278,12 +2283,12 @@ Obnovljena je najnovejša varnostna kopija.
 Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="229"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
         <source>Batch history not recovered</source>
         <translation>Zgodovina proizvodnih serij ni obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="230"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2294,7 +2299,7 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Zgodovina se začne prazna; njene proizvodne serije so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="233"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2305,19 +2310,19 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Zgodovina se začne prazna; njene proizvodne serije so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="236"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Zgodovina proizvodnih serij je poškodovana in je ni bilo mogoče odstaviti.
 Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
         <source>The batch history file is damaged.</source>
         <translation>Datoteka zgodovine proizvodnih serij je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Datoteke zgodovine proizvodnih serij ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -2375,33 +2380,33 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="91"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Izdelal: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>
 Lot: %1</source>
         <translation>
 Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Note: %1</source>
         <translation>
 Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="155"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="157"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprej izberite potrjeno proizvodno serijo na seznamu zgodovine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="191"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="193"/>
         <source>Other</source>
         <translation>Drugo</translation>
     </message>
@@ -2690,58 +2695,58 @@ Opomba: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Select inventory lots</source>
         <translation>Izberite šarže iz zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="23"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Nekatere sestavine te proizvodne serije se vodijo po šaržah. Proizvodna serija vzame, kar je navedeno spodaj: šarže, ki jim rok poteče prve (Sprejmi FEFO), ali tiste, prejete prve (Sprejmi FIFO). Količino lahko spremenite. Nič se ne odloži, dokler proizvodna serija ni knjižena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="31"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
         <source>Expires</source>
         <translation>Poteče</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
         <source>Accept FEFO</source>
         <translation>Sprejmi FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FIFO</source>
         <translation>Sprejmi FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="88"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
         <source>No expiry date</source>
         <translation>Brez roka uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="120"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
         <source>Lot selection</source>
         <translation>Izbira šarže</translation>
     </message>
@@ -2873,19 +2878,14 @@ nepopolno</translation>
         <translation>Suhe vrstice recepta dajo %1 g na kg, zato je serija %2 kg v resnici %3 kg suhe mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
-        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
-        <translation>Ta mešanica ne more oblikovati testa: hidracija %1 % (jajca in tekočina), obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="325"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="326"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2894,71 +2894,68 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="330"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="331"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="336"/>
-        <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation>Sveža jajca: %1  •  Tekočina: %2 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
         <source>Not enough stock for this batch:</source>
         <translation>Zaloga za to serijo ne zadostuje:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="378"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="389"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="391"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="403"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ta mešanica ne more oblikovati testa: hidracija za valjanje %1 %, obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Jajčna tekočina: %2 ml</translation>
     </message>
@@ -2966,245 +2963,245 @@ Vlaga (ocena): %1%</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="149"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="164"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="148"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="427"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="84"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="366"/>
         <source>About Batches</source>
         <translation>O proizvodnih serijah</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="123"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg je več od največje proizvodne serije, %2 kg; serija ostane %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="132"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>»%1« lahko pomeni %2 kg ali %3 kg, zato proizvodna serija ostane pri %4 kg. Vpišite velikost brez ločila tisočic.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="143"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="147"/>
         <source>Optional</source>
         <translation>Neobvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="152"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="161"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
         <source>Lot ID</source>
         <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="170"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="246"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
         <source>Batch ingredients</source>
         <translation>Sestavine proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="253"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Cost breakdown</source>
         <translation>Razčlenitev stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="204"/>
         <source>Totals</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="272"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="273"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Fresh eggs
 —</source>
         <translation>Sveža jajca
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="276"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Hydration
 —</source>
         <translation>Hidracija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Shelf life information</source>
         <translation>Podatki o obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="228"/>
         <source>Finished bait
 —</source>
         <translation>Končana vaba
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="290"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="229"/>
         <source>Drying time
 —</source>
         <translation>Čas sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="230"/>
         <source>Total cost
 —</source>
         <translation>Skupni stroški
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="323"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="428"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="749"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="429"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="271"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="368"/>
         <source>Production Sheet (PDF)…</source>
         <translation>Proizvodni list (PDF)…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="342"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Cost share</source>
         <translation>Delež stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="294"/>
         <source>Batch history</source>
         <translation>Zgodovina proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši izbrano proizvodno serijo …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="322"/>
         <source> Export CSV</source>
         <translation> Izvozi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="387"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="326"/>
         <source> Export Excel</source>
         <translation> Izvozi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="425"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="773"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="364"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="431"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
         <source>What to check before this batch</source>
         <translation>Kaj preveriti pred to proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="433"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="439"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="378"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>All time</source>
         <translation>Ves čas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Today</source>
         <translation>Danes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 7 days</source>
         <translation>Zadnjih 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="441"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="595"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Finished bait: -</source>
         <translation>Končana vaba: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="542"/>
         <source>Switched back to live recipe</source>
         <translation>Preklopljeno nazaj na aktualni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="620"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="693"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Ta recept je bil izračunan z zastarelimi podatki o zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="640"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Te cene zaloge so se spremenile, odkar je bil recept izračunan:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="644"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
@@ -3256,32 +3253,32 @@ Vlaga (ocena): %1%</translation>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="642"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Accept and Commit</source>
         <translation>Sprejmi in potrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="669"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3290,17 +3287,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="750"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
@@ -3357,51 +3354,51 @@ Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="774"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="775"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="776"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="777"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="778"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="779"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="780"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="781"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="782"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3410,12 +3407,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="783"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="784"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="730"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3467,152 +3464,152 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="235"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="236"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="246"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="265"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="324"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="333"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="406"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je zdaj zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
         <source>v%1 is now current.</source>
         <translation>v%1 je zdaj trenutna različica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 je zdaj trenutna različica; njene količine se razlikujejo od količin različice v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="421"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 je zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 ostane urejljiva: zaklenjena v%2 hrani isti recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="427"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 ostane urejljiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
         <source>Current version</source>
         <translation>Trenutna različica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="445"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 recepta »%2« je zdaj trenutna različica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Njene količine se razlikujejo od količin različice v%1, iz katere je bila izdelana ta proizvodna serija; vaše naslednje spremembe se shranijo v različico v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="450"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Ustvarim novo različico iz v%1, da nadaljujete od tistega, kar je bilo izdelano?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="452"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
         <source>Keep v%1</source>
         <translation>Obdrži v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="458"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
@@ -3638,77 +3635,58 @@ Izkoristek: %2</translation>
 <context>
     <name>BoiliePerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Fast</source>
         <translation>Hitro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Slow</source>
         <translation>Počasi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
         <source>High leakage</source>
         <translation>Veliko izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Balanced leakage</source>
         <translation>Uravnoteženo izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Low leakage</source>
         <translation>Majhno izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
-        <source>Very hard</source>
-        <translation>Zelo trdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
-        <source>Hard</source>
-        <translation>Trdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
-        <source>Soft</source>
-        <translation>Mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Excellent</source>
         <translation>Odlično</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Poor</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Very stable</source>
         <translation>Zelo stabilno</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Very high leakage</source>
         <translation>Zelo veliko izločanje</translation>
     </message>
@@ -3848,24 +3826,24 @@ Izkoristek: %2</translation>
 <context>
     <name>CatalogAssembly</name>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="75"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Save failed</source>
         <translation>Shranjevanje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
         <source>Ingredients could not be saved:
 %1</source>
         <translation>Sestavin ni bilo mogoče shraniti:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="82"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
         <source>Data recovered</source>
         <translation>Podatki so obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="83"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
         <source>Ingredients file was corrupted.
 Latest backup has been restored.
 
@@ -3878,12 +3856,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="85"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
         <source>Ingredients file damaged</source>
         <translation>Datoteka sestavin je poškodovana</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="86"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="87"/>
         <source>The ingredients file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3898,7 +3876,7 @@ Premaknjena je bila v:
 Odslej se uporablja vgrajeni katalog. Sestavine, ki ste jih dodali ali uredili, so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="90"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="91"/>
         <source>The ingredients file was damaged and had no backup.
 
 It was moved to:
@@ -3913,7 +3891,7 @@ Premaknjena je bila v:
 Odslej se uporablja vgrajeni katalog. Sestavine, ki ste jih dodali ali uredili, so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="94"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
@@ -3922,12 +3900,12 @@ The built-in catalog is used in this session and the file will not be overwritte
 V tej seji se uporablja vgrajeni katalog in datoteka ne bo prepisana. Omogočite pisanje v njeno mapo, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="101"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
         <source>Ingredient preferences recovered</source>
         <translation>Nastavitve sestavin so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="102"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="103"/>
         <source>The ingredient preferences file (favourites, hidden and owned marks, usage) was damaged.
 Its latest backup has been restored.
 
@@ -3940,12 +3918,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="105"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
         <source>Ingredient preferences damaged</source>
         <translation>Nastavitve sestavin so poškodovane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="106"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="107"/>
         <source>The ingredient preferences file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -3960,7 +3938,7 @@ Premaknjena je bila v:
 Priljubljene, skrite in lastne oznake se začnejo prazne; ohranjena datoteka vsebuje stare.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="110"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="111"/>
         <source>The ingredient preferences file was damaged and had no backup.
 
 It was moved to:
@@ -3975,19 +3953,19 @@ Premaknjena je bila v:
 Priljubljene, skrite in lastne oznake se začnejo prazne; ohranjena datoteka vsebuje stare.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="114"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="115"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
         <translation>Datoteka nastavitev sestavin je poškodovana in je ni bilo mogoče umakniti.
 Priljubljene, skrite in lastne oznake se v tej seji začnejo prazne.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>Ingredient load failed</source>
         <translation>Nalaganje sestavin ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="237"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -5093,17 +5071,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>DataFileRecovery</name>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
+        <source>What does not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
         <source>The copy put in its place was saved on %1.</source>
         <translation>Kopija, postavljena na njeno mesto, je bila shranjena %1.</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="258"/>
         <source>Data file not read</source>
         <translation>Podatkovna datoteka ni bila prebrana</translation>
     </message>
     <message>
-        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="260"/>
         <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
         <translation>Ostala je takšna, kot je. Njeni podatki niso prikazani in v tej seji se čez datoteko nič ne shrani.</translation>
     </message>
@@ -5236,52 +5219,92 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>%1 ni mogoče prebrati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 je poškodovana: Quorvane ne more prebrati njene vsebine.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <source>%1 is damaged: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Nekateri vnosi v %1 se ne ujemajo; preostanek datoteke se uporablja.</translation>
     </message>
     <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
+        <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
+        <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
+        <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <source>its text is broken inside, as by an edit by hand or a disk error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
+        <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Error: %1</source>
         <translation>Napaka: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
         <source>Warning: %1</source>
         <translation>Opozorilo: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="231"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="233"/>
         <source>What you can do: %1</source>
         <translation>Kaj lahko storite: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="238"/>
         <source>No problems were found.</source>
         <translation>Ni bilo najdenih težav.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
         <source>Checks passed: %1</source>
         <translation>Uspešna preverjanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
         <source>Notes: %1</source>
         <translation>Opombe: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
         <source>Technical details</source>
         <translation>Tehnične podrobnosti</translation>
     </message>
@@ -5543,73 +5566,55 @@ Datoteka: %2</translation>
 <context>
     <name>DoughHardnessPredictor</name>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Soft</source>
         <translation>Zelo mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
         <source>Very Easy</source>
         <translation>Zelo lahko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Soft boilie</source>
-        <translation>Mehak boili</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Soft</source>
         <translation>Mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Easy</source>
         <translation>Lahko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Medium soft</source>
-        <translation>Srednje mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Normal</source>
         <translation>Običajno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Harder to roll</source>
         <translation>Težje za valjanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Hard</source>
         <translation>Trdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Difficult rolling</source>
         <translation>Težko valjanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
+        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Very Hard</source>
         <translation>Zelo trdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
-        <source>Rock hard</source>
-        <translation>Kamnito trdo</translation>
     </message>
 </context>
 <context>
@@ -5995,84 +6000,69 @@ Datoteka: %2</translation>
 <context>
     <name>FishingPerformanceEngine</name>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Very High</source>
         <translation>Zelo visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="46"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Fast</source>
-        <translation>Hitro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
-        <source>Slow</source>
-        <translation>Počasi</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Very Long</source>
         <translation>Zelo dolgo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Long</source>
         <translation>Dolgo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="48"/>
         <source>Short</source>
         <translation>Kratko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Excellent</source>
         <translation>Odlično</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Limited</source>
         <translation>Omejeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="50"/>
         <source>Poor</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
+        <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="52"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
@@ -6600,7 +6590,7 @@ Datoteka: %2</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="341"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Za ta recept ni na voljo ocenjenih funkcionalnih sistemov.</translation>
     </message>
@@ -6611,22 +6601,22 @@ Datoteka: %2</translation>
         <translation>Učinki med sistemi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="284"/>
         <source>Evidence completeness: %1%</source>
         <translation>Popolnost dokazov: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Strongest: %1</source>
         <translation>Najmočnejše: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="337"/>
         <source>Limited: %1</source>
         <translation>Omejeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="339"/>
         <source>Conflict: %1</source>
         <translation>Nasprotje: %1</translation>
     </message>
@@ -14876,6 +14866,14 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
 </context>
 <context>
+    <name>IngredientCatalogFile</name>
+    <message>
+        <location filename="../src/catalog/IngredientCatalogFile.cpp" line="316"/>
+        <source>Ingredient</source>
+        <translation>Sestavina</translation>
+    </message>
+</context>
+<context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
@@ -16147,7 +16145,7 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="236"/>
         <source>Experimental</source>
         <translation>Eksperimentalno</translation>
     </message>
@@ -16427,62 +16425,62 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
         <translation>Ko je mešanica bogata s sladkorjem, kuhajte nekoliko dlje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="50"/>
         <source>Very low</source>
         <translation>Zelo nizko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="247"/>
         <source>Missing partner</source>
         <translation>Manjkajoči partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Evidence confidence</source>
         <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Za ta recept ni na voljo ocenjenih odnosov med sestavinami.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="263"/>
         <source>Active: %1</source>
         <translation>Aktivno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Partial: %1</source>
         <translation>Delno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="265"/>
         <source>Conflict: %1</source>
         <translation>Nasprotje: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="266"/>
         <source>Experimental: %1</source>
         <translation>Eksperimentalno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="268"/>
         <source>Top interactions</source>
         <translation>Glavne interakcije</translation>
     </message>
@@ -16960,9 +16958,14 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="86"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Datoteka preferenc sestavin je poškodovana.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
+        <source>The marks of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16973,12 +16976,12 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
         <translation>Datoteka %1 je večja od %2 in ni bila prebrana.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="121"/>
+        <location filename="../src/platform/InputLimits.cpp" line="116"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Datoteka gnezdi podatke globlje od %1 ravni.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="129"/>
+        <location filename="../src/platform/InputLimits.cpp" line="124"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Datoteka vsebuje krmilni znak znotraj besedila na bajtu %1, česar JSON ne dovoljuje.</translation>
     </message>
@@ -17423,25 +17426,26 @@ Stanje pokritosti: %2</translation>
 <context>
     <name>InsightsKnowledgeCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="102"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="202"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="177"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="193"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <source>Share of the recipe's functional influence (all lines: 100%):</source>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="183"/>
+        <source>Share of the recipe&apos;s functional influence (all lines: 100%):</source>
         <translation>Delež funkcionalnega vpliva recepta (vse vrstice: 100 %):</translation>
     </message>
 </context>
@@ -17521,20 +17525,20 @@ Stanje pokritosti: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
@@ -17550,7 +17554,7 @@ Stanje pokritosti: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
@@ -17565,103 +17569,103 @@ Stanje pokritosti: %2</translation>
         <translation>%1 (lestvica vab za trnek)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
         <source>%1, but %2</source>
         <translation>%1, vendar %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ta vaba ima razmeroma zaprto matrico. Gibanje vode skozi vabo je lahko omejeno, zato topni signali lahko uhajajo počasneje. To lahko izboljša trpežnost, vendar lahko zmanjša hitro aktivacijo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ta vaba ima uravnoteženo matrico. Omogočati bi morala zmerno gibanje vode in enakomerno sproščanje signala, hkrati pa ohraniti dovolj strukture za običajno ribolovno uporabo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ta vaba ima odprto matrico. Voda lažje vstopi in hitreje odnaša topne signale. To lahko izboljša aktivacijo in privlačnost, vendar lahko vaba prej razpade, če je vezava prenizka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Čeprav je matrica precej zaprta, ima recept še vedno dovolj topnih/izločajočih sestavin za sproščanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Vaba je čvrsta, vendar je notranja struktura še vedno videti dovolj odprta za nadzorovano gibanje signala.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Spremljajte trpežnost, ker se zelo odprta struktura s šibko vezavo lahko hitreje zmehča.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Visoka vsebnost olja lahko v hladnejših razmerah delno zapre površino in upočasni gibanje vode.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
         <source>Protein Sources</source>
         <translation>Viri beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
         <source>Cereals / Fillers</source>
         <translation>Žita / polnila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
         <source>Birdfoods</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suhi topni atraktanti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
         <source>Fibers</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
         <source>Fat &amp; Oil</source>
         <translation>Maščobe in olja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
@@ -17709,117 +17713,117 @@ Stanje pokritosti: %2</translation>
         <translation>Povečaj količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="138"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>Suha mešanica rezultata tehta %1 g, %2 g nad kilogramom.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>Suha mešanica rezultata tehta %1 g, %2 g pod kilogramom.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="143"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>Suha mešanica recepta je bila enaka: optimizator ohrani vsoto, ki jo je dobil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="145"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="150"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>Optimizator je spremenil posamezne vrstice (recept je imel %1 g) in ostalih ni preračunal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="148"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="153"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>Ocene so izračunane na mešanici, preračunani na 1000 g; po uporabi uskladite suhe vrstice na 1000 g, sicer serija ne bo to, kar opisujejo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="205"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Free water remains too high</source>
         <translation>Prosta voda ostaja previsoka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="230"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimizacija je najdena, vendar je še ni mogoče uporabiti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Missing ingredients:</source>
         <translation>Manjkajoče sestavine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Add to inventory to apply.</source>
         <translation>Za uporabo jih dodajte v zalogo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="242"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="247"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Dodano v zalogo z 0 g na zalogi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="245"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="250"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Preden pripravite serijo, vpišite kupljeno zalogo v Moja zaloga.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="257"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="256"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="261"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Pred uporabo te optimizacije dodajte manjkajoče sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="265"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Te optimizacije še ni mogoče uporabiti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="268"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Uporabi je onemogočeno, ker manjkajo potrebne sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="279"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="284"/>
         <source>Performance score</source>
         <translation>Ocena učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Recipe Quality Index</source>
         <translation>Indeks kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="281"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="286"/>
         <source>No performance optimization selected.</source>
         <translation>Ni izbrane optimizacije učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="287"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="283"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="285"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="290"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="293"/>
         <source>unchanged</source>
         <translation>nespremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="310"/>
         <source>No improvement found.
 
 </source>
@@ -17828,7 +17832,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="312"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -17837,7 +17841,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Optimization successful
 
 </source>
@@ -17846,7 +17850,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="314"/>
         <source>Minor improvement found
 
 </source>
@@ -17855,18 +17859,18 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="330"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="347"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="340"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -17875,12 +17879,12 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="342"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za krapa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="343"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -17889,14 +17893,14 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="357"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -17907,233 +17911,233 @@ Potem: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="354"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="359"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="364"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Pomembne izboljšave ni bilo mogoče najti.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="371"/>
         <source>Why nothing was found:</source>
         <translation>Zakaj ni bilo najdeno nič:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="372"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="377"/>
         <source>Why this improves your bait:</source>
         <translation>Zakaj to izboljša vašo vabo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="374"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="379"/>
         <source>No major structural changes detected</source>
         <translation>Ni zaznanih večjih strukturnih sprememb</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Uporabljena je pretvorba za obstojnost.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="399"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="414"/>
         <source>Suggestions:</source>
         <translation>Predlogi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="420"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="526"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="531"/>
         <source>Preservation Target</source>
         <translation>Cilj konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="436"/>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="528"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="533"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="442"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Osnova tekočin za cilj konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekočine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="444"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Olja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekoča jajca: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="454"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Obstoječi PG: %1 ml/kg je že prisotnega</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="455"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
         <source>Current recipe preservation:</source>
         <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="457"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="462"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilenglikol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="458"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="459"/>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="469"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="465"/>
         <source>Target dose:</source>
         <translation>Ciljni odmerek:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="461"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>Preservation target already met.</source>
         <translation>Cilj konzerviranja je že dosežen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="471"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="470"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="475"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilenglikol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="472"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="477"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="474"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="479"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="476"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="481"/>
         <source>Planned preservation additions:</source>
         <translation>Načrtovani dodatki za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="485"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="490"/>
         <source>PG replacement plan:</source>
         <translation>Načrt zamenjave s PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="487"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="492"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="489"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="494"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="491"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="498"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="496"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="501"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="500"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="505"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="511"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="516"/>
         <source>No preservation target selected.</source>
         <translation>Ni izbranega cilja konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="537"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="542"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="539"/>
+        <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="544"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
     </message>
@@ -19958,164 +19962,174 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="121"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
         <source>line %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="144"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="672"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="556"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="565"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="560"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
         <source>Could not open the CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="178"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="247"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="248"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="356"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="250"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Vrstic zaloge ni bilo mogoče najti. Datoteka CSV se bere kot QVN-ov lastni izvoz (vrstica glave z „Sestavina“ in „Količina“, v poljubnem vrstnem redu, ločena z vejicami ali podpičji) ali kot vrstice indeksov (indeks kataloga, količina, enota, strošek na enoto, minimum, opombe).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
         <source>Price per kg</source>
         <translation>Cena na kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="257"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="258"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Website</source>
         <translation>Spletna stran</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
         <source>column %1 “%2”</source>
         <translation>stolpec %1 „%2“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
         <source>Low stock items</source>
         <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
         <source>Total value</source>
         <translation>Skupna vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="287"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
         <source>Total</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Stolpca s količino ni bilo mogoče najti: vrstica glave potrebuje stolpec z imenom „%1“ ali „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
         <source>row %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="417"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>vrstica %1: %2 (%3: formula „%4“ brez shranjene vrednosti)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="573"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="574"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="590"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="959"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20130,122 +20144,122 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="421"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>vrstica %1: %2 (%3: »%4«)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="424"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>quantity</source>
         <translation>količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
         <source>cost</source>
         <translation>strošek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="427"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="736"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="750"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 v datoteki, ohranjeno %3 %4: postavka se šteje po svojih šaržah</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="759"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="762"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
         <source>supplier %1 → %2</source>
         <translation>dobavitelj %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="765"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
         <source>website %1 → %2</source>
         <translation>spletna stran %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="767"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
         <source>note %1 → %2</source>
         <translation>opomba %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="769"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
         <source>no longer example stock</source>
         <translation>ni več vzorčna zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="784"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Postavke, štete po šaržah, ohranjena količina: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="806"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Združevanje doda in posodobi postavke; vse druge postavke ostanejo, kot so.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="778"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
         <source>New items: %1</source>
         <translation>Nove postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
         <source>%1 per %2</source>
         <translation>%1 na %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="745"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nova: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="753"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="756"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
         <source>cost %1 → %2</source>
         <translation>strošek %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="770"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="779"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>Updated items: %1</source>
         <translation>Posodobljene postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="782"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
         <source>Unchanged items: %1</source>
         <translation>Nespremenjene postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="785"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Količine se nastavijo na količine iz datoteke; ne prištejejo se zalogi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="793"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… in še %n (glejte podrobnosti)</numerusform>
@@ -20255,12 +20269,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="798"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
         <source>Not read: %1.</source>
         <translation>Ni prebrano: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="808"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zamenjava po shranjeni kopiji zaloge odstrani tudi postavke, ki jih datoteka ne navaja (%n).</numerusform>
@@ -20270,29 +20284,29 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="812"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zamenjava ne bi odstranila ničesar: datoteka navaja vsako postavko.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="821"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
         <source>A replace removes:
 %1</source>
         <translation>Zamenjava odstrani:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="918"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Datoteka navaja vsako postavko tako, kot jo vsebuje zaloga; nič ni bilo spremenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="919"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Datoteka navaja vsako postavko tako, kot jo vsebuje zaloga, postavke, ki se spremljajo po šaržah, pa ohranijo količino, ki jo štejejo njihove šarže; nič ni bilo spremenjeno.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="948"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… in še %n</numerusform>
@@ -20302,7 +20316,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="954"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20317,7 +20331,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="965"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20342,7 +20356,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="972"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20357,7 +20371,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="977"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20372,7 +20386,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="982"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20387,7 +20401,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="988"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -20500,17 +20514,17 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <translation>Šarže ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="344"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Šarža s pretečenim rokom – označena za pozornost; ni samodejno neuporabna.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="346"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>Predlog FIFO (najprej prejeto).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="348"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>Predlog FEFO (najzgodnejši znani rok uporabe).</translation>
     </message>
@@ -21074,237 +21088,237 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
         <translation>Uvozi zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Value</source>
         <translation>Vrednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="806"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="819"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ime sestavine, povezano s katalogom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Quantity currently in stock.</source>
         <translation>Količina, ki je trenutno na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Cena na izbrano enoto (gram ali kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Vrednost zaloge glede na trenutno količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Najmanjša količina – pod to ravnjo velja zaloga za nizko.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Spletna stran dobavitelja, odpre se s klikom. Preverjanja cen je ne berejo: stran izdelka povežite v Cenovnih vpogledih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="69"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stanje preverjanja cene strani izdelka, povezane v Cenovnih vpogledih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="136"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
         <source>About My Inventory</source>
         <translation>O Moji zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="270"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Opombe za izbrano sestavino …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="312"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
         <source>Search…</source>
         <translation>Iskanje …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <source>Primary category</source>
         <translation>Glavna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj po sekundarnem razredu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <source>Remove example stock</source>
         <translation>Odstrani vzorčno zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Manage Lots</source>
         <translation>Upravljaj šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Transaction History</source>
         <translation>Zgodovina transakcij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Import</source>
         <translation>Uvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
         <source>Items:</source>
         <translation>Postavke:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Low stock:</source>
         <translation>Nizka zaloga:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Total value:</source>
         <translation>Skupna vrednost:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Preklaplja med ceno na osnovno enoto (g ali ml) in na 1000 enot (kg ali L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Šarže, njihov rok uporabe in gibanja zaloge izbrane sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Vsaka zabeležena sprememba zaloge, najnovejše najprej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalogo po glavni kategoriji sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="517"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="524"/>
         <source>Open supplier website</source>
         <translation>Odpri spletno stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="667"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="674"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Odstrani izbrane postavke zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="668"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
         <source>Select an inventory row to remove.</source>
         <translation>Izberite vrstico zaloge, ki jo želite odstraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="731"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="745"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sestavina, ki se spremlja po šaržah</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="733"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="747"/>
         <source>Manual correction</source>
         <translation>Ročni popravek</translation>
     </message>
@@ -21336,7 +21350,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="794"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprej izberite sestavino v zalogi.</translation>
@@ -21945,78 +21959,143 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
 <context>
     <name>InventoryWorkbench</name>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="79"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="80"/>
         <source>That item is no longer in the inventory.</source>
         <translation>Tega artikla ni več v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="87"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="88"/>
         <source>The value must be a number; the previous value is kept.</source>
         <translation>Vrednost mora biti število; ostane prejšnja vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="249"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="250"/>
         <source>A cost cannot be below zero; the previous value is kept.</source>
         <translation>Strošek ne more biti pod nič; ostane prejšnja vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="260"/>
         <source>A minimum stock cannot be below zero; the previous value is kept.</source>
         <translation>Najmanjša količina ne more biti pod nič; ostane prejšnja vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="356"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="357"/>
         <source>Remove example stock</source>
         <translation>Odstrani vzorčno zalogo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="434"/>
         <source>Ingredient identity is missing.</source>
         <translation>Identiteta sestavine manjka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="437"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="438"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za povezave do cen dobaviteljev je potreben stalen ID sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="440"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="441"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sestavine ni v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="466"/>
         <source>Apply Price</source>
         <translation>Uporabi ceno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="511"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="544"/>
         <source>There is no inventory to export.</source>
         <translation>Ni zaloge za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="552"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="528"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="561"/>
         <source>Could not write the Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="553"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="586"/>
         <source>Could not open Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="578"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="611"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopije zaloge ni bilo mogoče shraniti kot %1, zato ni bilo nič zamenjano.</translation>
     </message>
     <message>
-        <source>%1 is held in lots: its stock stays valued at its lots' cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 se vodi v šaržah: zaloga ostane ovrednotena po strošku svojih šarž, %2, po katerem jo vzame naslednja proizvodna serija. Cena trgovine %3 je cena naslednjega prevzema: vnesite jo s to šaržo.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonRecordShape</name>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
+        <source>a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
+        <source>true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
+        <source>a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
+        <source>a group of fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
+        <source>%1 %2 (%3)</source>
+        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
+        <source>%1: the field &quot;%2&quot; does not hold %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
+        <source>%1, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
+        <source>%1, &quot;%2&quot; entry %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
+        <source>%1 is not a group of fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
+        <source>%1 is not a record.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -22440,22 +22519,42 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
+        <source>Supplier prices of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Datoteka šarž zaloge %1 ne vsebuje objekta JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
+        <source>The lot file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
+        <source>Lot</source>
+        <translation>Šarža</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
+        <source>Stock history entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Datoteka cen dobaviteljev %1 je prazna.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="236"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="243"/>
         <source>The supplier price file %1 holds no supplier prices.</source>
         <translation>Datoteka cen dobaviteljev %1 ne vsebuje cen dobaviteljev.</translation>
     </message>
@@ -22631,13 +22730,13 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23290,42 +23389,42 @@ Choose the logo again in the Label Editor.</source>
 Logotip znova izberite v Urejevalniku oznak.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="62"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
         <source>Apply Optimization</source>
         <translation>Uporabi optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="66"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 recepta »%2« je zaklenjena (odobrena za proizvodnjo) in ostane takšna, kot je.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="69"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Optimizirani recept bo shranjen kot nova različica, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Uporabiti optimizirani recept za v%1 recepta »%2«?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Njene vrstice bodo zamenjane. Namesto tega ustvarite novo različico, da v%1 ostane takšna, kot je.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
         <source>Apply to v%1</source>
         <translation>Uporabi za v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Uporabljeno za v%1 recepta »%2«.</translation>
     </message>
@@ -23361,29 +23460,29 @@ Logotip znova izberite v Urejevalniku oznak.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="32"/>
         <source>The export folder could not be created.</source>
         <translation>Mape za izvoz ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="53"/>
         <source>Export completed successfully.</source>
         <translation>Izvoz je bil uspešno končan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="54"/>
         <source>Saved to:
 %1</source>
         <translation>Shranjeno v:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="63"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="66"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23398,29 +23497,29 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="96"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="106"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="125"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="135"/>
         <source>Import Failed</source>
         <translation>Uvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="117"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="136"/>
         <source>The selected file could not be imported.</source>
         <translation>Izbrane datoteke ni bilo mogoče uvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="134"/>
         <source>Existing data was not changed.</source>
         <translation>Obstoječi podatki niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="119"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="138"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Preverite, ali je datoteka v podprti obliki, in poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="121"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="140"/>
         <source>Managed file:
 %1</source>
         <translation>Upravljana datoteka:
@@ -26348,6 +26447,24 @@ Vir cilja: %6
     </message>
 </context>
 <context>
+    <name>NumericDelegate</name>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
+        <source>%1 is below %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
+        <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OptimizationPlanner</name>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
@@ -26917,12 +27034,12 @@ Vir cilja: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="63"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
         <source>Recipes recovered</source>
         <translation>Recepti so obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -26935,12 +27052,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="66"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
         <source>Recipes not recovered</source>
         <translation>Recepti niso obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -26953,7 +27070,7 @@ Poškodovana datoteka je bila premaknjena v:
 Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="70"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -26966,19 +27083,19 @@ Poškodovana datoteka je bila premaknjena v:
 Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Samodejno shranjena datoteka receptov je poškodovana in je ni bilo mogoče umakniti.
 Samodejno shranjevanje Mojih receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="80"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorij receptov je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -26991,12 +27108,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="83"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorij receptov ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27009,7 +27126,7 @@ Poškodovana datoteka je bila premaknjena v:
 Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27022,19 +27139,19 @@ Poškodovana datoteka je bila premaknjena v:
 Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Samodejno shranjena datoteka Laboratorija receptov je poškodovana in je ni bilo mogoče umakniti.
 Samodejno shranjevanje Laboratorija receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="97"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Inventory recovered</source>
         <translation>Zaloga je obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -27047,12 +27164,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="100"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Inventory not recovered</source>
         <translation>Zaloga ni obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27065,7 +27182,7 @@ Premaknjena je bila v:
 Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -27078,19 +27195,19 @@ Premaknjena je bila v:
 Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka zaloge je poškodovana in je ni bilo mogoče umakniti.
 Zaloga se v tej seji ne shranjuje, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="114"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Inventory lots recovered</source>
         <translation>Šarže zaloge so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27103,12 +27220,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="117"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory lots not recovered</source>
         <translation>Šarže zaloge niso obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27121,7 +27238,7 @@ Premaknjena je bila v:
 Šarže in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27134,19 +27251,19 @@ Premaknjena je bila v:
 Šarže in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka šarž zaloge je poškodovana in je ni bilo mogoče umakniti.
 Šarže se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="131"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>Supplier prices recovered</source>
         <translation>Cene dobaviteljev so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27159,12 +27276,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Supplier prices not recovered</source>
         <translation>Cene dobaviteljev niso obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27177,7 +27294,7 @@ Premaknjena je bila v:
 Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27190,19 +27307,19 @@ Premaknjena je bila v:
 Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in je ni bilo mogoče umakniti.
 Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="148"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>Recipes layout recovered</source>
         <translation>Postavitev receptov obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27215,12 +27332,12 @@ Poškodovana datoteka je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="151"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Recipes layout reset</source>
         <translation>Postavitev receptov ponastavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27233,7 +27350,7 @@ Premaknjena je v:
 Plošče receptov se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27246,50 +27363,55 @@ Premaknjena je v:
 Plošče receptov se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Datoteka postavitve delovnega prostora Recepti je poškodovana in je ni bilo mogoče umakniti. Plošče se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="270"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="271"/>
         <source>The folder %1 could not be created.</source>
         <translation>Mape %1 ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="277"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="278"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: ničesar od tega ni mogoče kopirati; ostalo je nespremenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Teh datotek ni bilo mogoče kopirati v %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="455"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="465"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ni bil prepisan. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="606"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
+        <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="788"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka nastavitev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="646"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="688"/>
         <source>The platform settings store could not be written.</source>
         <translation>V sistemsko shrambo nastavitev ni bilo mogoče pisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="746"/>
         <source>Inventory rows not matched</source>
         <translation>Vrstice zaloge brez ujemanja</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="747"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27466,14 +27588,14 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
         <translation>Podatkovna datoteka, ki bi jo serija spremenila, je poškodovana in je ostala, kakršna je, zato serije ni bilo mogoče shraniti v celoti. Popravite ali odstranite datoteko in nato znova zaženite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="780"/>
         <source>There are no settings to save.</source>
         <translation>Ni nastavitev za shranjevanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="784"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
@@ -27488,22 +27610,22 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
         <translation>Spremembe »%1« ni bilo mogoče shraniti: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="846"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="798"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="851"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka šarž zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="922"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="982"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1049"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1112"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
@@ -28162,7 +28284,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Pretvorba cene</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="718"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="721"/>
         <source>Checking price…</source>
         <translation>Preverjanje cene …</translation>
     </message>
@@ -28170,126 +28292,120 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>PriceIntelligenceDialogModel</name>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="74"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
         <translation>Cena dobavitelja uporablja %1, vaša zaloga QVN pa %2. Pretvorba cen se ne izvede samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="99"/>
         <source>A price check is in progress.</source>
         <translation>Preverjanje cen poteka.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="256"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="105"/>
         <source>Package size is required.</source>
         <translation>Velikost pakiranja je obvezna.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="108"/>
         <source>Enter a package size before applying.</source>
         <translation>Pred uporabo vnesite velikost pakiranja.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="110"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Enota pakiranja se ne ujema z družino enot te sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="112"/>
         <source>Cannot normalize package price.</source>
         <translation>Cene pakiranja ni mogoče normalizirati.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Confirm the supplier currency before applying.</source>
         <translation>Pred uporabo potrdite valuto dobavitelja.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>This package is currently unavailable.</source>
         <translation>To pakiranje trenutno ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="154"/>
         <source>Apply supplier price?</source>
         <translation>Uporabim ceno dobavitelja?</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="157"/>
         <source>Supplier: %1</source>
         <translation>Dobavitelj: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
         <source>Product: %1</source>
         <translation>Izdelek: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="163"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="166"/>
         <source>Package: %1</source>
         <translation>Pakiranje: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>Variant: %1</source>
         <translation>Različica: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="173"/>
         <source>Supplier price: %1</source>
         <translation>Cena dobavitelja: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="175"/>
         <source>Normalized: %1/%2</source>
         <translation>Normalizirano: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="180"/>
         <source>Current Inventory cost: %1/%2</source>
         <translation>Trenutni strošek v zalogi: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="182"/>
         <source>New Inventory cost: %1/%2</source>
         <translation>Nov strošek v zalogi: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="189"/>
         <source>Difference: %1%</source>
         <translation>Razlika: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="191"/>
         <source>Source: Manual entry</source>
         <translation>Vir: ročni vnos</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="228"/>
         <source> (unavailable)</source>
         <translation> (ni na voljo)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="223"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="231"/>
         <source> (stock unknown)</source>
         <translation> (zaloga neznana)</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="242"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="250"/>
         <source>Manual</source>
         <translation>Ročno</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="244"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="252"/>
         <source>Applied</source>
         <translation>Uporabljeno</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="258"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
     </message>
 </context>
 <context>
@@ -28470,69 +28586,119 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Cene ni bilo mogoče samodejno določiti.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
+        <source>The shop answered: page not found (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
+        <source>The shop answered: the page was removed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
+        <source>The shop answered: access refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="325"/>
+        <source>The shop answered: too many requests, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <source>The shop answered: server error, try again later (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
+        <source>The shop answered with an error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
+        <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
+        <source>%1 Only addresses starting with http:// or https:// are checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
+        <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="364"/>
         <source>Supplier: %1</source>
         <translation>Dobavitelj: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="273"/>
         <source>Product: %1</source>
         <translation>Izdelek: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="237"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="276"/>
         <source>%1 additional supplier links</source>
         <translation>Dodatne povezave do dobaviteljev: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="242"/>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="305"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="281"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="344"/>
         <source>Status: %1</source>
         <translation>Stanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="346"/>
         <source>Last checked: %1</source>
         <translation>Zadnje preverjanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="308"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="347"/>
         <source>Checked: %1</source>
         <translation>Preverjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="311"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="350"/>
         <source>Supplier price: %1</source>
         <translation>Cena dobavitelja: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="352"/>
         <source>Normalized: %1</source>
         <translation>Normalizirano: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="316"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="355"/>
         <source>Current Inventory cost: %1</source>
         <translation>Trenutna cena v zalogi: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="359"/>
         <source>Difference: %1%2%</source>
         <translation>Razlika: %1%2%</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="326"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="365"/>
         <source>Inventory: %1</source>
         <translation>Zaloga: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="327"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="366"/>
         <source>Automatic currency conversion is not performed.</source>
         <translation>Samodejna pretvorba valut se ne izvaja.</translation>
     </message>
     <message>
-        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="333"/>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
     </message>
@@ -28540,67 +28706,67 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>PriceIntelligenceWorkbench</name>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="102"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="99"/>
         <source>Not comparable</source>
         <translation>Ni primerljivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="101"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (najnižja znana cena)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="110"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="107"/>
         <source>Not detected</source>
         <translation>Ni zaznano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="111"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="108"/>
         <source>Never</source>
         <translation>Nikoli</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="112"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="109"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="125"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="122"/>
         <source>No price history yet.</source>
         <translation>Zgodovine cen še ni.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="140"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="137"/>
         <source>Checked: %1</source>
         <translation>Preverjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="178"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Cena je bila zaznana, vendar valute prodajalca ni bilo mogoče zanesljivo določiti. Valuto izberite le, če jo lahko potrdite.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="181"/>
         <source>Select currency</source>
         <translation>Izberite valuto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="185"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="182"/>
         <source>currency could not be determined</source>
         <translation>valute ni bilo mogoče določiti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="187"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="184"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="338"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="335"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Doseženo je največje število povezav do dobaviteljev na sestavino: %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="372"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbench.cpp" line="369"/>
         <source>Could not add supplier link.</source>
         <translation>Povezave do dobavitelja ni bilo mogoče dodati.</translation>
     </message>
@@ -28610,32 +28776,32 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Za preverjanje cene je potreben URL izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="104"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="109"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ta izdelek ima več možnosti pakiranja. Izberite pakiranje, ki ga želite uporabiti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="105"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="110"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Cena je najdena. Preglejte jo in kliknite Uporabi ceno, da posodobite zalogo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="159"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="164"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Enota pakiranja se ne ujema z družino enot te sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="161"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="166"/>
         <source>Package size is required.</source>
         <translation>Velikost pakiranja je obvezna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="163"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="168"/>
         <source>Cannot normalize package price.</source>
         <translation>Cene pakiranja ni mogoče normalizirati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="167"/>
+        <location filename="../src/workbench/prices/PriceIntelligenceWorkbenchCheck.cpp" line="172"/>
         <source>This package is currently unavailable.</source>
         <translation>To pakiranje trenutno ni na voljo.</translation>
     </message>
@@ -29439,20 +29605,16 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
-    <message>
-        <source>%1: %2 ml</source>
-        <translation>%1: %2 ml</translation>
-    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="371"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29463,12 +29625,12 @@ Obnovljena je najnovejša varnostna kopija.
 Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="374"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29479,7 +29641,7 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="377"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29490,19 +29652,24 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ga ni bilo mogoče odstaviti.
 Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="339"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="476"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <source>Production record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
         <source>Could not open the production log: %1</source>
         <translation>Dnevnika proizvodnje ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -29936,143 +30103,133 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
         <translation>Izkoristek %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="140"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (stehtano)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="141"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (ocenjeno)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="271"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Ni zapisov o proizvodnji.
 Tukaj bodo prikazane proizvodne serije, zabeležene s Potrdi proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="273"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Ni ujemajočih se zapisov o proizvodnji.
 Spremenite filtre ali časovno obdobje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="292"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Za ogled učinkovitosti vabe za trnek izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="296"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
         <source>Hookbait performance not recorded</source>
         <translation>Učinkovitost vabe za trnek ni zabeležena</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Za to starejšo proizvodno serijo ni zabeleženo. Izvor: zgodovinski podatki niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="308"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="310"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="315"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="317"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="325"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
         <source>Within target</source>
         <translation>V okviru cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="327"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Below target</source>
         <translation>Pod ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Above target</source>
         <translation>Nad ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="331"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Informational prediction</source>
         <translation>Informativna napoved</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Izvor: zamrznjeno ob potrditvi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Težnja k plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izrecno %1 · ocenjeno %2 · manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Target source: %1</source>
         <translation>Vir cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativna napoved. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · vzgon %2 · zanesljivost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Učinkovitost vabe za trnek (zamrznjeno ob potrditvi proizvodne serije)
@@ -30318,7 +30475,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Source</source>
         <translation>Vir</translation>
     </message>
@@ -30378,114 +30535,114 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <translation>Kontrolna koda zamrznjenega recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="61"/>
         <source>Frozen recipe evidence (read-only)</source>
         <translation>Zamrznjeni dokazi o receptu (samo za branje)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Batch size</source>
         <translation>Velikost proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Process observations</source>
         <translation>Opažanja postopka</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="67"/>
         <source>No process observations recorded (valid legacy absence).</source>
         <translation>Ni zabeleženih opažanj postopka (veljavna odsotnost pri starejših zapisih).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="70"/>
         <source>Eggs used</source>
         <translation>Uporabljena jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Liquid total</source>
         <translation>Tekočine skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Finished mass</source>
         <translation>Končna masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Waste mass</source>
         <translation>Masa odpadka</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Final moisture</source>
         <translation>Končna vlaga</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Cooking duration</source>
         <translation>Trajanje kuhanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Drying duration</source>
         <translation>Trajanje sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="79"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking method</source>
         <translation>Način kuhanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="81"/>
         <source>Updated</source>
         <translation>Posodobljeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="83"/>
         <source>Lot and supplier evidence</source>
         <translation>Dokazi o šarži in dobavitelju</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="88"/>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="357"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="90"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="96"/>
         <source>final moisture</source>
         <translation>končna vlaga</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="98"/>
         <source>finished mass</source>
         <translation>končna masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="100"/>
         <source>waste</source>
         <translation>odpadek</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
+        <location filename="../src/production/ProductionEvidenceText.cpp" line="102"/>
         <source>Missing evidence summary</source>
         <translation>Povzetek manjkajočih dokazov</translation>
     </message>
@@ -30828,10 +30985,12 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
 <context>
     <name>ProductionOutcome</name>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (weighed)</source>
         <translation>%1 (stehtano)</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionOutcome.cpp" line="26"/>
         <source>%1 (estimated)</source>
         <translation>%1 (ocenjeno)</translation>
     </message>
@@ -31020,7 +31179,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
 <context>
     <name>ProductionSheetPrinter</name>
     <message>
-        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="111"/>
         <source>Could not create PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče ustvariti.</translation>
     </message>
@@ -31525,207 +31684,202 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Very Low</source>
         <translation>Zelo nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very High</source>
         <translation>Zelo visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Very Soft</source>
         <translation>Zelo mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
         <source>Soft</source>
         <translation>Mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Hard</source>
         <translation>Trdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <source>Very Hard</source>
         <translation>Zelo trdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Običajen hranilni boili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
         <source>Durable Hookbait</source>
         <translation>Trpežna vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
         <source>Fast Release</source>
         <translation>Hitro sproščanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>Below preferred range</source>
         <translation>Pod želenim razponom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="185"/>
         <source>%1: Below preferred range</source>
         <translation>%1: pod želenim razponom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>Within preferred range</source>
         <translation>V želenem razponu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>%1: Within preferred range</source>
         <translation>%1: v želenem razponu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>Above preferred range</source>
         <translation>Nad želenim razponom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>%1: Above preferred range</source>
         <translation>%1: nad želenim razponom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
         <source>Target depends on bait objective</source>
         <translation>Cilj je odvisen od namena vabe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
         <source>Preferred range not yet calibrated</source>
         <translation>Želeni razpon še ni umerjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="207"/>
         <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
         <translation>Nad želenim razponom za običajen hranilni boili – za ta cilj že močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
         <source>Above preferred range for Durable Hookbait — already strong for this target</source>
         <translation>Nad želenim razponom za trpežno vabo za trnek – za ta cilj že močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
         <source>Above preferred range for Fast Release — already strong for this target</source>
         <translation>Nad želenim razponom za hitro sproščanje – za ta cilj že močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Nad želenim razponom – za ta cilj že močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="222"/>
         <source>Preferred range for Normal Food Boilie: %1–%2</source>
         <translation>Želeni razpon za običajen hranilni boili: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
         <source>Preferred range for Durable Hookbait: %1–%2</source>
         <translation>Želeni razpon za trpežno vabo za trnek: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
         <source>Preferred range for Fast Release: %1–%2</source>
         <translation>Želeni razpon za hitro sproščanje: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="263"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Kaže čvrstost vabe po strjevanju. Višje vrednosti pomenijo trše vabe, ne nujno boljše učinkovitosti. Trdota ni isto kot vezava; toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Kaže kohezijo matrice. Višje vrednosti pomenijo močneje vezano vabo, ne samodejno boljšo. Zelo visoka vezava ne pomeni samodejno največje strukture ali največje trdote.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Kaže strukturno zaprtost matrice vabe. Višje vrednosti pomenijo močnejšo / bolj zaprto strukturo, ne ocene kakovosti ali šolske ocene. Struktura združuje vezavo, trdoto, gostoto, vpijanje vode in zaprtost matrice – ni neposredna vsota oznak moči veziv.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="277"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Kaže topnost / potencial sproščanja. Višje vrednosti pomenijo večji potencial sproščanja. Želena raven je odvisna od namena vabe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="281"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Kaže napovedano uhajanje mobilnega materiala skozi matrico vabe. Višje vrednosti pomenijo hitrejše ali večje sproščanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="285"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Obremenitev z maščobami in olji meri lipidni pritisk suhe mešanice na ravni recepture (lastna olja/maščobe v mokah in praških ter dodana olja). To je druga evidenca kot prehranski % maščob na karticah suhe mešanice ali končane vabe. Priporočila o intenzivnosti uporabljajo obremenitev z olji, ne samo prehranskega % maščob. Višje vrednosti pomenijo večji lipidni pritisk, ne samodejno boljše učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="291"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="298"/>
         <source>Target depends on bait objective.</source>
         <translation>Cilj je odvisen od namena vabe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="301"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Želeni razpon za to vrsto vabe še ni umerjen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="305"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Nad želenim razponom pomeni močneje od trenutnega cilja vabe – ne samodejno napake. Intenzivnost in želeni razpon sta ločena pojma.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="312"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Ustreznost je ločena od izmerjene intenzivnosti.</translation>
     </message>
@@ -32066,87 +32220,87 @@ Vseeno nadaljujem?</translation>
         <translation>Spremembe v različici %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Pregled DNK: odprta matrica, ki jo vodi hrana za ptice – izločanje delcev in vizualna masa ustrezata aktivnemu krmljenju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Pregled DNK: struktura z močnimi vezivi – počasnejše izpiranje, vaba za dno v slogu daljših kampanj.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Pregled DNK: beljakovinska osnova z močnimi topnimi sprožilci – takojšen signal nad jedrom hranilne vabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Pregled DNK: osnova s poudarkom na žitnih polnilih – ekonomična masa s prostorom za prilagoditev privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Pregled DNK: uravnotežena funkcionalna razporeditev, značilna za splošni boili za dno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNK pop-upa: velik delež dodatkov / nosilcev arom – površinski recepti se zanašajo na praške, tekočine in tehnologijo vab za trnek namesto na prehransko maso.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNK pop-upa: zmeren delež dodatkov – dovolj nosilnega materiala za prilagoditev barve, arome in topnosti na laseni montaži.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNK pop-upa: majhen delež dodatkov – vzgon in signal bosta prišla predvsem iz mok in tekočin; razmislite o namenskih pop-up osnovah ali aromah.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Velika obremenitev s topnimi atraktanti – pričakujte izrazit oblak izpiranja okoli plavajoče matrice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Zmerna topna plast – enakomerno izločanje brez polnega obnašanja instantne mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Podatki o plovnosti so visoki – fizika iz kataloga nakazuje, da se mešanica opira na prispevek z vzgonom / nizko gostoto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Signal plovnosti je v srednjem območju – natančno prilagodite s pop-up mokami, penami ali pluto za zanesljivo plavanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Signal plovnosti je skromen – preverite namenske pop-up sestavine; deleži mok za dno bodo zmanjšali vzgon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNK wafterja: žitno/vezivno »telo« in topni/dodatni/oljni »signal« sta v podobnem pasu – uporabno izhodišče za uravnavanje kritičnega ravnovesja nad dnom.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNK wafterja: gosta osnova (žita/vezivo) prevlada nad lahkimi signalnimi plastmi – morda potrebujete več topnih snovi, tekočine ali moke z nizko gostoto za lažjo nevtralno plovnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNK wafterja: signalne plasti (topno/dodatki/olje) prevladajo nad gosto osnovo – pazite na mehčanje ali preveliko plovnost; malo več veziva ali zdroba lahko stabilizira uravnoteženost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Preverite trak fizike namakanja (plovnost / gostota / ravnovesje), da vidite, kako se uravnoteženost spreminja po vdoru vode.</translation>
     </message>
@@ -35545,109 +35699,109 @@ Tekoča obremenitev: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar poveča tekočo fazo in potencial privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je bil odstranjen, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar poveča suho snov tekočin in potencial privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar podpira vezavo in beljakovinsko strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je bil odstranjen, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar podpira čvrstost in beljakovinsko strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je bil odstranjen, kar zmanjša žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar doda žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
         <source>%1 was removed.</source>
         <translation>%1 je bil odstranjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar zviša raven olja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar doda podporo konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 se je povečal za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Izbrana recepta sta si zelo podobna; zaznane so le majhne spremembe.</translation>
@@ -35688,22 +35842,22 @@ Tekoča obremenitev: %2 %
         <translation>Prehranski podatki nekaterih suhih sestavin so nepopolni (%1), zato ta premik ni prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za ogled sprememb.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="383"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
         <source>Major changes</source>
         <translation>Večje spremembe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="384"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="385"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
         <source>Watch-outs</source>
         <translation>Na kaj paziti</translation>
     </message>
@@ -35748,37 +35902,37 @@ Tekoča obremenitev: %2 %
         <translation>Povečanje olja lahko vpliva na obstojnost in izločanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
         <source>marine proteins</source>
         <translation>morske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
         <source>liquid changes</source>
         <translation>spremembe tekočin</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitne sestavine in sestavine za maso</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B se razlikuje predvsem po: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B se razlikuje predvsem po spodnjih spremembah sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Skupne vrednosti recepture so se spremenile brez večjih premikov v vrsticah sestavin.</translation>
     </message>
@@ -37569,198 +37723,198 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
 <context>
     <name>RecipeEggSourceWidget</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Egg system</source>
         <translation>Jajčni sistem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Egg source</source>
         <translation>Vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Egg source review needed</source>
         <translation>Potreben je pregled vira jajc</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Confirm Mixed</source>
         <translation>Potrdi Mešano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Review ingredients</source>
         <translation>Preglej sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Change mode to Mixed</source>
         <translation>Spremeni način v Mešano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Spremeni način v Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Spremeni način v Cela jajca v prahu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Set fresh eggs to zero</source>
         <translation>Nastavi sveža jajca na nič</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Focus egg ingredients</source>
         <translation>Osredotoči se na jajčne sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Eggs per kg</source>
         <translation>Jajca na kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Sveža jajca, jajca na kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Cela jajca v prahu na kg osnovne mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Recommended reconstitution water</source>
         <translation>Priporočena voda za rekonstitucijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Dodatna voda, mililitri na kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="307"/>
         <source>Effective egg contribution</source>
         <translation>Dejanski prispevek jajc</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>None</source>
         <translation>Brez</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
         <source>Whole egg powder</source>
         <translation>Cela jajca v prahu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="316"/>
         <source>Mixed</source>
         <translation>Mešano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Priporočilo za obdelovalnost samo za delež WEP. Ne uporabi se samodejno. Ni jamstvo za obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="328"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Samo nasvet za vodo za WEP – ne uporabi se samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="453"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 ekvivalenti jajc: %2%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="454"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="455"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Cela jajca v prahu, %1 gramov na kilogram, ustreza %2 jajcem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="459"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
         <source>None present</source>
         <translation>Ni prisotno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="461"/>
         <source>Whole egg powder, none present</source>
         <translation>Cela jajca v prahu, niso prisotna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="469"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="470"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Jajčna mešanica: %1 g/kg
 ekvivalent mešanice: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="479"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumin: %1 g/kg
 Samo strukturna podpora</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Priporočeno za WEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Priporočena voda za rekonstitucijo, %1 mililitrov na kilogram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="491"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Trenutna dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Preostanek priporočila: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="496"/>
         <source>Recommendation met</source>
         <translation>Priporočilo je izpolnjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>Ročno dodana voda presega priporočilo za %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="501"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Dodaj preostalih %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="503"/>
         <source>Apply remaining water</source>
         <translation>Uporabi preostalo vodo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="515"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -37775,12 +37929,12 @@ Dodatna voda: %4 ml/kg
 Izpeljani način: Mešano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="530"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>Vir se ne ujema z vsebino recepta. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="549"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -37793,7 +37947,7 @@ Izpeljani način: Mešano</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="552"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Whole egg powder:
 %1 g
@@ -37808,7 +37962,7 @@ ekvivalenti jajc: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="555"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -37817,7 +37971,7 @@ Jajčna mešanica: %1 g (%2 ekv.)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="557"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -37830,7 +37984,7 @@ Vlaga uporablja pravo jajčno vodo.
 Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="561"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="562"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Sveža jajca, %1 jajc na kilogram</translation>
     </message>
@@ -38079,28 +38233,28 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="351"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="352"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="353"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="354"/>
         <source>Very low</source>
         <translation>Zelo nizko</translation>
     </message>
@@ -38338,7 +38492,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="377"/>
         <source>Main limitation</source>
         <translation>Glavna omejitev</translation>
     </message>
@@ -38509,22 +38663,22 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="360"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Za ta recept ni na voljo poročila o razložljivosti recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Main strength</source>
         <translation>Glavna prednost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="379"/>
         <source>Primary action</source>
         <translation>Glavno dejanje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="380"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
@@ -38567,24 +38721,29 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeFamilyFile</name>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="21"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="22"/>
         <source>The recipe file is damaged: %1</source>
         <translation>Datoteka receptov je poškodovana: %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
         <source>The recipe file %1 could not be read: %2</source>
         <translation>Datoteke receptov %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="29"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
         <source>it does not hold a list of recipes.</source>
         <translation>ne vsebuje seznama receptov.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeFamilyFile.cpp" line="30"/>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="31"/>
         <source>entry %1 of its list is not a recipe.</source>
         <translation>vnos %1 njenega seznama ni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
     </message>
 </context>
 <context>
@@ -39891,32 +40050,32 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeInsights</name>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="67"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Initial water contact</source>
         <translation>Prvi stik z vodo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
         <source>Slow initial leakage</source>
         <translation>Počasno začetno izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
         <source>Controlled attraction release</source>
         <translation>Nadzorovano sproščanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Gradual surface softening</source>
         <translation>Postopno mehčanje površine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="73"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Long soak phase</source>
         <translation>Dolga faza namakanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>Durable structure likely remains intact</source>
         <translation>Trpežna struktura verjetno ostane nedotaknjena</translation>
     </message>
@@ -39931,137 +40090,137 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Dejavno sproščanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="90"/>
         <source>Surface softening</source>
         <translation>Mehčanje površine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="91"/>
         <source>Extended soak phase</source>
         <translation>Podaljšana faza namakanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="92"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
         <translation>Vaba lahko ostane večinoma nedotaknjena, odvisno od strukture in razmer v vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
         <source>Rapid leakage begins</source>
         <translation>Začne se hitro izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Strong attraction release</source>
         <translation>Močno sproščanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="96"/>
         <source>Significant softening</source>
         <translation>Izrazito mehčanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="88"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
         <source>Advanced softening / partial breakdown risk</source>
         <translation>Napredovalo mehčanje / tveganje delnega razpada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="89"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="98"/>
         <source>May lose structure depending on conditions</source>
         <translation>Lahko izgubi strukturo, odvisno od razmer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="99"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="108"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="110"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
         <source>2 h</source>
         <translation>2 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
         <source>6 h</source>
         <translation>6 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="116"/>
         <source>12 h</source>
         <translation>12 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="109"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="118"/>
         <source>24 h+</source>
         <translation>24 h+</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="114"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="115"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="124"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="123"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="132"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
         <translation>Priporočena jajca: 0 (pokrito z jajčnim prahom, ustreza ~%1 jajcem)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="136"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumin podpira strukturo, vendar ne nadomesti celih jajc v celoti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="130"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Priporočena jajca: %1 (~%2 ml tekoče faze)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="137"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="146"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
         <translation>Recept vsebuje cela jajca v prahu. Dejanska dodatna voda je pod priporočilom za valjanje iz nastavitev. Priporočilo je svetovalno in ni bilo dodano samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="141"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="150"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
         <translation>Trenutna voda presega priporočilo. Presežek je fizična dejanska voda in ni bil samodejno zmanjšan.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="145"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="154"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Sveža jajca in cela jajca v prahu prispevajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="191"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="193"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>Časovnica ocenjuje sproščanje privlačnosti in mehčanje, ne zagotovljenega fizičnega razpada.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
         <source>Dough texture: %1</source>
         <translation>Tekstura testa: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="187"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
         <source>Rolling behaviour: %1</source>
         <translation>Obnašanje pri valjanju: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="188"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Čvrstost boilija po kuhanju: %1</translation>
     </message>
@@ -40087,8 +40246,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="35"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="345"/>
         <source>Low</source>
@@ -40158,31 +40317,31 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Vrhunsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Zelo dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Povprečno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problematično</translation>
     </message>
@@ -40192,428 +40351,413 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Ocenjevanje je umerjeno za slog vabe: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="63"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
         <translation>Sproščanje privlačnosti je hitro. Signali lahko v vodi hitro uhajajo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="66"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="67"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
         <translation>Sproščanje privlačnosti je počasno. Sproščanje signala lahko traja dlje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="69"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
         <translation>Struktura boilija je lahko zelo trda. Sproščanje signala lahko traja dlje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
-        <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation>Zaznan je profil z malo izločanja. Sproščanje privlačnosti je lahko počasno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="75"/>
-        <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation>Zelo veliko izločanje – topni signali se lahko sprostijo hitro.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="83"/>
         <source>Mix may be difficult to roll</source>
         <translation>Mešanico je morda težko valjati</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="85"/>
         <source>Mix may swell significantly during cooking</source>
         <translation>Mešanica lahko med kuhanjem močno nabrekne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="81"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="87"/>
         <source>Protein base of the mix is strong</source>
         <translation>Beljakovinska osnova mešanice je močna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="90"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
         <translation>Strukturna vezivna osnova je šibka. Razmislite o zdrobu ali pšeničnem glutenu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="117"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
         <translation>Raven topnih sprožilcev je nizka. Kvasni ekstrakt ali hidrolizati lahko izboljšajo privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="125"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
         <translation>Vsebnost olja v mešanici je razmeroma visoka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="127"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
         <translation>Mešanicam na osnovi ribje moke pogosto koristijo hidrolizati, kot sta jetra v prahu ali kvasni ekstrakt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
         <translation>Mešanice z mlečnimi beljakovinami pogosto potrebujejo strukturna veziva, kot je zdrob</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
         <translation>Mešanice s hrano za ptice delujejo dobro s topnimi sprožilci, kot sta kvasni ekstrakt ali jetra v prahu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="136"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
         <translation>Raven energije je nizka. Majhni dodatki lososovega ali ribjega olja lahko izboljšajo kalorično vrednost.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
         <translation>Prebavljivost je nizka. Razmislite o mlečnih beljakovinah, CPSP ali encimsko obdelani ribji moki.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="144"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
         <translation>Mešanica ima preveč veziv. Razmislite o povečanju topnih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
-        <source>Binding strength is very low. Mix may crumble.</source>
-        <translation>Moč vezave je zelo nizka. Mešanica se lahko drobi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
         <translation>Topnost je nizka. Izločanje privlačnosti je lahko omejeno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="159"/>
         <source>Very high solubility may reduce structural durability.</source>
         <translation>Zelo visoka topnost lahko zmanjša strukturno trpežnost.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="154"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
         <source>Oil level is low. Energy density may be limited.</source>
         <translation>Raven olja je nizka. Energijska gostota je lahko omejena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="157"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="164"/>
         <source>High oil intensity may reduce cold water attraction.</source>
         <translation>Visoka intenzivnost olja lahko zmanjša privlačnost v hladni vodi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="168"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
         <translation>Močna veziva zmanjšajte za približno %1 %, da izboljšate izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="165"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="172"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
         <translation>Topne sestavine povečajte za približno %1 % (kvasni ekstrakt, jetra v prahu, hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="170"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="177"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
         <translation>Energijska gostota je nizka. Razmislite o dodatku %1 % ribjega ali lososovega olja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="182"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
         <translation>Močna vezava v kombinaciji z nizko topnostjo lahko zmanjša izločanje vabe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="178"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="185"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
         <translation>Visoka intenzivnost olja z nizko topnostjo lahko zavre sproščanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="188"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
         <translation>Zelo močne vezivne sestavine lahko vabo pretirano strdijo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="191"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
         <translation>Nizka prebavljivost v kombinaciji s težkimi vezivi lahko zmanjša odziv na hranjenje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="291"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Zaznana sinergija morsko + kvas (okrepljena aminokislinska privlačnost)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="294"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="301"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Zaznana sinergija morsko + hidrolizat (okrepljen sprožilec hranjenja)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="296"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="303"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Sinergija mlečnih beljakovin izboljša prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="305"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Sinergija hrana za ptice + olje izboljša izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="300"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="307"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Sinergija kvas + ekstrakt izboljša topno privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="366"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="373"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Jajčni albumin v kombinaciji z ribjo moko lahko povzroči pretrde boilije</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="369"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Sestavine z veliko olja s škrobnimi vezivi lahko zmanjšajo izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="379"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Hrana za ptice v kombinaciji z močnimi vezivi lahko zmanjša odprtost mešanice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="383"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Zdrob + jajčni albumin močno izboljšata moč vezave</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="382"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Ribja moka + GLM ustvarita močan sprožilec hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="391"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Hrana za ptice s topnimi snovmi poveča izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="452"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Zaznan morski aminokislinski kompleks (ribja moka + kril + hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="457"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="464"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Zaznan topni aminokislinski sprožilni kompleks (kvas + hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="462"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="469"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Zaznan kompleks prebavljivosti (morske beljakovine + mlečne beljakovine)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="466"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="473"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Zaznan topni sprožilni kompleks (kvas + hidrolizat + jetra)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="470"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Zaznan energijsko-izločevalni kompleks (hrana za ptice + olje + topne sestavine)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Ribja moka se dobro ujema s kvasnim ekstraktom za povečanje topne privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Mešanicam z ribjo moko pogosto koristijo hidrolizati, kot sta jetra v prahu ali ribji hidrolizat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Mešanicam s hrano za ptice koristijo topni sprožilci, kot sta kvasni ekstrakt ali jetra v prahu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Recept kaže močan profil privlačnosti v hladni vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Sestavine z veliko olja ali goste sestavine lahko zmanjšajo učinkovitost v hladni vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Šibka vezava lahko povzroči drobljive boilije</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Zelo močna vezava lahko zmanjša izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Zelo topna mešanica lahko razpade prehitro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="508"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="515"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Visoka vsebnost olja lahko zmanjša privlačnost v hladni vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="510"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Nizka prebavljivost lahko zmanjša odziv na hranjenje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="512"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="519"/>
         <source>Mix lacks strong binder</source>
         <translation>Mešanici manjka močno vezivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Predlagana veziva: jajčni albumin, pšenični gluten, krvna plazma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="516"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="523"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Za boljše izločanje razmislite o topnih sestavinah (npr. jetra v prahu, kvas, hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="527"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>Prebavljivost bi se lahko izboljšala z mlečnimi beljakovinami ali encimsko obdelano ribjo moko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="576"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="583"/>
         <source>Soluble trigger density is very low</source>
         <translation>Gostota topnih sprožilcev je zelo nizka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="578"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
         <source>Soluble trigger level is modest</source>
         <translation>Raven topnih sprožilcev je skromna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="587"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>Gostota beljakovin je morda prenizka za dolgoročno hranilno vabo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>Gostota veziv je visoka in lahko omeji izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="584"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="591"/>
         <source>Structural binder base may be insufficient</source>
         <translation>Strukturna vezivna osnova morda ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="594"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>Energijska gostota je nizka, kar lahko omeji trajanje hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="603"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Visoka intenzivnost olja lahko zmanjša privlačnost v hladni vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="598"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="605"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>Prebavljivost je morda prenizka za optimalen odziv na hranjenje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="600"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="607"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Morski vabi manjkajo topni aminokislinski sprožilci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="602"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
         <source>Weak point detected: %1</source>
         <translation>Zaznana šibka točka: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>V mešanici prevladujejo viri beljakovin. Dodatek hrane za ptice ali zdroba lahko izboljša teksturo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="613"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="620"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Mešanici morda manjka strukturna osnova. Razmislite o zdrobu ali pšeničnem glutenu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="623"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>Energijsko gostoto bi lahko izboljšali z ribjim ali lososovim oljem</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="637"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="644"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 prispeva velik delež stroškov recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="648"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="655"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM v prahu je drag. Razmislite o lignjah v prahu, jetrih v prahu ali hidrolizatu krila.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="651"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="658"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Na voljo je optimizacija stroškov: ribja moka je premium dejavnik stroškov. Delna zamenjava s CPSP ali perutninskimi beljakovinami lahko zmanjša stroške, vendar lahko spremeni prehrano in privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="657"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="664"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 je glavni dejavnik stroškov. Preglejte njegov delež ali primerjajte funkcionalno primerne alternative.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="662"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="669"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Splošna zamisel za recepturo: krilovo moko včasih delno nadomestijo s kozičevo ali lignjevo moko – pred uvedbo simulirajte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="672"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Na voljo je optimizacija stroškov: jetra v prahu so premium dejavnik stroškov. Delna zamenjava s kvasnim ekstraktom ali hidrolizati lahko zmanjša stroške, vendar lahko spremeni profil privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="677"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Lignji v prahu so premium. Delna zamenjava z ribjim hidrolizatom lahko zmanjša stroške</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="673"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="680"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP je drag. Perutninske beljakovine ali ribja moka LT lahko zagotovijo podobno prehrano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="676"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="683"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hidrolizate je včasih mogoče nadomestiti s kvasnim ekstraktom za zmanjšanje stroškov</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="694"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="701"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Za mehkejšo mešanico razmislite o zmanjšanju %1 za ~%2 g</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="699"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="706"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Povečanje %1 za ~%2 g lahko izboljša izločanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="791"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="798"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>Obstojnost je lahko omejena zaradi visoke vodne aktivnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="793"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="800"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Recept kaže dobro stabilnost obstojnosti</translation>
     </message>
@@ -40715,76 +40859,76 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>%1 doda prispevek olja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
         <translation>Brez</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="28"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="349"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="16"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Zelo visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Very Soft</source>
         <translation>Zelo mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
         <source>Soft</source>
         <translation>Mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Hard</source>
         <translation>Trdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
         <source>Very Hard</source>
         <translation>Zelo trdo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Seasonal performance: %1</source>
         <translation>Sezonska učinkovitost: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Water type suitability: %1</source>
         <translation>Primernost za vrsto vode: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
+        <location filename="../src/analysis/insights/InsightLabels.cpp" line="60"/>
         <source>Feeding strategy: %1</source>
         <translation>Strategija krmljenja: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="146"/>
+        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="148"/>
         <source>%1 drives %2% of recipe functional influence</source>
         <translation>%1 prispeva %2 % funkcionalnega vpliva recepta</translation>
     </message>
@@ -40859,227 +41003,207 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Izjemen vzgon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="37"/>
         <source>Good all-season bait (spring / autumn)</source>
         <translation>Dobra vaba za vse sezone (pomlad / jesen)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="41"/>
         <source>Excellent cold water bait (winter / early spring)</source>
         <translation>Odlična vaba za hladno vodo (zima / zgodnja pomlad)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="43"/>
         <source>Better suited to warm water conditions</source>
         <translation>Bolj primerna za toplo vodo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
         <translation>Hranilna vaba za ribolov v daljših kampanjah</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="50"/>
         <source>Instant attraction bait with strong leakage</source>
         <translation>Vaba s takojšnjo privlačnostjo in močnim izločanjem</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="52"/>
         <source>Active birdfood bait with strong particle leakage</source>
         <translation>Aktivna vaba s hrano za ptice in močnim izločanjem delcev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="54"/>
         <source>Balanced bait profile</source>
         <translation>Uravnotežen profil vabe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="57"/>
         <source>Highly effective in natural lakes and pressured waters</source>
         <translation>Zelo učinkovita v naravnih jezerih in močno obremenjenih vodah</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="59"/>
         <source>Best suited to warmer commercial fisheries</source>
         <translation>Najbolj primerna za toplejše komercialne ribnike</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="61"/>
         <source>Versatile bait suitable for most waters</source>
         <translation>Vsestranska vaba, primerna za večino voda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
         <translation>Sproščanje privlačnosti je hitro. Vaba lahko hitro izloča signale.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
         <translation>Sproščanje privlačnosti je zmerno. Profil sproščanja je videti uravnotežen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="72"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
         <translation>Sproščanje privlačnosti je počasno. Trpežna struktura lahko dlje zadrži signale.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
         <source>Slow attraction release</source>
         <translation>Počasno sproščanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
         <source>Very fast amino diffusion</source>
         <translation>Zelo hitra difuzija aminokislin</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="82"/>
         <source>Balanced attraction diffusion</source>
         <translation>Uravnotežena difuzija privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
         <source>Controlled sustained attraction release</source>
         <translation>Nadzorovano trajno sproščanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>High energy bait suited for warm water feeding</source>
         <translation>Visokoenergijska vaba, primerna za hranjenje v topli vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Moderate energy foodbait</source>
         <translation>Hranilna vaba z zmerno energijo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="112"/>
         <source>Low oil bait with light nutritional load</source>
         <translation>Vaba z malo olja in lahko prehransko obremenitvijo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Release profile: %1</source>
         <translation>Profil sproščanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="114"/>
         <source>Attraction diffusion: %1</source>
         <translation>Difuzija privlačnosti: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Energy profile: %1</source>
         <translation>Energijski profil: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="120"/>
         <source>Marine proteins dominate the nutritional base</source>
         <translation>V prehranski osnovi prevladujejo morske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="122"/>
         <source>Milk proteins dominate the nutritional base</source>
         <translation>V prehranski osnovi prevladujejo mlečne beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="124"/>
         <source>Mixed protein sources dominate the nutritional base</source>
         <translation>V prehranski osnovi prevladujejo mešani viri beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Protein density is moderate</source>
         <translation>Gostota beljakovin je zmerna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Very high soluble trigger density</source>
         <translation>Zelo visoka gostota topnih sprožilcev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="131"/>
         <source>Moderate soluble trigger density</source>
         <translation>Zmerna gostota topnih sprožilcev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="133"/>
         <source>Low soluble trigger density</source>
         <translation>Nizka gostota topnih sprožilcev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
-        <source>Strong structural binder base</source>
-        <translation>Močna strukturna vezivna osnova</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
-        <source>Balanced structural base</source>
-        <translation>Uravnotežena strukturna osnova</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
-        <source>Light structural base</source>
-        <translation>Lahka strukturna osnova</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="148"/>
         <source>High energy density bait</source>
         <translation>Vaba z visoko energijsko gostoto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="151"/>
         <source>Low energy density bait</source>
         <translation>Vaba z nizko energijsko gostoto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Moderate energy density</source>
         <translation>Zmerna energijska gostota</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Protein base: %1</source>
         <translation>Beljakovinska osnova: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="163"/>
         <source>Soluble trigger density: %1</source>
         <translation>Gostota topnih sprožilcev: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
-        <source>Structural base: %1</source>
-        <translation>Strukturna osnova: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="165"/>
         <source>Energy density: %1</source>
         <translation>Energijska gostota: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
         <source>Detected bait style: %1</source>
         <translation>Zaznani slog vabe: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
         <translation>Gostota beljakovin je visoka. Primerno za hranilno vabo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="182"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
         <translation>Gostota beljakovin je nizka. Hranilna vrednost je lahko omejena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="187"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
         <translation>Raven topnih sprožilcev je nizka. Razmislite o kvasnem ekstraktu, jetrih v prahu ali hidrolizatih.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="191"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
         <translation>Zaznana prevlada veziv. Mešanica lahko postane pretrda.</translation>
     </message>
@@ -41204,30 +41328,37 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Krivulja izločanja: visoka – hitro izpiranje; lahko poruši občutljivo ravnovesje wafterja</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
         <translation>Potencial izločanja sestavin: majhen. Sproščanje privlačnosti je lahko počasno.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="80"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
         <translation>Potencial izločanja sestavin: zelo velik – topni signali se lahko sprostijo hitro.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="153"/>
         <source>Binding strength is low. Mix may crumble.</source>
         <translation>Moč vezave je nizka. Mešanica se lahko drobi.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
         <source>Fast attraction release</source>
         <translation>Hitro sproščanje privlačnosti</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Binder base: strong</source>
         <translation>Vezivna osnova: močna</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Binder base: balanced</source>
         <translation>Vezivna osnova: uravnotežena</translation>
     </message>
     <message>
+        <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Vezivna osnova: lahka</translation>
     </message>
@@ -41235,22 +41366,22 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
         <source>Missing ingredients: %1</source>
         <translation>Manjkajoče sestavine: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="113"/>
         <source>Inventory changes detected:</source>
         <translation>Zaznane spremembe zaloge:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="143"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cena %2 → %3</translation>
     </message>
@@ -41508,7 +41639,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Pas kakovosti</translation>
     </message>
@@ -41524,7 +41655,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Vrsta vabe</translation>
     </message>
@@ -41590,7 +41721,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Sprememba kakovosti recepta</translation>
     </message>
@@ -41705,7 +41836,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Sprememba prispevka kategorij med recepti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Recipe Quality</source>
         <translation>Kakovost recepta</translation>
     </message>
@@ -41717,7 +41848,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="214"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Za ta recept razčlenitev učinkovitosti recepta ni na voljo.</translation>
     </message>
@@ -42612,181 +42743,181 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="269"/>
         <source>Version History — %1</source>
         <translation>Zgodovina različic — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="270"/>
         <source>Show unchanged ingredients</source>
         <translation>Prikaži nespremenjene sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="271"/>
         <source>Ingredient changes</source>
         <translation>Spremembe sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="272"/>
         <source>Recipe-level changes</source>
         <translation>Spremembe na ravni recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Change</source>
         <translation>Sprememba</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Old g</source>
         <translation>Staro g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>New g</source>
         <translation>Novo g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="273"/>
         <source>Delta</source>
         <translation>Razlika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>Old</source>
         <translation>Staro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="274"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="375"/>
         <source>No ingredient changes.</source>
         <translation>Ni sprememb sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="376"/>
         <source>No recipe-level changes.</source>
         <translation>Ni sprememb na ravni recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="275"/>
         <source>Inspect</source>
         <translation>Preglej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="276"/>
         <source>Compare to Current</source>
         <translation>Primerjaj s trenutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="277"/>
         <source>Compare Two…</source>
         <translation>Primerjaj dve …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="477"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Urejljiva kopija trenutne različice postane nova trenutna različica; dosedanja ostane, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Current</source>
         <translation>Trenutna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="353"/>
         <source>Historical</source>
         <translation>Zgodovinska</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="299"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="341"/>
         <source>No version selected.</source>
         <translation>Nobena različica ni izbrana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="351"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Locked</source>
         <translation>Zaklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="354"/>
         <source>Unlocked</source>
         <translation>Odklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="365"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 je prva različica: ni starejše različice za primerjavo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="374"/>
         <source>Changes since v%1</source>
         <translation>Spremembe od v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="414"/>
         <source>No differences</source>
         <translation>Ni razlik</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="463"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="478"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -43326,7 +43457,7 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
         <translation>Razveljavi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ta predlog ni več aktualen, ker se je recept spremenil.
@@ -43594,38 +43725,38 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Sprejmi spremembe zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="399"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="400"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="184"/>
         <source>Apply Optimization</source>
         <translation>Uporabi optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="214"/>
         <source>Reference Profile</source>
         <translation>Referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="227"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="231"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optimizator v tej različici ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="241"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="282"/>
         <source>Apply Improvement</source>
         <translation>Uporabi izboljšavo</translation>
     </message>
@@ -43646,19 +43777,19 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="96"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Usage %</source>
         <translation>Uporaba %</translation>
     </message>
@@ -43778,32 +43909,57 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>… in še %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>»%1« ni količina; prejšnja vrednost je ohranjena. Vnesite število, na primer %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>»%1« ni bilo sprejeto: ni število.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>»%1« je pod ničlo; prejšnja vrednost je ohranjena. Količina je 0 ali več.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>»%1« ni bilo sprejeto: količina ne more biti pod ničlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Največja dovoljena vrednost tukaj je %1%, da skupaj ostane 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
@@ -44685,7 +44841,7 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Version Locked</source>
         <translation>Različica je zaklenjena</translation>
     </message>
@@ -44773,40 +44929,40 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Zgodovina različic je na voljo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="345"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Vgrajenih vzorčnih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
         <source>Restored from version %1</source>
         <translation>Obnovljeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
         <source>Restored as v%1</source>
         <translation>Obnovljeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Created from version %1</source>
         <translation>Ustvarjeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="392"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
@@ -44989,104 +45145,109 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Količina (% od 1 kg suhe mešanice)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="182"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
         <source>Search inventory…</source>
         <translation>Iskanje v zalogi …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="183"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="185"/>
         <source>Ingredients to add</source>
         <translation>Sestavine za dodajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
         <source>Design in Recipe Lab</source>
         <translation>Zasnuj v Laboratoriju receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj v zalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="188"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Doda ujemajoče se sestavine iz kataloga v zalogo z 0 g in jo odpre za vnos količin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="339"/>
         <source>Recipe lines</source>
         <translation>Vrstice recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="328"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="346"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="347"/>
         <source>Percent</source>
         <translation>Odstotki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sestavin v gramih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sestavin v odstotkih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
         <source>Current Base Mix total</source>
         <translation>Trenutna skupna osnovna mešanica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Urejljiva kopija te različice postane trenutna različica; ta ostane zaklenjena, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Contribution:</source>
         <translation>Prispevek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="377"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sestavine v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
@@ -45108,7 +45269,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="114"/>
         <source>Recipe editor</source>
         <translation>Urejevalnik receptov</translation>
     </message>
@@ -47456,12 +47617,12 @@ To vpliva na pripravo in obnašanje testa, vendar ni neposredno vključeno v oce
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
         <source>Settings recovered</source>
         <translation>Nastavitve so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -47474,12 +47635,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="105"/>
         <source>Settings reset</source>
         <translation>Nastavitve so ponastavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -47494,7 +47655,7 @@ Premaknjena je bila v:
 Odslej se uporabljajo privzete nastavitve.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -47509,17 +47670,29 @@ Premaknjena je bila v:
 Odslej se uporabljajo privzete nastavitve.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="110"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Datoteka nastavitev je poškodovana in je ni bilo mogoče umakniti.
 Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="190"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="194"/>
         <source>The settings file is damaged.</source>
         <translation>Datoteka nastavitev je poškodovana.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="266"/>
+        <source>Settings not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="267"/>
+        <source>These settings in %1 could not be read; their defaults are used:
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -48366,7 +48539,7 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
 <context>
     <name>SupplierPriceIntelligence</name>
     <message>
-        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
+        <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="29"/>
         <source>The supplier prices do not hold a JSON object.</source>
         <translation>Cene dobaviteljev ne vsebujejo objekta JSON.</translation>
     </message>
@@ -48450,6 +48623,14 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
         <translation>Izvozi</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumber</name>
+    <message>
+        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -49057,7 +49238,7 @@ Obvezni prag dosežen: %8</translation>
         <translation>Stanje okna %1 je poškodovano.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Stanja okna %1 ni bilo mogoče zapisati: %2</translation>
     </message>
