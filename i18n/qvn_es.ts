@@ -5065,7 +5065,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
         <source>What does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que no se puede leer: %1</translation>
     </message>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
@@ -5213,7 +5213,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
@@ -5223,7 +5223,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
@@ -5233,32 +5233,32 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
         <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es mucho mayor que cualquier archivo que Quorvane escribe ahí, así que no se lee; probablemente el archivo de otro programa ha ocupado su lugar.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío; su último guardado probablemente se interrumpió por un bloqueo, un disco lleno o una conexión perdida.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
         <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene el texto que escribe Quorvane (JSON), sino otros datos; probablemente el archivo de otro programa ha ocupado su lugar, o el archivo se sobrescribió.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
         <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina a mitad de sus datos; su último guardado probablemente se interrumpió por un bloqueo, un disco lleno o una conexión perdida.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>its text is broken inside, as by an edit by hand or a disk error.</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto del archivo está roto por dentro, como tras una edición a mano o un error del disco.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
         <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene texto JSON, pero no organizado como Quorvane guarda este archivo; puede ser el archivo de otro programa u otro archivo de Quorvane copiado en su lugar.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
@@ -16955,7 +16955,7 @@ El ingrediente personalizado se conserva. El análisis vuelve al comportamiento 
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
         <source>The marks of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada de marcas de «%1»</translation>
     </message>
 </context>
 <context>
@@ -20009,7 +20009,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo CSV no es texto UTF-8 ni Windows-1252: el byte 0x%1 en la posición %2 no es un carácter en ninguno de los dos. Guárdelo de nuevo como «CSV UTF-8».</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
@@ -20094,7 +20094,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1: %2 (%3: «%4» se lee como %5 o como %6)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
@@ -21975,27 +21975,27 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>verdadero o falso</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
         <source>a group of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>un grupo de campos</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
@@ -22005,33 +22005,33 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
         <source>%1: the field &quot;%2&quot; does not hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el campo «%2» no contiene %3.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
         <source>%1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, «%2»</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
         <source>%1, &quot;%2&quot; entry %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, «%2» entrada %3</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
         <source>%1 is not a group of fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un grupo de campos.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un registro.</translation>
     </message>
 </context>
 <context>
@@ -22457,7 +22457,7 @@ Líquidos con valor de respaldo: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
         <source>Supplier prices of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada de precios de proveedores de «%1»</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
@@ -22467,7 +22467,7 @@ Líquidos con valor de respaldo: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
         <source>The lot file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de lotes</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
@@ -22477,7 +22477,7 @@ Líquidos con valor de respaldo: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
         <source>Stock history entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada del historial del stock</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
@@ -26369,17 +26369,17 @@ Origen del objetivo: %6
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
         <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número; se mantiene el valor anterior.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es inferior a %2; se mantiene el valor anterior.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
         <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera la cantidad máxima de %2; se mantiene el valor anterior.</translation>
     </message>
 </context>
 <context>
@@ -27310,7 +27310,7 @@ Los paneles de Recetas empiezan con su tamaño predeterminado.</translation>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se leyó (demasiado grande), así que en esta sesión no se guarda nada encima. Los cambios hechos en él solo se conservan en memoria.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
@@ -28482,52 +28482,52 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
         <source>The shop answered: page not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tienda respondió: página no encontrada (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
         <source>The shop answered: the page was removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tienda respondió: la página se eliminó (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
         <source>The shop answered: access refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tienda respondió: acceso denegado (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
         <source>The shop answered: too many requests, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tienda respondió: demasiadas solicitudes, inténtelo de nuevo más tarde (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
         <source>The shop answered: server error, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tienda respondió: error del servidor, inténtelo de nuevo más tarde (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
         <source>The shop answered with an error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tienda respondió con un error (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
         <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Apunta a este equipo o a una red privada (una dirección de loopback, privada o de enlace local); solo se comprueban direcciones públicas de tiendas.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
         <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Contiene un nombre de usuario o una contraseña; quite la parte anterior a «@».</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
         <source>%1 Only addresses starting with http:// or https:// are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Solo se comprueban direcciones que empiezan por http:// o https://.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
         <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 No es una dirección web completa con el nombre de host de una tienda.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
@@ -29556,7 +29556,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de producción</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
@@ -43785,7 +43785,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aceptó «%1»: se lee como %2 o como %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
@@ -43800,22 +43800,22 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» equivale a %2 g por kg de mezcla seca; se mantiene el valor anterior. Una línea seca admite como máximo %3 g por kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» equivale a %2 ml por kg de mezcla seca; se mantiene el valor anterior. Una línea de líquido o aroma admite como máximo %3 ml por kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aceptó «%1»: una línea seca admite como máximo %2 g por kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aceptó «%1»: una línea de líquido o aroma admite como máximo %2 ml por kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
@@ -47537,14 +47537,16 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="266"/>
         <source>Settings not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no leídos</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="267"/>
         <source>These settings in %1 could not be read; their defaults are used:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer estos ajustes de %1; se usan sus valores por defecto:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -48482,7 +48484,7 @@ Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, 
     <message>
         <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» se lee de dos maneras: %2 o %3. Se mantiene el valor anterior; escriba el que quiere decir como %2 o %3.</translation>
     </message>
 </context>
 <context>
