@@ -5069,7 +5069,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
         <source>What does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Što se ne može pročitati: %1</translation>
     </message>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
@@ -5217,7 +5217,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ne može pročitati: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
@@ -5227,7 +5227,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je oštećena: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
@@ -5237,32 +5237,32 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
         <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>daleko je veća od bilo koje datoteke koju Quorvane ondje zapisuje, pa se ne čita; njezino je mjesto vjerojatno zauzela datoteka nekog drugog programa.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>prazna je; njezino posljednje spremanje vjerojatno je prekinuto rušenjem programa, punim diskom ili prekinutom vezom.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
         <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>ne sadrži tekst koji Quorvane zapisuje (JSON), nego druge podatke; njezino je mjesto vjerojatno zauzela datoteka nekog drugog programa ili je datoteka prepisana.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
         <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>završava usred svojih podataka; njezino posljednje spremanje vjerojatno je prekinuto rušenjem programa, punim diskom ili prekinutom vezom.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>its text is broken inside, as by an edit by hand or a disk error.</source>
-        <translation type="unfinished"></translation>
+        <translation>njezin je tekst iznutra oštećen, kao nakon ručnog uređivanja ili greške diska.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
         <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>sadrži JSON tekst, ali ne složen onako kako Quorvane vodi ovu datoteku; možda je to datoteka nekog drugog programa ili druga datoteka programa Quorvane kopirana na njezino mjesto.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
@@ -16960,7 +16960,7 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
         <source>The marks of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake sastojka „%1”</translation>
     </message>
 </context>
 <context>
@@ -20015,7 +20015,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV datoteka nije tekst ni u kodiranju UTF-8 ni u Windows-1252: bajt 0x%1 na položaju %2 nije znak ni u jednom od njih. Spremite je ponovno kao „CSV UTF-8”.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
@@ -20100,7 +20100,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>redak %1: %2 (%3: „%4” čita se kao %5 ili kao %6)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
@@ -22007,27 +22007,27 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>broj</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>vrijednost true ili false</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>popis</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
         <source>a group of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>skupinu polja</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
@@ -22037,33 +22037,33 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
         <source>%1: the field &quot;%2&quot; does not hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: polje „%2” ne sadrži %3.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
         <source>%1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, „%2”</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
         <source>%1, &quot;%2&quot; entry %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, „%2” unos %3</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
         <source>%1 is not a group of fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije skupina polja.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije zapis.</translation>
     </message>
 </context>
 <context>
@@ -22489,7 +22489,7 @@ Zamjenske tekućine: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
         <source>Supplier prices of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijene dobavljača za „%1”</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
@@ -22499,7 +22499,7 @@ Zamjenske tekućine: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
         <source>The lot file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka šarža zalihe</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
@@ -22509,7 +22509,7 @@ Zamjenske tekućine: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
         <source>Stock history entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Unos povijesti zalihe</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
@@ -26410,17 +26410,17 @@ Izvor cilja: %6
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
         <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nije broj; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je ispod %2; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
         <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je više od najveće količine %2; zadržava se prethodna vrijednost.</translation>
     </message>
 </context>
 <context>
@@ -27351,7 +27351,7 @@ Ploče recepata počinju u zadanoj veličini.</translation>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 nije pročitana (prevelika je), pa se u ovoj sesiji ništa ne sprema preko nje. Promjene napravljene u njoj čuvaju se samo u memoriji.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
@@ -28535,52 +28535,52 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
         <source>The shop answered: page not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: stranica nije pronađena (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
         <source>The shop answered: the page was removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: stranica je uklonjena (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
         <source>The shop answered: access refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: pristup je odbijen (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
         <source>The shop answered: too many requests, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: previše zahtjeva, pokušajte ponovno kasnije (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
         <source>The shop answered: server error, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: greška poslužitelja, pokušajte ponovno kasnije (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
         <source>The shop answered with an error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila greškom (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
         <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Upućuje na ovo računalo ili na privatnu mrežu (loopback, privatnu ili link-local adresu); provjeravaju se samo javne adrese trgovina.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
         <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sadrži korisničko ime ili lozinku; uklonite dio ispred „@”.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
         <source>%1 Only addresses starting with http:// or https:// are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Provjeravaju se samo adrese koje počinju s http:// ili https://.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
         <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nije potpuna web-adresa s nazivom poslužitelja trgovine.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
@@ -29611,7 +29611,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production record</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
@@ -43853,7 +43853,7 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nije prihvaćeno: čita se kao %2 ili kao %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
@@ -43868,22 +43868,22 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” daje %2 g po kg suhe smjese; zadržava se prethodna vrijednost. Suhi redak sadrži najviše %3 g po kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” daje %2 ml po kg suhe smjese; zadržava se prethodna vrijednost. Redak tekućine ili arome sadrži najviše %3 ml po kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nije prihvaćeno: suhi redak sadrži najviše %2 g po kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nije prihvaćeno: redak tekućine ili arome sadrži najviše %2 ml po kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
@@ -47611,14 +47611,16 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="266"/>
         <source>Settings not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke nisu pročitane</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="267"/>
         <source>These settings in %1 could not be read; their defaults are used:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ove postavke u %1 nisu se mogle pročitati; koriste se njihove zadane vrijednosti:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -48556,7 +48558,7 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
     <message>
         <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” se može pročitati na dva načina: %2 ili %3. Zadržava se prethodna vrijednost; upišite onu koju mislite kao %2 ili %3.</translation>
     </message>
 </context>
 <context>

@@ -5065,7 +5065,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
         <source>What does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat niet te lezen is: %1</translation>
     </message>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
@@ -5213,7 +5213,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
@@ -5223,7 +5223,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is beschadigd: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
@@ -5233,32 +5233,32 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
         <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>het is veel groter dan elk bestand dat Quorvane daar schrijft, dus het wordt niet gelezen; waarschijnlijk heeft een bestand van een ander programma zijn plaats ingenomen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>het is leeg; het laatste opslaan is waarschijnlijk afgebroken door een crash, een volle schijf of een verbroken verbinding.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
         <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat niet de tekst die Quorvane schrijft (JSON), maar andere gegevens; waarschijnlijk heeft een bestand van een ander programma zijn plaats ingenomen, of is het bestand overschreven.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
         <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>het houdt midden in zijn gegevens op; het laatste opslaan is waarschijnlijk afgebroken door een crash, een volle schijf of een verbroken verbinding.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>its text is broken inside, as by an edit by hand or a disk error.</source>
-        <translation type="unfinished"></translation>
+        <translation>de tekst is van binnen kapot, zoals na bewerken met de hand of door een schijffout.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
         <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat JSON-tekst, maar niet opgebouwd zoals Quorvane dit bestand bijhoudt; het kan een bestand van een ander programma zijn of een ander Quorvane-bestand dat op zijn plaats is gekopieerd.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
@@ -16955,7 +16955,7 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
         <source>The marks of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>De markeringen van &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -20009,7 +20009,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het CSV-bestand is geen UTF-8- en geen Windows-1252-tekst: byte 0x%1 op positie %2 is in geen van beide een teken. Sla het opnieuw op als &quot;CSV UTF-8&quot;.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
@@ -20094,7 +20094,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1: %2 (%3: ‘%4’ is te lezen als %5 of als %6)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
@@ -21975,27 +21975,27 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>een tekst</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>een getal</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true of false</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>een lijst</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
         <source>a group of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>een groep velden</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
@@ -22005,33 +22005,33 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
         <source>%1: the field &quot;%2&quot; does not hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: het veld &quot;%2&quot; bevat niet %3.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
         <source>%1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
         <source>%1, &quot;%2&quot; entry %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, &quot;%2&quot; item %3</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
         <source>%1 is not a group of fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen groep velden.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen record.</translation>
     </message>
 </context>
 <context>
@@ -22457,7 +22457,7 @@ Vloeistoffen met terugval: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
         <source>Supplier prices of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijzen van &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
@@ -22467,7 +22467,7 @@ Vloeistoffen met terugval: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
         <source>The lot file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met voorraadpartijen</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
@@ -22477,7 +22477,7 @@ Vloeistoffen met terugval: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
         <source>Stock history entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel van de voorraadgeschiedenis</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
@@ -26369,17 +26369,17 @@ Doelbron: %6
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
         <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen getal; de vorige waarde blijft.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt onder %2; de vorige waarde blijft.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
         <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is meer dan de grootste hoeveelheid van %2; de vorige waarde blijft.</translation>
     </message>
 </context>
 <context>
@@ -27310,7 +27310,7 @@ De receptpanelen beginnen op hun standaardgrootte.</translation>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet gelezen (te groot), dus in deze sessie wordt er niets overheen opgeslagen. De wijzigingen die erin zijn gemaakt, blijven alleen in het geheugen.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
@@ -28482,52 +28482,52 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
         <source>The shop answered: page not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De winkel antwoordde: pagina niet gevonden (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
         <source>The shop answered: the page was removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De winkel antwoordde: de pagina is verwijderd (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
         <source>The shop answered: access refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De winkel antwoordde: toegang geweigerd (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
         <source>The shop answered: too many requests, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De winkel antwoordde: te veel verzoeken, probeer het later opnieuw (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
         <source>The shop answered: server error, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De winkel antwoordde: serverfout, probeer het later opnieuw (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
         <source>The shop answered with an error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De winkel antwoordde met een fout (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
         <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Het wijst naar deze computer of een privénetwerk (een loopback-, privé- of link-local-adres); alleen openbare winkeladressen worden gecontroleerd.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
         <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Het bevat een gebruikersnaam of wachtwoord; verwijder het deel vóór &quot;@&quot;.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
         <source>%1 Only addresses starting with http:// or https:// are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Alleen adressen die met http:// of https:// beginnen, worden gecontroleerd.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
         <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Het is geen volledig webadres met de hostnaam van een winkel.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
@@ -29556,7 +29556,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production record</source>
-        <translation type="unfinished"></translation>
+        <translation>Productierecord</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
@@ -43785,7 +43785,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is niet geaccepteerd: het is te lezen als %2 of als %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
@@ -43800,22 +43800,22 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; komt op %2 g per kg droge mix; de vorige waarde blijft. Een droge regel bevat hoogstens %3 g per kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; komt op %2 ml per kg droge mix; de vorige waarde blijft. Een regel met vloeistof of flavour bevat hoogstens %3 ml per kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is niet geaccepteerd: een droge regel bevat hoogstens %2 g per kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is niet geaccepteerd: een regel met vloeistof of flavour bevat hoogstens %2 ml per kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
@@ -47537,14 +47537,16 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="266"/>
         <source>Settings not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen niet gelezen</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="267"/>
         <source>These settings in %1 could not be read; their defaults are used:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze instellingen in %1 konden niet worden gelezen; hun standaardwaarden worden gebruikt:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -48482,7 +48484,7 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
     <message>
         <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is op twee manieren te lezen: %2 of %3. De vorige waarde blijft; typ de waarde die je bedoelt als %2 of %3.</translation>
     </message>
 </context>
 <context>

@@ -5069,7 +5069,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
         <source>What does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czego nie da się odczytać: %1</translation>
     </message>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
@@ -5217,7 +5217,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
@@ -5227,7 +5227,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest uszkodzony: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
@@ -5237,32 +5237,32 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
         <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>jest znacznie większy niż jakikolwiek plik, który Quorvane tam zapisuje, więc nie jest odczytywany; jego miejsce zajął prawdopodobnie plik innego programu.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>jest pusty; jego ostatni zapis został prawdopodobnie przerwany przez awarię, zapełniony dysk lub utratę połączenia.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
         <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zawiera tekstu, który zapisuje Quorvane (JSON), lecz inne dane; jego miejsce zajął prawdopodobnie plik innego programu albo plik został nadpisany.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
         <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy się w środku swoich danych; jego ostatni zapis został prawdopodobnie przerwany przez awarię, zapełniony dysk lub utratę połączenia.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>its text is broken inside, as by an edit by hand or a disk error.</source>
-        <translation type="unfinished"></translation>
+        <translation>jego tekst jest uszkodzony w środku, jak po ręcznej edycji lub błędzie dysku.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
         <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera tekst JSON, ale nie w takim układzie, w jakim Quorvane prowadzi ten plik; może to być plik innego programu lub inny plik Quorvane skopiowany na jego miejsce.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
@@ -16960,7 +16960,7 @@ Własny składnik zostanie zachowany. Analiza wróci do zachowania dla składnik
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
         <source>The marks of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczenia składnika „%1”</translation>
     </message>
 </context>
 <context>
@@ -20015,7 +20015,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CSV nie jest tekstem ani w UTF-8, ani w Windows-1252: bajt 0x%1 na pozycji %2 nie jest znakiem w żadnym z nich. Zapisz go ponownie jako „CSV UTF-8”.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
@@ -20100,7 +20100,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2 (%3: „%4” można odczytać jako %5 lub jako %6)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
@@ -22007,27 +22007,27 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekstu</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>liczby</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>wartości true lub false</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>listy</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
         <source>a group of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>grupy pól</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
@@ -22037,33 +22037,33 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
         <source>%1: the field &quot;%2&quot; does not hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pole „%2” nie zawiera %3.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
         <source>%1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, „%2”</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
         <source>%1, &quot;%2&quot; entry %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, „%2” pozycja %3</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
         <source>%1 is not a group of fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest grupą pól.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest rekordem.</translation>
     </message>
 </context>
 <context>
@@ -22489,7 +22489,7 @@ Płyny wg założeń zastępczych: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
         <source>Supplier prices of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceny dostawców dla „%1”</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
@@ -22499,7 +22499,7 @@ Płyny wg założeń zastępczych: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
         <source>The lot file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik partii dostaw</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
@@ -22509,7 +22509,7 @@ Płyny wg założeń zastępczych: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
         <source>Stock history entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis historii magazynu</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
@@ -26410,17 +26410,17 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
         <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest liczbą; pozostaje poprzednia wartość.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest mniejsze od %2; pozostaje poprzednia wartość.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
         <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przekracza największą ilość %2; pozostaje poprzednia wartość.</translation>
     </message>
 </context>
 <context>
@@ -27351,7 +27351,7 @@ Panele receptur zaczynają od domyślnych rozmiarów.</translation>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 nie został odczytany (jest za duży), więc w tej sesji nic nie zostanie w nim zapisane. Wprowadzone w nim zmiany są przechowywane tylko w pamięci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
@@ -28535,52 +28535,52 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
         <source>The shop answered: page not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklep odpowiedział: nie znaleziono strony (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
         <source>The shop answered: the page was removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklep odpowiedział: strona została usunięta (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
         <source>The shop answered: access refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklep odpowiedział: odmowa dostępu (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
         <source>The shop answered: too many requests, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklep odpowiedział: zbyt wiele żądań, spróbuj ponownie później (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
         <source>The shop answered: server error, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklep odpowiedział: błąd serwera, spróbuj ponownie później (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
         <source>The shop answered with an error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklep odpowiedział błędem (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
         <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wskazuje na ten komputer lub sieć prywatną (adres loopback, prywatny lub link-local); sprawdzane są tylko publiczne adresy sklepów.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
         <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zawiera nazwę użytkownika lub hasło; usuń część przed „@”.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
         <source>%1 Only addresses starting with http:// or https:// are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sprawdzane są tylko adresy zaczynające się od http:// lub https://.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
         <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nie jest to pełny adres internetowy z nazwą hosta sklepu.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
@@ -29611,7 +29611,7 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production record</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis dziennika produkcji</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
@@ -43853,7 +43853,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przyjęto „%1”: można to odczytać jako %2 lub jako %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
@@ -43868,22 +43868,22 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” daje %2 g na kg suchego mixu; pozostaje poprzednia wartość. Sucha pozycja może mieć najwyżej %3 g na kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” daje %2 ml na kg suchego mixu; pozostaje poprzednia wartość. Pozycja płynu lub aromatu może mieć najwyżej %3 ml na kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przyjęto „%1”: sucha pozycja może mieć najwyżej %2 g na kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przyjęto „%1”: pozycja płynu lub aromatu może mieć najwyżej %2 ml na kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
@@ -47611,14 +47611,16 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="266"/>
         <source>Settings not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odczytano ustawień</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="267"/>
         <source>These settings in %1 could not be read; their defaults are used:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać tych ustawień w %1; używane są ich wartości domyślne:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -48556,7 +48558,7 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
     <message>
         <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” można odczytać na dwa sposoby: %2 lub %3. Pozostaje poprzednia wartość; wpisz tę, o którą ci chodzi, jako %2 lub %3.</translation>
     </message>
 </context>
 <context>

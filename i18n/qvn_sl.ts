@@ -5073,7 +5073,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="230"/>
         <source>What does not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Česa ni mogoče prebrati: %1</translation>
     </message>
     <message>
         <location filename="../src/platform/DataFileRecovery.cpp" line="242"/>
@@ -5221,7 +5221,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="185"/>
@@ -5231,7 +5231,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je poškodovana: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="187"/>
@@ -5241,32 +5241,32 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="195"/>
         <source>it is far larger than any file Quorvane writes there, so it is not read; another program&apos;s file has probably taken its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>veliko večja je od katere koli datoteke, ki jo Quorvane tam zapiše, zato se ne prebere; njeno mesto je verjetno zavzela datoteka drugega programa.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>it is empty; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>prazna je; njeno zadnje shranjevanje je verjetno prekinilo sesutje, poln disk ali prekinjena povezava.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="200"/>
         <source>it does not hold the text Quorvane writes (JSON) but other data; another program&apos;s file has probably taken its place, or the file was written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>ne vsebuje besedila, ki ga zapiše Quorvane (JSON), temveč druge podatke; njeno mesto je verjetno zavzela datoteka drugega programa ali pa je bila datoteka prepisana.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="203"/>
         <source>it ends in the middle of its data; its last save was probably cut off by a crash, a full disk or a lost connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>konča se sredi svojih podatkov; njeno zadnje shranjevanje je verjetno prekinilo sesutje, poln disk ali prekinjena povezava.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>its text is broken inside, as by an edit by hand or a disk error.</source>
-        <translation type="unfinished"></translation>
+        <translation>njeno besedilo je v notranjosti pokvarjeno, kot po ročnem urejanju ali napaki diska.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="208"/>
         <source>it holds JSON text, but not laid out as Quorvane keeps this file; it may be another program&apos;s file or another Quorvane file copied in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>vsebuje besedilo JSON, vendar ne urejeno tako, kot Quorvane vodi to datoteko; morda je to datoteka drugega programa ali druga datoteka Quorvane, kopirana na njeno mesto.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="227"/>
@@ -16965,7 +16965,7 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="93"/>
         <source>The marks of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake sestavine »%1«</translation>
     </message>
 </context>
 <context>
@@ -20021,7 +20021,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka CSV ni besedilo ne v UTF-8 ne v Windows-1252: bajt 0x%1 na položaju %2 ni znak v nobenem od njiju. Znova jo shranite kot »CSV UTF-8«.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
@@ -20106,7 +20106,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>vrstica %1: %2 (%3: »%4« se bere kot %5 ali kot %6)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
@@ -22039,27 +22039,27 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="33"/>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>besedila</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="35"/>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>števila</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="37"/>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>vrednosti true ali false</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="39"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>seznama</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="41"/>
         <source>a group of fields</source>
-        <translation type="unfinished"></translation>
+        <translation>skupine polj</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="56"/>
@@ -22069,33 +22069,33 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="57"/>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished">%1 (%2) {1 %2 ?} {3)?}</translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="68"/>
         <source>%1: the field &quot;%2&quot; does not hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: polje »%2« ne vsebuje %3.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="73"/>
         <source>%1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, »%2«</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="81"/>
         <source>%1, &quot;%2&quot; entry %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, »%2« vnos %3</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="83"/>
         <source>%1 is not a group of fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni skupina polj.</translation>
     </message>
     <message>
         <location filename="../src/platform/JsonRecordShape.cpp" line="99"/>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni zapis.</translation>
     </message>
 </context>
 <context>
@@ -22521,7 +22521,7 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="172"/>
         <source>Supplier prices of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene dobaviteljev za »%1«</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="194"/>
@@ -22531,7 +22531,7 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="200"/>
         <source>The lot file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka šarž zaloge</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="204"/>
@@ -22541,7 +22541,7 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="209"/>
         <source>Stock history entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnos zgodovine zaloge</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="225"/>
@@ -26451,17 +26451,17 @@ Vir cilja: %6
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
         <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ni število; ostane prejšnja vrednost.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je pod %2; ostane prejšnja vrednost.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="34"/>
         <source>%1 is more than the largest amount of %2; the previous value is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je več od največje količine %2; ostane prejšnja vrednost.</translation>
     </message>
 </context>
 <context>
@@ -27392,7 +27392,7 @@ Plošče receptov se začnejo v privzeti velikosti.</translation>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 ni bila prebrana (prevelika je), zato se v tej seji čeznjo nič ne shrani. Spremembe v njej so shranjene le v pomnilniku.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
@@ -28588,52 +28588,52 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="226"/>
         <source>The shop answered: page not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: strani ni mogoče najti (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="228"/>
         <source>The shop answered: the page was removed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: stran je bila odstranjena (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="230"/>
         <source>The shop answered: access refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: dostop je zavrnjen (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="232"/>
         <source>The shop answered: too many requests, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: preveč zahtev, poskusite znova pozneje (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="234"/>
         <source>The shop answered: server error, try again later (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila: napaka strežnika, poskusite znova pozneje (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="235"/>
         <source>The shop answered with an error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trgovina je odgovorila z napako (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="241"/>
         <source>%1 It points to this computer or a private network (a loopback, private or link-local address); only public shop addresses are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kaže na ta računalnik ali na zasebno omrežje (naslov loopback, zasebni ali link-local); preverjajo se samo javni naslovi trgovin.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
         <source>%1 It contains a user name or password; remove the part before &quot;@&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vsebuje uporabniško ime ali geslo; odstranite del pred »@«.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="248"/>
         <source>%1 Only addresses starting with http:// or https:// are checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Preverjajo se samo naslovi, ki se začnejo s http:// ali https://.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="250"/>
         <source>%1 It is not a complete web address with a shop&apos;s host name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 To ni popoln spletni naslov z imenom gostitelja trgovine.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="271"/>
@@ -29666,7 +29666,7 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>Production record</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
@@ -43921,7 +43921,7 @@ Znova analizirajte za posodobljen predlog.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ni bilo sprejeto: bere se kot %2 ali kot %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
@@ -43936,22 +43936,22 @@ Znova analizirajte za posodobljen predlog.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« da %2 g na kg suhe mešanice; ostane prejšnja vrednost. Suha vrstica ima lahko največ %3 g na kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« da %2 ml na kg suhe mešanice; ostane prejšnja vrednost. Vrstica tekočine ali arome ima lahko največ %3 ml na kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ni bilo sprejeto: suha vrstica ima lahko največ %2 g na kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ni bilo sprejeto: vrstica tekočine ali arome ima lahko največ %2 ml na kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
@@ -47685,14 +47685,16 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="266"/>
         <source>Settings not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve niso prebrane</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="267"/>
         <source>These settings in %1 could not be read; their defaults are used:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teh nastavitev v %1 ni bilo mogoče prebrati; uporabijo se njihove privzete vrednosti:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -48630,7 +48632,7 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
     <message>
         <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« se lahko bere na dva načina: %2 ali %3. Ostane prejšnja vrednost; vpišite tisto, ki jo mislite, kot %2 ali %3.</translation>
     </message>
 </context>
 <context>
