@@ -196,8 +196,10 @@ void TestWindowStateFile::writeFailureIsReported()
     QTemporaryDir dir;
     // A folder in the file's place cannot be replaced by the new state.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ui_state.bin")));
-    const OperationStatus status =
-        writeWindowStateFile(dir.filePath(QStringLiteral("ui_state.bin")), {QByteArray("g"), QByteArray(), 2, false});
+    SavedWindowState state;
+    state.geometry = QByteArray("g");
+    state.currentTab = 2;
+    const OperationStatus status = writeWindowStateFile(dir.filePath(QStringLiteral("ui_state.bin")), state);
     QVERIFY(!status.ok);
     QVERIFY2(status.message.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("ui_state.bin")))),
              qPrintable(status.message));

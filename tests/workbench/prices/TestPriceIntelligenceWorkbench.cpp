@@ -280,7 +280,7 @@ void TestPriceIntelligenceWorkbench::confirmedApplyWritesLinkAndHistory()
     const PriceDialogFields form = formFor(QStringLiteral("https://shop.test/mix"), 12.0, 2.0, QStringLiteral("kg"));
     workbench.editFields();
     QCOMPARE(workbench.prepareApply(form).kind, PriceApplyStep::Kind::Confirm);
-    workbench.apply(form);
+    QVERIFY(workbench.apply(form).ok);
     QVERIFY(workbench.applied());
     // 12 € for 2000 g: 0.006 € per g.
     QVERIFY2(qAbs(workbench.newInventoryCost() - 0.006) < 1e-12, qPrintable(QString::number(workbench.newInventoryCost())));
