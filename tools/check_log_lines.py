@@ -132,7 +132,8 @@ def check_file(rel, text):
     return faults
 
 
-def check(src_dir):
+def check_sources(src_dir, check_file):
+    """`check_file(rel, text)`'s faults over every C++ source of `src_dir`, in path order."""
     faults = []
     for dirpath, _, filenames in os.walk(src_dir):
         for name in sorted(filenames):
@@ -145,16 +146,26 @@ def check(src_dir):
     return faults
 
 
-def main(argv):
+def source_check_main(argv, check, what):
+    """The command line of a source checker: [SRC_DIR]; prints `check(src)`'s faults, then a count
+    or "`what` clean". Exit 0 clean, 1 with faults."""
     src_dir = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
     faults = check(src_dir)
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} log line fault(s) in {src_dir}")
+        print(f"{len(faults)} {what} fault(s) in {src_dir}")
         return 1
-    print(f"log lines clean in {os.path.normpath(src_dir)}")
+    print(f"{what}s clean in {os.path.normpath(src_dir)}")
     return 0
+
+
+def check(src_dir):
+    return check_sources(src_dir, check_file)
+
+
+def main(argv):
+    return source_check_main(argv, check, "log line")
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_log_lines import blank_comments_and_strings  # noqa: E402
+from check_log_lines import blank_comments_and_strings, check_sources, source_check_main  # noqa: E402
 
 STATIC = re.compile(r"\bQMessageBox\s*::\s*(information|warning|critical|question)\s*\(")
 OBJECT = re.compile(r"\b(?:QMessageBox|auto)\s*(\*?)\s*(\w+)\s*(\(|=\s*new\s+QMessageBox\s*\(|;)")
@@ -88,28 +88,11 @@ def check_file(rel, text):
 
 
 def check(src_dir):
-    faults = []
-    for dirpath, _, filenames in os.walk(src_dir):
-        for name in sorted(filenames):
-            if not name.endswith((".h", ".hpp", ".cpp")):
-                continue
-            path = os.path.join(dirpath, name)
-            rel = os.path.relpath(path, src_dir).replace(os.sep, "/")
-            with open(path, encoding="utf-8", errors="replace") as handle:
-                faults.extend(check_file(rel, handle.read()))
-    return faults
+    return check_sources(src_dir, check_file)
 
 
 def main(argv):
-    src_dir = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
-    faults = check(src_dir)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} message box text fault(s) in {src_dir}")
-        return 1
-    print(f"message box texts clean in {os.path.normpath(src_dir)}")
-    return 0
+    return source_check_main(argv, check, "message box text")
 
 
 if __name__ == "__main__":
