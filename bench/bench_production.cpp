@@ -50,6 +50,7 @@ public:
         return {true, false, {}, {}, {}, {}, {}};
     }
     bool hasActiveBatchCommit(const QString &batchId) const override { return ledger.contains(batchId); }
+    bool hasReversedBatchCommit(const QString &) const override { return false; }
     BatchInventoryResult commitBatchConsumption(const QList<int> &, const QList<double> &, const QString &batchId,
                                                 const QList<InventoryLotUsage> &) override
     {
