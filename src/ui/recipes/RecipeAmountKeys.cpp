@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipeAmountKeys.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 
 RecipeAmountKeys::RecipeAmountKeys(QTableWidget *table, int amountColumn)
@@ -26,6 +27,31 @@ QAbstractItemView::EditTriggers RecipeAmountKeys::editTriggers(bool editable)
          | QAbstractItemView::AnyKeyPressed;
 }
 
+void RecipeAmountKeys::holdRefused(QTableWidget *table, const QString &typed)
+{
+    for (int column = 0; table && column < table->columnCount(); ++column) {
+        auto *keys = qobject_cast<RecipeAmountKeys *>(table->itemDelegateForColumn(column));
+        if (keys && keys->m_committing)
+            keys->m_refused = typed.isNull() ? QStringLiteral("") : typed;
+    }
+}
+
+void RecipeAmountKeys::reopenRefused(int row, const QString &typed)
+{
+    m_table->setCurrentCell(row, m_amountColumn);
+    m_table->setFocus(Qt::OtherFocusReason);
+    QTableWidgetItem *amount = m_table->item(row, m_amountColumn);
+    if (!amount || !(amount->flags() & Qt::ItemIsEditable))
+        return;
+    m_table->editItem(amount);
+    for (QLineEdit *editor : m_table->viewport()->findChildren<QLineEdit *>()) {
+        if (editor->isHidden())
+            continue;
+        editor->setText(typed);
+        editor->selectAll();
+    }
+}
+
 bool RecipeAmountKeys::eventFilter(QObject *editor, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -39,10 +65,21 @@ bool RecipeAmountKeys::eventFilter(QObject *editor, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(editor);
     if (!widget)
         return QStyledItemDelegate::eventFilter(editor, event);
+    m_refused = QString();
+    m_committing = true;
     emit commitData(widget);
+    m_committing = false;
     emit closeEditor(widget, QAbstractItemDelegate::NoHint);
-    // A refused or stored amount: either way the next line is the one to type into; the last
-    // line keeps the cell, so the next key edits it again rather than nothing.
+    // A refused amount is retried on its own line: moving on would leave the retry a key further away.
+    if (!m_refused.isNull()) {
+        const QString typed = m_refused;
+        m_refused = QString();
+        if (row >= 0)
+            reopenRefused(row, typed);
+        return true;
+    }
+    // A stored amount: the next line is the one to type into; the last line keeps the cell,
+    // so the next key edits it again rather than nothing.
     const int next = row + 1 < m_table->rowCount() ? row + 1 : row;
     if (next >= 0)
         m_table->setCurrentCell(next, m_amountColumn);

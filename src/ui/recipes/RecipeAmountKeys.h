@@ -10,8 +10,9 @@ class QTableWidget;
  * that the table's other keys can join it: typing on a selected amount cell or
  * F2 opens its editor with the old text selected, so what is typed replaces it;
  * Enter stores the amount and moves to the next line's amount, ready for the
- * next number; Escape leaves the stored amount as it was. A ten-line recipe is
- * then typed without the mouse.
+ * next number; Escape leaves the stored amount as it was. A refused amount
+ * keeps the cursor on its line with the refused text open and selected, so the
+ * retry is typed over it. A ten-line recipe is then typed without the mouse.
  *
  * Installed as the delegate of the amount column; owned by the table.
  */
@@ -30,12 +31,25 @@ public:
      */
     static QAbstractItemView::EditTriggers editTriggers(bool editable);
 
+    /**
+     * Says that the amount `typed` just stored into `table` was refused. When an
+     * Enter in the amount editor committed it, the editor opens again on the same
+     * line holding `typed`, selected; otherwise (a paste, a click elsewhere) nothing
+     * changes here. A table without these keys is left alone.
+     */
+    static void holdRefused(QTableWidget *table, const QString &typed);
+
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override;
 
 private:
     RecipeAmountKeys(QTableWidget *table, int amountColumn);
+    void reopenRefused(int row, const QString &typed);
 
     QTableWidget *m_table = nullptr;
     int m_amountColumn = 1;
+    /** True while an Enter commits the editor's text: only then does a refusal hold the line. */
+    bool m_committing = false;
+    /** The refused text of the commit under way; null when it was stored. */
+    QString m_refused;
 };

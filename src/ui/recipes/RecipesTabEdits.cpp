@@ -13,6 +13,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/TypedNumberSpinBox.h"
+#include "ui/recipes/RecipeAmountKeys.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
@@ -105,6 +106,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
     const QString typedText = item->text().trimmed();
     const auto refuse = [&](const QString &reason, const QString &tip) {
         refreshRecipeTable(true);
+        RecipeAmountKeys::holdRefused(editor->recipeTable(), typedText);
         if (prompts.toast)
             prompts.toast(reason, ToastWidget::Warning);
         // A tool tip change is an item change; it must not come back as an edit.

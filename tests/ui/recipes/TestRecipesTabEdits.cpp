@@ -553,7 +553,8 @@ void TestRecipesTabEdits::amountKeys_data()
     QTest::addRow("F2 opens the amount as it stands") << 1 << QStringList{"<F2>", "<All>", "70", "<Enter>"} << 70.0 << 2;
     QTest::addRow("Escape keeps what was stored") << 1 << QStringList{"99", "<Esc>"} << 40.0 << 1;
     QTest::addRow("Enter on the last line stays on it") << 2 << QStringList{"12", "<Enter>"} << 12.0 << 2;
-    QTest::addRow("a refused entry still moves on") << 0 << QStringList{"-5", "<Enter>"} << 900.0 << 1;
+    // A refused entry stays on its line with the refused text selected: the retry is typed over it.
+    QTest::addRow("a refused entry is retried on its line") << 0 << QStringList{"-5", "<Enter>", "85", "<Enter>"} << 85.0 << 1;
     // The second number lands on the second line, not on the first again.
     QTest::addRow("two lines in a row") << 0 << QStringList{"800", "<Enter>", "140", "<Enter>"} << 800.0 << 2;
 }

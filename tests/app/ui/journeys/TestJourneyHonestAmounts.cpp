@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -124,6 +126,19 @@ void TestJourneyHonestAmounts::typedAmount()
         });
         QVERIFY2(said, qPrintable(toasts.join(QStringLiteral(" | "))));
         QVERIFY2(m_table->item(0, 1)->toolTip().contains(typed), qPrintable(m_table->item(0, 1)->toolTip()));
+        // The retry is typed over the refused text, on the same line.
+        QCOMPARE(m_table->currentRow(), 0);
+        QPointer<QLineEdit> retry;
+        for (QLineEdit *editor : m_table->viewport()->findChildren<QLineEdit *>()) {
+            if (editor->isVisible())
+                retry = editor;
+        }
+        QVERIFY2(retry, "no amount editor is open after the refusal");
+        QCOMPARE(retry->text(), typed);
+        QCOMPARE(retry->selectedText(), typed);
+        QTest::keyClick(retry, Qt::Key_Escape);
+        QVERIFY(JourneyWindow::waitFor([&] { return !retry || !retry->isVisible(); }));
+        QVERIFY(near(m_tab->currentVersion()->items.at(0).gramsPerKg, before));
     }
 }
 
