@@ -50,6 +50,21 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
     if (!item)
         return;
 
+    // An ingredient picked again is no new line: the user is taken to the one it has, told so, with its
+    // amount current, where the next number typed replaces it.
+    const auto showLineHeld = [this, version](int lineIndex) {
+        QTableWidget *table = editor->recipeTable();
+        if (table && lineIndex < table->rowCount()) {
+            table->setFocus(Qt::OtherFocusReason);
+            table->setCurrentCell(lineIndex, 1);
+            if (QTableWidgetItem *amount = table->item(lineIndex, 1))
+                table->scrollToItem(amount);
+        }
+        prompts.toast(tr("%1 is already in the recipe: its amount is selected, type a number to change it.")
+                          .arg(version->items.at(lineIndex).name),
+                      ToastWidget::Info);
+    };
+
     RecipeLine line;
     IngredientUsageSource source = IngredientUsageSource::MyRecipesPickerAdd;
     if (lab) {
@@ -62,11 +77,13 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
             return;
         const Ingredient &ingredient = catalogIngredients()->at(index);
         const QString key = ingredient.id.trimmed().toLower();
-        for (const RecipeLine &existing : std::as_const(version->items)) {
-            if (!key.isEmpty() && existing.ingredientId.trimmed().toLower() == key)
+        for (int index = 0; index < version->items.size(); ++index) {
+            const RecipeLine &existing = version->items.at(index);
+            if ((!key.isEmpty() && existing.ingredientId.trimmed().toLower() == key)
+                || existing.name.compare(ingredient.name, Qt::CaseInsensitive) == 0) {
+                showLineHeld(index);
                 return;
-            if (existing.name.compare(ingredient.name, Qt::CaseInsensitive) == 0)
-                return;
+            }
         }
         line.ingredientIndex = -1;
         line.name = ingredient.name;
@@ -76,8 +93,12 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         source = IngredientUsageSource::LabPickerAdd;
     } else {
         const InventoryIngredientRow *stock = m_workbench->inventoryRowByIndex(item->data(Qt::UserRole).toInt());
-        if (!stock || RecipeInventoryLink::versionHasLineFor(*version, *stock))
+        if (!stock)
             return;
+        if (const int held = RecipeInventoryLink::lineIndexFor(*version, *stock); held >= 0) {
+            showLineHeld(held);
+            return;
+        }
         line.ingredientIndex = stock->ingredientIndex;
         line.name = stock->name;
         line.type = RecipeInventoryLink::lineTypeForTab(stock->tab);

@@ -193,19 +193,25 @@ QStringList RecipeInventoryLink::missingIngredientIds(const RecipeVersion &versi
 
 bool RecipeInventoryLink::versionHasLineFor(const RecipeVersion &version, const InventoryIngredientRow &row)
 {
+    return lineIndexFor(version, row) >= 0;
+}
+
+int RecipeInventoryLink::lineIndexFor(const RecipeVersion &version, const InventoryIngredientRow &row)
+{
     QString key = row.id.trimmed().toLower();
     if (key.isEmpty())
         key = ingredientLookupKey(row).trimmed().toLower();
-    for (const RecipeLine &line : version.items) {
+    for (int index = 0; index < version.items.size(); ++index) {
+        const RecipeLine &line = version.items.at(index);
         if (row.ingredientIndex >= 0 && row.ingredientIndex == line.ingredientIndex)
-            return true;
+            return index;
         const QString lineKey = line.ingredientId.trimmed().toLower();
         if (!lineKey.isEmpty() && !key.isEmpty() && lineKey == key)
-            return true;
+            return index;
         if (line.name.compare(row.name, Qt::CaseInsensitive) == 0)
-            return true;
+            return index;
     }
-    return false;
+    return -1;
 }
 
 RecipeLineType RecipeInventoryLink::lineTypeForTab(const QString &tab)

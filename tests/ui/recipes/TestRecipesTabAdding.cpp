@@ -176,8 +176,10 @@ void TestRecipesTabAdding::labDuplicateAddsNothing()
         m_tab->inventoryDoubleClicked(0, 0);
     }
     QCOMPARE(families(RecipeWorkspace::RecipeLab).at(0).versions.at(0).items.size(), expectedLines);
-    // Only a real addition is announced.
-    QCOMPARE(m_toasts.size(), clicks - 1);
+    // Only a real addition is announced as one; the duplicate says that the line is there already.
+    QCOMPARE(m_toasts.count(QStringLiteral("Ingredient added to recipe")), clicks - 1);
+    QCOMPARE(m_toasts.size(), clicks);
+    QVERIFY2(m_toasts.last().contains(QStringLiteral("is already in the recipe")), qPrintable(m_toasts.last()));
     QCOMPARE(committed.count(), clicks - 1);
 }
 
