@@ -11,6 +11,7 @@
 #include "core/AppSettings.h"
 #include "models/RecipeAmountText.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/TypedNumberSpinBox.h"
 #include "ui/recipes/RecipeAmountKeys.h"
@@ -331,6 +332,15 @@ void RecipesTab::removeSelectedIngredient()
         return;
     const int row = editor->recipeTable()->currentRow();
     if (row < 0 || row >= version->items.size())
+        return;
+    // Asked first, as every other removal is: the Delete key on a line took it with its amount, for good.
+    UiDestructiveConfirmation confirmation;
+    confirmation.title = tr("Remove Ingredient");
+    confirmation.question = tr("Remove %1 from this recipe?").arg(version->items.at(row).name);
+    confirmation.impact = tr("Only this line is removed. The ingredient stays in Inventory and in the catalog.");
+    confirmation.confirmLabel = tr("Remove");
+    confirmation.cancelLabel = tr("Cancel");
+    if (prompts.confirm && !prompts.confirm(confirmation))
         return;
     if (!editAccepted(m_stamps->removeLine(row)))
         return;

@@ -196,7 +196,20 @@ void TestMainWindowKeys::deleteKeyRemovesTheSelectedLine()
     table->setFocus(Qt::TabFocusReason);
     table->setCurrentCell(1, 0);
     table->selectRow(1);
+    // A Delete pressed by mistake is asked about, as the Remove button's removal is; Cancel keeps the line.
+    m_journey->answer(QStringLiteral("Cancel"));
     QTest::keyClick(table, Qt::Key_Delete);
+    QVERIFY(JourneyWindow::waitFor([&] { return m_journey->pendingAnswers() == 0; }, 3000));
+    QVERIFY2(m_journey->boxTexts().last().contains(removed), qPrintable(m_journey->boxTexts().last()));
+    QCOMPARE(int(m_window->recipesTab()->currentVersion()->items.size()), lines);
+    m_journey->answer(QStringLiteral("Remove"));
+    // The box took the activation with it; the key goes to the window the user is back in.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QVERIFY(JourneyWindow::waitFor([&] { return m_journey->pendingAnswers() == 0; }, 3000));
     version = m_window->recipesTab()->currentVersion();
     QCOMPARE(int(version->items.size()), lines - 1);
     for (int row = 0; row < table->rowCount(); ++row)

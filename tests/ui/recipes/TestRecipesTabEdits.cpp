@@ -6,6 +6,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/AnimatedNumberLabel.h"
+#include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
@@ -125,6 +126,9 @@ private:
     void makeEdit(EditKind kind);
 
     QList<Toast> m_toasts;
+    /** The questions asked before a destructive edit, and the answer to give. */
+    QStringList m_questions;
+    bool m_confirm = true;
 };
 
 void TestRecipesTabEdits::initTestCase()
@@ -138,6 +142,12 @@ void TestRecipesTabEdits::init()
     openShowcaseTab();
     m_toasts.clear();
     m_tab->prompts.toast = [this](const QString &text, int type) { m_toasts.append({text, type}); };
+    m_questions.clear();
+    m_confirm = true;
+    m_tab->prompts.confirm = [this](const UiDestructiveConfirmation &asked) {
+        m_questions << asked.question;
+        return m_confirm;
+    };
     // The background advice is not what these tests look at; it must not outlive a case.
     m_tab->workbench()->setBindingAdviceWorker([](BindingAdviceRequest) { return BindingAdviceAsyncResult(); });
     m_tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });
@@ -1068,9 +1078,19 @@ void TestRecipesTabEdits::removeSelectedLine()
     QCOMPARE(version().items.size(), 3);
     QVERIFY(m_toasts.isEmpty());
 
-    const quint64 revision = m_tab->workbench()->revision();
+    // Asked first; a No keeps the line and says nothing.
+    m_confirm = false;
     part<QTableWidget>("recipeTable")->setCurrentCell(1, 0);
     part<QPushButton>("recipeRemoveIngredientButton")->click();
+    QCOMPARE(m_questions, QStringList{QStringLiteral("Remove Robin red from this recipe?")});
+    QCOMPARE(version().items.size(), 3);
+    QVERIFY(m_toasts.isEmpty());
+    QCOMPARE(changed.count(), 0);
+
+    m_confirm = true;
+    const quint64 revision = m_tab->workbench()->revision();
+    part<QPushButton>("recipeRemoveIngredientButton")->click();
+    QCOMPARE(m_questions.size(), 2);
     QCOMPARE(version().items.size(), 2);
     QCOMPARE(version().items.at(0).ingredientId, QStringLiteral("semolina"));
     QCOMPARE(version().items.at(1).ingredientId, QStringLiteral("salmon_oil"));
