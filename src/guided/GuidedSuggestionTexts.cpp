@@ -28,14 +28,14 @@ bool has(const QString &text, const char *word)
 
 // A swallowed or lost bait leaves these in the water, so a list that offers one says so
 // and points to cork, balsa and food-grade puffed materials, which do break down. The
-// food-grade microballoons are hollow plastic as well: fit for food contact, not food.
+// food-grade microballoons are cleared for use in food and pass a fish whole (their catalog
+// description says so), so they carry no such mark.
 bool isSyntheticLiftMaterial(const Ingredient &ingredient)
 {
     static const QSet<QString> ids{QStringLiteral("airball_powder"), QStringLiteral("eva_foam_dust"),
                                    QStringLiteral("hollow_plastic_microspheres"),
                                    QStringLiteral("glass_bubbles_microspheres"),
-                                   QStringLiteral("phenolic_microballoons"),
-                                   QStringLiteral("food_grade_microballoons")};
+                                   QStringLiteral("phenolic_microballoons")};
     return ids.contains(ingredient.id.trimmed().toLower());
 }
 
