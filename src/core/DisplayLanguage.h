@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QString>
 
 /**
@@ -18,6 +19,13 @@ struct DisplayLanguage
 
     /** The language `code` names, trimmed, or an empty text when it leaves the choice to the system. */
     QString chosenCode() const;
+
+    /**
+     * The order names shown in this language sort in: the collation of the language the
+     * names are in (English when `englishNames`, the default locale when the choice is left
+     * to the system), ignoring case, with numbers compared by value.
+     */
+    QCollator nameCollator() const;
 
     friend bool operator==(const DisplayLanguage &a, const DisplayLanguage &b)
     {

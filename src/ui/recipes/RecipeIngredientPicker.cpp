@@ -285,6 +285,20 @@ QList<qsizetype> RecipeIngredientPicker::matchingCatalogIndices(const QString &n
         std::stable_sort(matches.begin(), matches.end(), [](const PickerCatalogMatch &a, const PickerCatalogMatch &b) {
             return pickerBefore(a.score, a.catalogIndex, b.score, b.catalogIndex);
         });
+    } else {
+        // Without a query the list is read as an index: by the names it shows, in the order of their
+        // language. The catalog's own order follows the English names, which put "Säurekasein" among the A's.
+        const QCollator collator = searchLanguage.nameCollator();
+        std::vector<std::pair<QCollatorSortKey, quint64>> keyed;
+        keyed.reserve(matches.size());
+        for (const PickerCatalogMatch &match : matches)
+            keyed.emplace_back(
+                collator.sortKey(IngredientNameLocalizer::displayName(catalog.at(qsizetype(match.catalogIndex)), searchLanguage)),
+                match.catalogIndex);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            matches[i] = {keyed[i].second, 0.0};
     }
     indices.reserve(qsizetype(matches.size()));
     for (const PickerCatalogMatch &match : matches)

@@ -172,8 +172,9 @@ void TestRecipesTabPicker::emptyQueryKeepsSourceOrder_data()
     // The stock is listed in its own order (the catalog's, 0 Krill Meal, 1 Fishmeal, 2 Krill Flakes,
     // 4 Krill Powder), not by name.
     const QList<int> inventoryOrder = {0, 1, 2, 4};
-    // The Lab lists the whole catalog except the hidden ingredient 5.
-    const QList<int> catalogOrder = {0, 1, 2, 3, 4, 6};
+    // The Lab lists the whole catalog except the hidden ingredient 5, by the names it shows: Fishmeal,
+    // Krill Flakes, Krill Meal, Krill Powder, Robin Red, Semolina.
+    const QList<int> catalogOrder = {1, 2, 0, 4, 6, 3};
     QTest::addRow("My Recipes, empty") << 0 << "" << inventoryOrder;
     QTest::addRow("My Recipes, separators only") << 0 << "  _-/|,; " << inventoryOrder;
     QTest::addRow("Lab, empty") << 1 << "" << catalogOrder;

@@ -5,7 +5,9 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/recipes/RecipesTab.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCollator>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -15,7 +17,8 @@
 
 /**
  * The edges of building a recipe in the Recipes tab by keyboard: an ingredient
- * picked again takes the user to the line it already has.
+ * picked again takes the user to the line it already has; the Recipe Lab's
+ * catalog reads in the order of the names it shows.
  */
 class TestJourneyRecipeEdges : public QObject
 {
@@ -24,6 +27,7 @@ class TestJourneyRecipeEdges : public QObject
 private slots:
     void initTestCase();
     void pickedAgainGoesToItsLine();
+    void labCatalogInShownNamesOrder();
 };
 
 void TestJourneyRecipeEdges::initTestCase()
@@ -92,6 +96,41 @@ void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
     QCoreApplication::processEvents();
     QCOMPARE(parts.tab->currentVersion()->items.at(held).gramsPerKg, 42.0);
     QCOMPARE(int(parts.tab->currentVersion()->items.size()), lines);
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+void TestJourneyRecipeEdges::labCatalogInShownNamesOrder()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QVERIFY(journey.switchLanguage(QStringLiteral("de")));
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
+    QVERIFY(lab);
+    QTest::mouseClick(lab, Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QTableWidget *picker = parts.picker;
+    QVERIFY(JourneyWindow::waitFor([&] { return picker->rowCount() > 100; }));
+
+    QStringList shown;
+    for (int row = 0; row < picker->rowCount(); ++row) {
+        if (!picker->isRowHidden(row))
+            shown << picker->item(row, 0)->text();
+    }
+    // Acid casein is "Säurekasein" here: among the S's, not between "Acesulfam K" and "Agar-Agar".
+    const qsizetype acidCasein = shown.indexOf(QStringLiteral("Säurekasein"));
+    const qsizetype agar = shown.indexOf(QStringLiteral("Agar-Agar"));
+    QVERIFY2(acidCasein >= 0 && agar >= 0, qPrintable(shown.mid(0, 20).join(QStringLiteral(", "))));
+    QVERIFY2(acidCasein > agar, qPrintable(shown.mid(qMax<qsizetype>(0, acidCasein - 3), 6).join(QStringLiteral(", "))));
+    // And every neighbour pair in the German dictionary order.
+    QCollator german{QLocale(QLocale::German, QLocale::Germany)};
+    german.setCaseSensitivity(Qt::CaseInsensitive);
+    german.setNumericMode(true);
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        QVERIFY2(german.compare(shown.at(i - 1), shown.at(i)) <= 0,
+                 qPrintable(QStringLiteral("\"%1\" before \"%2\"").arg(shown.at(i - 1), shown.at(i))));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
