@@ -211,7 +211,21 @@ bool draftDiffersFromLastLocked(const RecipeFamily &family)
 
 bool draftModifiedSinceLastLock(const RecipeFamily &family)
 {
-    return compareDraftWithLastLock(family) == DraftAgainstLock::Differs;
+    if (compareDraftWithLastLock(family) != DraftAgainstLock::Differs)
+        return false;
+    // A new version starts as a copy of the one before it: it is not "Modified" the moment it is made
+    // from an edited draft, only once it is edited itself.
+    const RecipeVersion *draft = nullptr;
+    for (const RecipeVersion &version : family.versions) {
+        if (version.isActive && !version.isLocked)
+            draft = &version;
+    }
+    const RecipeVersion *before = nullptr;
+    for (const RecipeVersion &version : family.versions) {
+        if (version.versionNumber < draft->versionNumber && (!before || version.versionNumber > before->versionNumber))
+            before = &version;
+    }
+    return !before || compareWithLock(draft, before) == DraftAgainstLock::Differs;
 }
 
 const RecipeVersion *lockedVersionKeeping(const RecipeFamily &family, int versionIndex)

@@ -122,7 +122,9 @@ bool draftDiffersFromLastLocked(const RecipeFamily &family);
  * Whether the family has both a draft and a locked version and the draft's
  * eggs, extra water or line amounts differ from the newest locked one: what
  * "Modified" means to the user. Unlike `draftDiffersFromLastLocked` a family
- * that was never locked has nothing it could be modified from.
+ * that was never locked has nothing it could be modified from, and a draft that
+ * still holds what the version numbered before it holds (a version just made
+ * from it) is not modified either.
  */
 bool draftModifiedSinceLastLock(const RecipeFamily &family);
 

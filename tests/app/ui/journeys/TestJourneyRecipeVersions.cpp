@@ -269,6 +269,24 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     recipeTable = tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
     QCOMPARE(shownAmount(recipeTable, 0), 280.0);
     QCOMPARE(shownAmount(recipeTable, 7), 40.0);
+
+    // v3 made from the edited v2 in History holds what v2 holds: a draft, not yet "Modified".
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *history = dialog->findChild<QListWidget *>(QStringLiteral("versionHistoryList"));
+        for (int r = 0; r < history->count(); ++r) {
+            if (history->item(r)->text().startsWith(QStringLiteral("v2")))
+                history->setCurrentRow(r);
+        }
+        JourneyWindow::button(dialog, QStringLiteral("Create New Version"))->click();
+    });
+    QTest::mouseClick(JourneyWindow::button(tab, QStringLiteral("History")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return versions->currentText().startsWith(QStringLiteral("v3")); }));
+    QVERIFY2(!versions->currentText().contains(QStringLiteral("Modified")), qPrintable(versions->currentText()));
+    QCOMPARE(shownAmount(recipeTable, 0), 280.0);
+    // Edited, it is.
+    QVERIFY(JourneyWindow::typeIntoCell(recipeTable, 0, 1, QStringLiteral("270")));
+    QCOMPARE(shownAmount(recipeTable, 0), 270.0);
+    QVERIFY2(versions->currentText().contains(QStringLiteral("Modified")), qPrintable(versions->currentText()));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
