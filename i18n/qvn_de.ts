@@ -43358,7 +43358,12 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Status: %1 (~%2 h im Wasser)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
+        <translation>%1 ist schon im Rezept: seine Menge ist ausgewählt, tippen Sie eine Zahl, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
         <source>Ingredient added to recipe</source>
         <translation>Zutat zum Rezept hinzugefügt</translation>
     </message>
@@ -43773,57 +43778,72 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>…und %1 weitere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1“ ist keine Menge; der vorherige Wert bleibt erhalten. Geben Sie eine Zahl wie %2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1“ wurde nicht übernommen: Es ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>„%1“ wurde nicht übernommen: Es lässt sich als %2 oder als %3 lesen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1“ liegt unter null; der vorherige Wert bleibt erhalten. Eine Menge ist 0 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1“ wurde nicht übernommen: Eine Menge kann nicht unter null liegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>„%1“ ergibt %2 g pro kg Trockenmix; der bisherige Wert bleibt. Eine trockene Zeile fasst höchstens %3 g pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>„%1“ ergibt %2 ml pro kg Trockenmix; der bisherige Wert bleibt. Eine Flüssigkeits- oder Flavour-Zeile fasst höchstens %3 ml pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>„%1“ wurde nicht übernommen: Eine trockene Zeile fasst höchstens %2 g pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>„%1“ wurde nicht übernommen: Eine Flüssigkeits- oder Flavour-Zeile fasst höchstens %2 ml pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Hier sind höchstens %1% erlaubt, damit die Summe bei 100% bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <source>Remove Ingredient</source>
+        <translation>Zutat entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <source>Remove %1 from this recipe?</source>
+        <translation>%1 aus diesem Rezept entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
+        <translation>Nur diese Zeile wird entfernt. Die Zutat bleibt im Lager und im Katalog.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
         <source>Ingredient removed from recipe</source>
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
@@ -44086,17 +44106,17 @@ v%2 • %3</translation>
         <translation>Sperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Ihr Lager hat noch keinen Bestand.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="530"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
         <source>No ingredient in stock matches.</source>
         <translation>Keine Zutat im Bestand passt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="538"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n Katalogzutat passt, ist aber nicht im Bestand oder bei 0 g: %1.</numerusform>
@@ -44104,32 +44124,32 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="546"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Meine Rezepte bietet an, was Ihr Lager hat. Geben Sie im Lager eine Bestandsmenge ein oder entwerfen Sie das Rezept im Rezeptlabor aus dem ganzen Katalog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="553"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
         <source>No matching ingredients</source>
         <translation>Keine passenden Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Keine passenden Zutaten in Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No matching favourite ingredients</source>
         <translation>Keine passenden Lieblingszutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
         <source>No matching recently used ingredients</source>
         <translation>Keine passenden kürzlich verwendeten Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Versuchen Sie einen anderen Suchbegriff oder heben Sie die aktiven Filter auf.</translation>
     </message>
@@ -44640,6 +44660,7 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
         <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
@@ -45090,6 +45111,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>

@@ -43426,7 +43426,12 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Stanje: %1 (~%2 h u vodi)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
+        <translation>%1 je već u receptu: njegova je količina odabrana, upišite broj da je promijenite.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
         <source>Ingredient added to recipe</source>
         <translation>Sastojak dodan u recept</translation>
     </message>
@@ -43841,57 +43846,72 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>…i još %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nije količina; zadržana je prethodna vrijednost. Upišite broj, npr. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1” nije prihvaćeno: nije broj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>„%1” nije prihvaćeno: čita se kao %2 ili kao %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1” je ispod nule; zadržana je prethodna vrijednost. Količina je 0 ili više.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1” nije prihvaćeno: količina ne može biti ispod nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>„%1” daje %2 g po kg suhe smjese; zadržava se prethodna vrijednost. Suhi redak sadrži najviše %3 g po kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>„%1” daje %2 ml po kg suhe smjese; zadržava se prethodna vrijednost. Redak tekućine ili arome sadrži najviše %3 ml po kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>„%1” nije prihvaćeno: suhi redak sadrži najviše %2 g po kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>„%1” nije prihvaćeno: redak tekućine ili arome sadrži najviše %2 ml po kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Ovdje je najveća dopuštena vrijednost %1% kako bi ukupno ostalo 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <source>Remove Ingredient</source>
+        <translation>Ukloni sastojak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <source>Remove %1 from this recipe?</source>
+        <translation>Ukloniti %1 iz ovog recepta?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
+        <translation>Uklanja se samo ovaj redak. Sastojak ostaje u zalihi i u katalogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
@@ -44159,17 +44179,17 @@ v%2 • %3</translation>
         <translation>Zaključaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Vaša zaliha još nema stanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="530"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
         <source>No ingredient in stock matches.</source>
         <translation>Nijedan sastojak na zalihi ne odgovara.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="538"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n sastojak iz kataloga odgovara, ali nije na zalihi ili je na 0 g: %1.</numerusform>
@@ -44178,32 +44198,32 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="546"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Moji recepti nude ono što ima vaša zaliha. Unesite količinu na zalihi ili osmislite recept u Laboratoriju recepata iz cijelog kataloga.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="553"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
         <source>No matching ingredients</source>
         <translation>Nema odgovarajućih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Nema odgovarajućih sastojaka u Mojim sastojcima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No matching favourite ingredients</source>
         <translation>Nema odgovarajućih omiljenih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
         <source>No matching recently used ingredients</source>
         <translation>Nema odgovarajućih nedavno korištenih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
@@ -44714,6 +44734,7 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
@@ -45164,6 +45185,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>

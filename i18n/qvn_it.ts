@@ -43358,7 +43358,12 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Stato: %1 (~%2 h in acqua)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
+        <translation>%1 è già nella ricetta: la sua quantità è selezionata, digita un numero per cambiarla.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrediente aggiunto alla ricetta</translation>
     </message>
@@ -43773,57 +43778,72 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>…e altri %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; non è una quantità; viene mantenuto il valore precedente. Digita un numero come %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; non è stato accettato: non è un numero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>&quot;%1&quot; non è stato accettato: si legge come %2 o come %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; è sotto zero; viene mantenuto il valore precedente. Una quantità è 0 o più.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; non è stato accettato: una quantità non può essere sotto zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>&quot;%1&quot; corrisponde a %2 g per kg di mix secco; resta il valore precedente. Una riga secca contiene al massimo %3 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>&quot;%1&quot; corrisponde a %2 ml per kg di mix secco; resta il valore precedente. Una riga di liquido o aroma contiene al massimo %3 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>&quot;%1&quot; non è stato accettato: una riga secca contiene al massimo %2 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>&quot;%1&quot; non è stato accettato: una riga di liquido o aroma contiene al massimo %2 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Il massimo consentito qui è %1% per mantenere il totale al 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <source>Remove Ingredient</source>
+        <translation>Rimuovi ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <source>Remove %1 from this recipe?</source>
+        <translation>Rimuovere %1 da questa ricetta?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
+        <translation>Viene rimossa solo questa riga. L&apos;ingrediente resta nel magazzino e nel catalogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediente rimosso dalla ricetta</translation>
     </message>
@@ -44086,17 +44106,17 @@ v%2 • %3</translation>
         <translation>Blocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Il tuo magazzino non ha ancora scorte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="530"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
         <source>No ingredient in stock matches.</source>
         <translation>Nessun ingrediente in magazzino corrisponde.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="538"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n ingrediente del catalogo corrisponde ma non è in magazzino o è a 0 g: %1.</numerusform>
@@ -44104,32 +44124,32 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="546"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Le mie ricette offre ciò che ha il tuo magazzino. Inserisci una quantità in magazzino oppure progetta la ricetta nel Laboratorio ricette con l&apos;intero catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="553"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
         <source>No matching ingredients</source>
         <translation>Nessun ingrediente corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Nessun ingrediente corrispondente nei Miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No matching favourite ingredients</source>
         <translation>Nessun ingrediente preferito corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
         <source>No matching recently used ingredients</source>
         <translation>Nessun ingrediente usato di recente corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
@@ -44640,6 +44660,7 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
@@ -45090,6 +45111,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>

@@ -43358,7 +43358,12 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Status: %1 (~%2 u in water)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
+        <translation>%1 staat al in het recept: de hoeveelheid is geselecteerd, typ een getal om die te wijzigen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrediënt aan recept toegevoegd</translation>
     </message>
@@ -43773,57 +43778,72 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>…en nog %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; is geen hoeveelheid; de vorige waarde blijft behouden. Typ een getal zoals %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: het is geen getal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: het is te lezen als %2 of als %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; ligt onder nul; de vorige waarde blijft behouden. Een hoeveelheid is 0 of meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: een hoeveelheid kan niet onder nul liggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>&quot;%1&quot; komt op %2 g per kg droge mix; de vorige waarde blijft. Een droge regel bevat hoogstens %3 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>&quot;%1&quot; komt op %2 ml per kg droge mix; de vorige waarde blijft. Een regel met vloeistof of flavour bevat hoogstens %3 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: een droge regel bevat hoogstens %2 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: een regel met vloeistof of flavour bevat hoogstens %2 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Het maximum hier is %1% om het totaal op 100% te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <source>Remove Ingredient</source>
+        <translation>Ingrediënt verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <source>Remove %1 from this recipe?</source>
+        <translation>%1 uit dit recept verwijderen?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
+        <translation>Alleen deze regel wordt verwijderd. Het ingrediënt blijft in de voorraad en in de catalogus.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
@@ -44086,17 +44106,17 @@ v%2 • %3</translation>
         <translation>Vergrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Er is nog niets op voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="530"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
         <source>No ingredient in stock matches.</source>
         <translation>Geen ingrediënt op voorraad komt overeen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="538"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n catalogusingrediënt komt overeen maar is niet op voorraad of staat op 0 g: %1.</numerusform>
@@ -44104,32 +44124,32 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="546"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Mijn recepten biedt wat je voorraad heeft. Voer een voorraadhoeveelheid in bij de voorraad, of ontwerp het recept in het Receptenlab met de hele catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="553"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
         <source>No matching ingredients</source>
         <translation>Geen overeenkomende ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Geen overeenkomende ingrediënten in Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No matching favourite ingredients</source>
         <translation>Geen overeenkomende favoriete ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
         <source>No matching recently used ingredients</source>
         <translation>Geen overeenkomende recent gebruikte ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
@@ -44640,6 +44660,7 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
@@ -45090,6 +45111,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>

@@ -43426,7 +43426,12 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Stan: %1 (~%2 h w wodzie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
+        <translation>%1 jest już w recepturze: jego ilość jest zaznaczona, wpisz liczbę, aby ją zmienić.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
         <source>Ingredient added to recipe</source>
         <translation>Składnik dodano do receptury</translation>
     </message>
@@ -43841,57 +43846,72 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>…i %1 więcej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nie jest ilością; zachowano poprzednią wartość. Wpisz liczbę, np. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>Nie przyjęto „%1”: to nie jest liczba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>Nie przyjęto „%1”: można to odczytać jako %2 lub jako %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1” jest poniżej zera; zachowano poprzednią wartość. Ilość wynosi 0 lub więcej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1” nie zostało przyjęte: ilość nie może być poniżej zera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>„%1” daje %2 g na kg suchego mixu; pozostaje poprzednia wartość. Sucha pozycja może mieć najwyżej %3 g na kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>„%1” daje %2 ml na kg suchego mixu; pozostaje poprzednia wartość. Pozycja płynu lub aromatu może mieć najwyżej %3 ml na kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>Nie przyjęto „%1”: sucha pozycja może mieć najwyżej %2 g na kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>Nie przyjęto „%1”: pozycja płynu lub aromatu może mieć najwyżej %2 ml na kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Maksimum dozwolone tutaj to %1%, aby suma wynosiła 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <source>Remove Ingredient</source>
+        <translation>Usuń składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <source>Remove %1 from this recipe?</source>
+        <translation>Usunąć %1 z tej receptury?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
+        <translation>Usuwany jest tylko ten wiersz. Składnik pozostaje w magazynie i w katalogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
         <source>Ingredient removed from recipe</source>
         <translation>Składnik usunięto z receptury</translation>
     </message>
@@ -44159,17 +44179,17 @@ v%2 • %3</translation>
         <translation>Zablokuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Twój magazyn nie ma jeszcze zapasów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="530"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
         <source>No ingredient in stock matches.</source>
         <translation>Żaden składnik w magazynie nie pasuje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="538"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n składnik z katalogu pasuje, ale nie ma go w magazynie lub ma 0 g: %1.</numerusform>
@@ -44178,32 +44198,32 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="546"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Moje receptury oferują to, co ma Twój magazyn. Wpisz ilość w magazynie albo zaprojektuj recepturę w Laboratorium receptur z całego katalogu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="553"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
         <source>No matching ingredients</source>
         <translation>Brak pasujących składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="556"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Brak pasujących składników w Moich składnikach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No matching favourite ingredients</source>
         <translation>Brak pasujących ulubionych składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
         <source>No matching recently used ingredients</source>
         <translation>Brak pasujących ostatnio używanych składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="568"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Spróbuj innego wyszukiwania lub wyczyść aktywne filtry.</translation>
     </message>
@@ -44714,6 +44734,7 @@ Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
         <translation>Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
@@ -45164,6 +45185,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
