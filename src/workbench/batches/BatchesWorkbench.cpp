@@ -236,18 +236,17 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
             name = BatchesText::tr("Ingredient #%1").arg(item.ingredientIndex);
         const QString money = BatchPlanning::formatMoney(item.cost, currencyCode);
         // In the line's own unit, as the plan showed it: the production record keeps each line's kind.
-        bool poured = false;
+        RecipeLineType kind = RecipeLineType::Dry;
         if (production) {
             for (const ProductionRecordItem &kept : production->frozen.items) {
                 if (kept.ingredientIndex == item.ingredientIndex && kept.type) {
-                    poured = *kept.type != RecipeLineType::Dry;
+                    kind = *kept.type;
                     break;
                 }
             }
         }
-        const QString amount = displayNumber(item.amount, 1);
-        view.ingredientRows.append({name, poured ? QStringLiteral("%1 ml").arg(amount) : QStringLiteral("%1 g").arg(amount),
-                                    money, false, {}});
+        view.ingredientRows.append(
+            {name, QStringLiteral("%1 %2").arg(displayNumber(item.amount, 1), recipeLineUnit(kind)), money, false, {}});
         view.costRows.append({name, money});
         const auto existing = std::find_if(view.costShare.begin(), view.costShare.end(),
                                            [&name](const auto &e) { return e.first == name; });

@@ -412,21 +412,19 @@ QString qualityHeadlineText(const QString &bandText, BaitType kind, const Recipe
 {
     QString text = isHookbaitType(kind) ? InsightsCardText::tr("%1 (hook-bait scale)").arg(bandText) : bandText;
     // The core that holds a bait together: binding (0..1) and structure (0..100), in the bands and with
-    // the words of the diagnosis rows (binding's is the analysis's own label; Low under 0.30 and 45).
+    // the words of the diagnosis rows (binding's is the analysis's own label); Low and below is weak.
     const struct
     {
         PropertyMetric metric;
         QString label;
         double value100;
-        bool low;
         QString word;
     } core[] = {{PropertyMetric::Binding, InsightsCardText::tr("Binding"), insight.bindingScore * 100.0,
-                 insight.bindingScore < 0.30, insight.bindingText},
-                {PropertyMetric::Structure, InsightsCardText::tr("Structure"), insight.structureScore,
-                 insight.structureScore < 45.0, QString()}};
+                 insight.bindingText},
+                {PropertyMetric::Structure, InsightsCardText::tr("Structure"), insight.structureScore, QString()}};
     QStringList weak;
     for (const auto &metric : core) {
-        if (!metric.low || !std::isfinite(metric.value100))
+        if (!std::isfinite(metric.value100) || PropertyMetricSemantics::bandIndex(metric.metric, metric.value100) > 1)
             continue;
         const QString word = PropertyMetricSemantics::describe(metric.metric, metric.value100, kind,
                                                                PropertyTarget::Unspecified, metric.word)

@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "core/NumberReader.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
@@ -90,9 +91,11 @@ int versionItem(QComboBox *versions, const QString &text)
 double shownGrams(const QTableWidget *table, int row)
 {
     const QTableWidgetItem *item = table->item(row, 1);
-    bool ok = false;
-    const double value = item ? QLocale::c().toDouble(item->text().section(QLatin1Char(' '), 0, 0), &ok) : 0.0;
-    return ok ? value : qQNaN();
+    // Read as the person typed it: the table writes its amounts in the interface language.
+    const NumberReading read = item ? readNumber(item->text().section(QLatin1Char(' '), 0, 0),
+                                                 typedNumberConvention(QLocale()))
+                                    : NumberReading();
+    return read.ok() ? read.value : qQNaN();
 }
 
 /** Line `line`'s grams per kilogram in version `number` of family `name` in the saved "My Recipes"; NaN without one. */

@@ -134,6 +134,8 @@ const QHash<QString, int> &hardnessWords()
 struct Screen
 {
     QStringList statements;
+    // Parts of the screen that were not there to be read: a check that found nothing to check.
+    QStringList unread;
     // The level words shown for each graded figure, with where they stand.
     QList<std::tuple<Figure, QString, QString>> levels;
     double leakage = 0.0;
@@ -212,7 +214,11 @@ private:
         if (cards.behaviourChips.size() == 5) {
             screen.statements << QStringLiteral("chip: ") + cards.behaviourChips.at(1);
             screen.levels.append({Figure::Hardness, cards.behaviourChips.at(2), QStringLiteral("hardness chip")});
+        } else {
+            screen.unread << QStringLiteral("%1 behaviour chips, five expected").arg(cards.behaviourChips.size());
         }
+        if (cards.subScores.size() <= 1)
+            screen.unread << QStringLiteral("%1 sub-scores, the leakage one expected second").arg(cards.subScores.size());
         if (cards.subScores.size() > 1) {
             const QString word = cards.subScores.at(1).text;
             if (levelWords().contains(word))
@@ -328,6 +334,7 @@ private slots:
     {
         QFETCH(Recipe, recipe);
         const Screen screen = screenOf(recipe);
+        QVERIFY2(screen.unread.isEmpty(), qPrintable(screen.unread.join(QStringLiteral("; "))));
         const QStringList found = contradictions(screen);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
     }
