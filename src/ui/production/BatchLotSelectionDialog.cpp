@@ -4,6 +4,7 @@
 
 #include "core/DisplayNumber.h"
 #include "core/NumberReader.h"
+#include "ui/common/TypedNumberSpinBox.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -112,31 +113,53 @@ void BatchLotSelectionDialog::fillTable()
     }
 }
 
+BatchLotSelectionDialog::QuantityCell BatchLotSelectionDialog::readQuantityCell(int row) const
+{
+    const QTableWidgetItem *quantity = m_table->item(row, 3);
+    if (!quantity)
+        return {};
+    // An untouched cell takes the proposed amount itself, not its tenth; a typed one is read
+    // as a typed amount, with or without the unit after it.
+    if (quantity->text() == quantity->data(kShownQuantityRole).toString())
+        return {quantity->data(kExactQuantityRole).toDouble(), {}};
+    QString typed = quantity->text().trimmed();
+    const QString unit = row < m_rows.size() ? m_rows.at(row).usage.unit.trimmed() : QString();
+    if (!unit.isEmpty() && typed.endsWith(unit, Qt::CaseInsensitive))
+        typed.chop(unit.size());
+    const NumberReading read = readNumber(typed, typedNumberConvention(QLocale()));
+    const QTableWidgetItem *name = m_table->item(row, 0);
+    const QTableWidgetItem *lot = m_table->item(row, 2);
+    const QString where = tr("%1, lot %2").arg(name ? name->text() : QString(), lot ? lot->text() : QString());
+    // A quantity that does not read is not taken as none: the batch would draw less than the user wrote.
+    switch (read.status) {
+    case NumberReading::Status::Ok:
+        if (read.value < 0.0)
+            return {0.0, tr("%1: \"%2\" is below zero. A quantity is 0 or more.").arg(where, quantity->text().trimmed())};
+        return {read.value, {}};
+    case NumberReading::Status::Ambiguous:
+        return {0.0, QStringLiteral("%1: %2").arg(where, twoReadingsRefusal(quantity->text().trimmed(),
+                                                                            read.decimalReading, read.groupedReading))};
+    case NumberReading::Status::Empty:
+    case NumberReading::Status::NotANumber:
+        break;
+    }
+    return {0.0, tr("%1: \"%2\" is not a quantity. Type a number such as %3, or 0 to take nothing from this lot.")
+                     .arg(where, quantity->text().trimmed(), displayNumber(12.5, 1))};
+}
+
 QList<BatchLotSelection::Row> BatchLotSelectionDialog::tableRows() const
 {
     QList<BatchLotSelection::Row> rows;
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QTableWidgetItem *name = m_table->item(r, 0);
         const QTableWidgetItem *lot = m_table->item(r, 2);
-        const QTableWidgetItem *quantity = m_table->item(r, 3);
-        if (!name || !lot || !quantity)
+        if (!name || !lot || !m_table->item(r, 3))
             continue;
         BatchLotSelection::Row row = r < m_rows.size() ? m_rows.at(r) : BatchLotSelection::Row();
         row.ingredientIndex = name->data(Qt::UserRole).toInt();
         const QString storedId = lot->data(Qt::UserRole).toString();
         row.usage.inventoryLotId = storedId.isEmpty() ? lot->text().trimmed() : storedId;
-        // An untouched cell takes the proposed amount itself, not its tenth; a typed one is read
-        // as a typed amount, with or without the unit after it.
-        if (quantity->text() == quantity->data(kShownQuantityRole).toString()) {
-            row.usage.quantityUsed = quantity->data(kExactQuantityRole).toDouble();
-        } else {
-            QString typed = quantity->text().trimmed();
-            const QString unit = row.usage.unit.trimmed();
-            if (!unit.isEmpty() && typed.endsWith(unit, Qt::CaseInsensitive))
-                typed.chop(unit.size());
-            const NumberReading read = readNumber(typed, typedNumberConvention(QLocale()));
-            row.usage.quantityUsed = read.ok() ? read.value : 0.0;
-        }
+        row.usage.quantityUsed = readQuantityCell(r).quantity;
         rows.append(row);
     }
     return rows;
@@ -144,6 +167,14 @@ QList<BatchLotSelection::Row> BatchLotSelectionDialog::tableRows() const
 
 void BatchLotSelectionDialog::accept()
 {
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QuantityCell cell = readQuantityCell(r);
+        if (!cell.refusal.isEmpty()) {
+            PlainMessageBox::warning(this, tr("Lot selection"), cell.refusal);
+            m_table->setCurrentCell(r, 3);
+            return;
+        }
+    }
     m_selection = BatchLotSelection::usagesFromRows(tableRows());
     const BatchInventoryResult check = m_inventory.checkLotSelection(m_indices, m_amounts, m_selection);
     if (!check.ok) {

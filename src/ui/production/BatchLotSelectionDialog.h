@@ -22,7 +22,7 @@ public:
 
     /** The lot usages of an accepted run. */
     const QList<InventoryLotUsage> &selection() const { return m_selection; }
-    /** The rows as the table shows them now. */
+    /** The rows as the table shows them now; a quantity that does not read counts as none (see accept()). */
     QList<BatchLotSelection::Row> tableRows() const;
 
     void suggest(LotRotation rotation);
@@ -31,6 +31,13 @@ public slots:
     void accept() override;
 
 private:
+    /** A quantity cell as read: the amount, or why what is typed there is not one. */
+    struct QuantityCell
+    {
+        double quantity = 0.0;
+        QString refusal;
+    };
+    QuantityCell readQuantityCell(int row) const;
     void fillTable();
 
     const BatchInventory &m_inventory;

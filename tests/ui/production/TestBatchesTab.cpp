@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -62,6 +63,8 @@ private slots:
     void shelfLifeIsEstimatedWhenItsTipIsAsked_data();
     void shelfLifeIsEstimatedWhenItsTipIsAsked();
     void lotDialogProposesFefoAndDropsZeroRows();
+    void lotDialogReadsTypedQuantities_data();
+    void lotDialogReadsTypedQuantities();
     void staleInventoryIsAcceptedInPlace_data();
     void staleInventoryIsAcceptedInPlace();
     void typedBatchSize_data();
@@ -376,6 +379,80 @@ void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
     QCOMPARE(dialog.selection().size(), 1);
     QCOMPARE(dialog.selection().first().inventoryLotId, QStringLiteral("A"));
     QCOMPARE(dialog.selection().first().quantityUsed, 30.0);
+}
+
+void TestBatchesTab::lotDialogReadsTypedQuantities_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("number with its unit") << "12,5 g" << true << 12.5 << "";
+    QTest::addRow("plain number") << "30" << true << 30.0 << "";
+    QTest::addRow("zero drops the lot") << "0" << true << 0.0 << "";
+    QTest::addRow("letters") << "abc" << false << 0.0 << "\"abc\" is not a quantity";
+    QTest::addRow("emptied") << "" << false << 0.0 << "is not a quantity";
+    QTest::addRow("reads two ways") << "1,250" << false << 0.0 << "reads two ways";
+    QTest::addRow("below zero") << "-5" << false << 0.0 << "below zero";
+}
+
+void TestBatchesTab::lotDialogReadsTypedQuantities()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(double, quantity);
+    QFETCH(QString, reason);
+    FakeBatchInventory inventory;
+    inventory.lotTracked = {7};
+    inventory.lots = {{"A", 7, 30, "S-A", "Fishmeal"}, {"B", 7, 50, "S-B", "Fishmeal"}};
+    inventory.expiryDates.insert(QStringLiteral("A"), QDate(2027, 3, 1));
+    BatchLotSelectionDialog dialog(inventory, {7}, {60.0}, {"Fishmeal"});
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("lotSelectionTable"));
+    QVERIFY(table);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Typed into the second lot's cell as a user does: open the editor, replace its text, Enter.
+    table->setCurrentCell(1, 3);
+    table->editItem(table->item(1, 3));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, typed);
+    const QPointer<QLineEdit> open(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view stores and closes on its next turn of the event loop.
+    QTRY_VERIFY(!open || !open->isVisible());
+
+    // The box that refuses names the lot and what was typed; it is answered through its button.
+    QString shown;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+    });
+    dialog.accept();
+    if (!accepted) {
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("S-B")), qPrintable(shown));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.isVisible());
+        return;
+    }
+    QVERIFY2(shown.isEmpty() || !shown.contains(QStringLiteral("S-B")), qPrintable(shown));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    double drawnFromB = 0.0;
+    for (const InventoryLotUsage &usage : dialog.selection())
+        if (usage.inventoryLotId == QLatin1String("B"))
+            drawnFromB = usage.quantityUsed;
+    QCOMPARE(drawnFromB, quantity);
 }
 
 void TestBatchesTab::staleInventoryIsAcceptedInPlace_data()
