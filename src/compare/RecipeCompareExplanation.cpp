@@ -117,11 +117,17 @@ std::optional<RecipeLineType> RecipeCompareExplanation::lineKindForRow(const Com
     return {};
 }
 
-bool RecipeCompareExplanation::isAnimalProteinRow(const CompareIngredientRow &row)
+bool RecipeCompareExplanation::isMarineProteinRow(const CompareIngredientRow &row)
 {
     const QString text = (row.ingredientId + QLatin1Char(' ') + row.name).toLower();
     return containsAny(text, {"fish", "krill", "squid", "shrimp", "prawn", "mussel", "crab", "marine", "halibut",
-                              "salmon", "tuna", "sardine", "anchov", "blood", "meat", "liver", "insect"});
+                              "salmon", "tuna", "sardine", "anchov"});
+}
+
+bool RecipeCompareExplanation::isAnimalProteinRow(const CompareIngredientRow &row)
+{
+    const QString text = (row.ingredientId + QLatin1Char(' ') + row.name).toLower();
+    return isMarineProteinRow(row) || containsAny(text, {"blood", "meat", "liver", "insect"});
 }
 
 IngredientChangeRole RecipeCompareExplanation::ingredientRole(const CompareIngredientRow &row,
@@ -235,6 +241,7 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
     // What the headline names, from the changed rows themselves: read from the sentences, a dry
     // hydrolysate's "raising liquid dry matter" made one 25 g dry line a "liquid change".
     bool marineChanged = false;
+    bool otherAnimalChanged = false;
     bool liquidChanged = false;
     bool cerealChanged = false;
     int bindingBalance = 0;
@@ -261,7 +268,10 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
             continue;
         if (role == IngredientChangeRole::Binder)
             bindingBalance += (added || increased) ? 1 : -1;
-        marineChanged = marineChanged || (kind == RecipeLineType::Dry && isAnimalProteinRow(row));
+        // Liver, blood or insect meal is an animal protein, not a marine one: the headline names which.
+        const bool dryAnimal = kind == RecipeLineType::Dry && isAnimalProteinRow(row);
+        marineChanged = marineChanged || (dryAnimal && isMarineProteinRow(row));
+        otherAnimalChanged = otherAnimalChanged || (dryAnimal && !isMarineProteinRow(row));
         liquidChanged = liquidChanged || isLiquidKind(kind);
         cerealChanged = cerealChanged || role == IngredientChangeRole::CerealBulk;
         double score = std::abs(row.delta);
@@ -352,6 +362,8 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
         QStringList drivers;
         if (marineChanged)
             drivers.append(tr("marine proteins"));
+        if (otherAnimalChanged)
+            drivers.append(tr("animal proteins"));
         if (liquidChanged || std::abs(totals.liquidMlDelta) >= 5.0)
             drivers.append(tr("liquid changes"));
         if (cerealChanged)

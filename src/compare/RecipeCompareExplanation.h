@@ -103,6 +103,8 @@ public:
 
     /** Whether the row's id or name names an animal protein (fish, krill, meat, liver …). */
     static bool isAnimalProteinRow(const CompareIngredientRow &row);
+    /** Whether that animal protein comes from the water (fish, krill, squid, shellfish …); liver and insects do not. */
+    static bool isMarineProteinRow(const CompareIngredientRow &row);
 
     /** "10.0" up to 10, whole numbers above. */
     static QString amountText(double grams);

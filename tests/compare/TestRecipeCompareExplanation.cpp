@@ -344,6 +344,13 @@ void TestRecipeCompareExplanation::headlineDrivers_data()
     QTest::addRow("a dry yeast extract is no liquid change")
         << QList<RecipeLine>{recipeLine(QStringLiteral("Yeast extract"), 25)} << 0.0
         << QStringLiteral("Recipe B differs mainly through the ingredient changes below.");
+    // Liver and insect meal are animal proteins, and the headline does not call them marine.
+    QTest::addRow("liver is no marine protein")
+        << QList<RecipeLine>{recipeLine(QStringLiteral("Liver powder"), 25)} << 0.0
+        << QStringLiteral("Recipe B differs mainly through animal proteins.");
+    QTest::addRow("insect meal beside krill")
+        << QList<RecipeLine>{recipeLine(QStringLiteral("Krill meal"), 25), recipeLine(QStringLiteral("Insect meal"), 25)}
+        << 0.0 << QStringLiteral("Recipe B differs mainly through marine proteins and animal proteins.");
     // "Soya meal" is a meal, not a marine protein.
     QTest::addRow("a plant meal is no marine protein")
         << QList<RecipeLine>{recipeLine(QStringLiteral("Soya meal"), 25)} << 0.0
