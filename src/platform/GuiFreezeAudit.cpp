@@ -9,6 +9,8 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 
 namespace {
 
@@ -27,6 +29,19 @@ quintptr latchGuiThreadId()
     if (g_guiThreadId.compare_exchange_strong(expected, current))
         return current;
     return expected;
+}
+
+struct LastGuiPhase
+{
+    std::mutex mutex;
+    QString function;
+    qint64 beganNs = 0;
+};
+
+LastGuiPhase &lastGuiPhase()
+{
+    static LastGuiPhase last;
+    return last;
 }
 
 QString hexId(quintptr id)
@@ -49,10 +64,32 @@ bool GuiFreezeAudit::isGuiThread()
 void GuiFreezeAudit::phase(const QString &function, const QString &phaseName,
                            const QJsonObject &fields)
 {
+    if (!isEnabled())
+        return;
+    if (phaseName == QLatin1String("begin") && isGuiThread()) {
+        LastGuiPhase &last = lastGuiPhase();
+        const std::lock_guard<std::mutex> lock(last.mutex);
+        last.function = function;
+        last.beganNs = steadyNs();
+    }
     QJsonObject record = fields;
     record.insert(QStringLiteral("function"), function);
     record.insert(QStringLiteral("phase"), phaseName);
     write(record);
+}
+
+qint64 GuiFreezeAudit::steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString GuiFreezeAudit::guiPhaseBeganSince(qint64 monotonicNs)
+{
+    LastGuiPhase &last = lastGuiPhase();
+    const std::lock_guard<std::mutex> lock(last.mutex);
+    return last.beganNs >= monotonicNs ? last.function : QString();
 }
 
 void GuiFreezeAudit::phaseEnd(const QString &function, qint64 durationMs,

@@ -31,6 +31,15 @@ public:
     static void write(const QJsonObject &fields);
 
     /**
+     * The function of the last "begin" record the GUI thread wrote at or after
+     * `monotonicNs` (steady clock, ns), or empty: what the GUI thread started
+     * while its event loop stood still. Safe from any thread.
+     */
+    static QString guiPhaseBeganSince(qint64 monotonicNs);
+    /** The steady clock in ns that `guiPhaseBeganSince` compares with: real time, never the injectable clock. */
+    static qint64 steadyNs();
+
+    /**
      * Latches the GUI thread id on first use (the first audit call happens on the
      * GUI thread during start-up) and says whether the caller runs on it.
      */

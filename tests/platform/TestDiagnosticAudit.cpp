@@ -3,6 +3,7 @@
 #include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "platform/GuiFreezeWatchdog.h"
 #include "platform/StartupRecipesAudit.h"
 #include "platform/Clock.h"
 
@@ -227,6 +228,72 @@ private slots:
         GuiFreezeAudit::phase("X", "begin");
         GuiFreezeAudit::phaseEnd("X", 5);
         GuiFreezeAudit::write({{"a", 1}});
+        QVERIFY(!QFile::exists(freezePath()));
+        QVERIFY(g_logLines.isEmpty());
+    }
+
+    // The scopes time only the roads they sit on; a page built without one held the window
+    // for over half a second and the audit wrote nothing. The watchdog sees the loop itself.
+    void watchdogNamesStallsOfTheEventLoop_data()
+    {
+        QTest::addColumn<int>("blockMs");
+        QTest::addColumn<int>("stallMs");
+        QTest::addColumn<bool>("stalled");
+        QTest::addRow("held past the limit") << 160 << 50 << true;
+        // A loop that turns on time: the limit is far above what a loaded machine delays a timer.
+        QTest::addRow("turning") << 0 << 400 << false;
+        QTest::addRow("held within the limit") << 60 << 400 << false;
+    }
+
+    void watchdogNamesStallsOfTheEventLoop()
+    {
+        QFETCH(int, blockMs);
+        QFETCH(int, stallMs);
+        QFETCH(bool, stalled);
+        qputenv(kFreezeSwitch, "1");
+        applyDiagnosticSwitches();
+        GuiFreezeWatchdog watchdog(stallMs);
+        watchdog.start();
+        QVERIFY(watchdog.isRunning());
+        QTest::qWait(60);
+        if (blockMs > 0) {
+            // Work with no scope of its own, under one begun on the way, as a page's first build.
+            GuiFreezeAuditScope opening(QStringLiteral("Batches.open"));
+            QThread::msleep(blockMs);
+        }
+        QTest::qWait(60);
+        QList<QJsonObject> stalls;
+        for (const QJsonObject &r : readJsonLines(freezePath())) {
+            if (r.value("function").toString() == GuiFreezeWatchdog::functionName())
+                stalls << r;
+        }
+        if (!stalled) {
+            QVERIFY2(stalls.isEmpty(), qPrintable(QString::number(stalls.size()) + " stall records"));
+            return;
+        }
+        QCOMPARE(stalls.size(), 2);
+        const QJsonObject begin = stalls.at(0);
+        const QJsonObject end = stalls.at(1);
+        QCOMPARE(begin.value("phase").toString(), QStringLiteral("begin"));
+        QVERIFY2(!begin.value("isGuiThread").toBool(), "the begin comes from the watchdog while the loop stands");
+        QVERIFY(begin.value("waitedMs").toInteger() > stallMs);
+        QCOMPARE(end.value("phase").toString(), QStringLiteral("end"));
+        QVERIFY(end.value("isGuiThread").toBool());
+        const qint64 duration = end.value("durationMs").toInteger();
+        QVERIFY2(duration >= blockMs - 10 && duration < blockMs + 1000,
+                 qPrintable(QStringLiteral("durationMs %1 for a %2 ms hold").arg(duration).arg(blockMs)));
+        for (const QJsonObject &r : stalls)
+            QCOMPARE(r.value("lastPhase").toString(), QStringLiteral("Batches.open"));
+    }
+
+    void watchdogOffWatchesNothing()
+    {
+        GuiFreezeWatchdog watchdog(10);
+        watchdog.start();
+        QVERIFY(!watchdog.isRunning());
+        QTest::qWait(20);
+        QThread::msleep(60);
+        QTest::qWait(20);
         QVERIFY(!QFile::exists(freezePath()));
         QVERIFY(g_logLines.isEmpty());
     }

@@ -337,6 +337,8 @@ void MainWindow::ensurePage(int index)
 {
     if (index < 0 || index >= TabCount || !m_pendingPages[index])
         return;
+    // Named by its tab: a stall the audit's watchdog sees while a page is built says which page.
+    const GuiFreezeAuditScope audit(QStringLiteral("MainWindow::ensurePage tab %1").arg(index));
     QWidget *standIn = std::exchange(m_pendingPages[index], nullptr);
     QWidget *page = createPage(index, standIn->parentWidget());
     makeShrinkable(page);

@@ -6,6 +6,7 @@
 #include "app/ui/SplashScreen.h"
 #include "platform/Clock.h"
 #include "platform/DiagnosticSwitches.h"
+#include "platform/GuiFreezeWatchdog.h"
 #include "platform/HeapRelease.h"
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
@@ -144,6 +145,9 @@ int runApplication(int argc, char *argv[])
     fillFontDatabaseAhead();
     // The QVN_… switches are read once, here, into logging-category rules.
     applyDiagnosticSwitches();
+    // The audit's own scopes time the roads they sit on; this sees the GUI thread stand still on any road.
+    GuiFreezeWatchdog freezeWatchdog;
+    freezeWatchdog.start();
     ManagedFileService::setShellOpener(
         [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
     // The analysis runs the advisor as its post-score stage without depending on it.
