@@ -12,6 +12,9 @@
 
 namespace {
 
+// The window the main tabs are laid out for: the recipe table, its picker and the analysis side by side.
+constexpr QSize kFirstStartWindowSize(1500, 900);
+
 class WindowStateFileText
 {
     Q_DECLARE_TR_FUNCTIONS(WindowStateFile)
@@ -93,7 +96,15 @@ QRect clampWindowGeometry(const QRect &geometry, const QRect &available)
 
 QRect firstStartWindowGeometry(const QRect &available)
 {
-    QRect wanted(QPoint(0, 0), QSize(1500, 900));
+    QRect wanted(QPoint(0, 0), kFirstStartWindowSize);
     wanted.moveCenter(available.center());
     return clampWindowGeometry(wanted, available);
+}
+
+bool firstStartOpensMaximized(const QRect &available)
+{
+    // Where the window fits whole, a normal one left a frame of desktop around it and looked a
+    // size too small. A smaller area is filled by the clamped normal window, which is also what a
+    // screen without a window manager (or a test's offscreen one) shows.
+    return available.width() >= kFirstStartWindowSize.width() && available.height() >= kFirstStartWindowSize.height();
 }

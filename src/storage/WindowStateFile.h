@@ -50,6 +50,15 @@ QRect clampWindowGeometry(const QRect &geometry, const QRect &available);
 
 /**
  * Where the window opens when no state was saved: 1500 × 900 centred in the
- * available area, clamped to it as a saved normal window is.
+ * available area, clamped to it as a saved normal window is. On a screen that
+ * holds it whole this is also the size a first start's maximized window goes
+ * back to.
  */
 QRect firstStartWindowGeometry(const QRect &available);
+
+/**
+ * Whether a first start opens maximized: when the screen's available area holds
+ * the whole 1500 × 900 window. A smaller area is filled by the normal window
+ * itself (`firstStartWindowGeometry`).
+ */
+bool firstStartOpensMaximized(const QRect &available);

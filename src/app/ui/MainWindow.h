@@ -231,7 +231,10 @@ public:
     void prepareFirstShow();
     /** True once `prepareFirstShow` has run the first display. */
     bool firstShowPrepared() const { return m_firstShowPrepared; }
-    /** Applies "ui_state.bin"; returns the saved maximized flag, false when it cannot be read. */
+    /**
+     * Applies "ui_state.bin"; returns the saved maximized flag. A file that cannot be read
+     * leaves the window as a first start opens it, and so does the returned flag.
+     */
     bool restoreUiState();
     /** Hands "ui_state.bin" to the session's writer thread; a failed write is logged. */
     void saveUiState();
@@ -315,11 +318,13 @@ private:
     void exportBatchLabel(const QString &batchId, bool pdf);
     void buildWindow();
     /**
-     * Gives the window, once, the state it opens with: "ui_state.bin", or 1500 × 900
-     * centred and clamped to its screen's available area on a first start. Returns
-     * whether it opens maximized.
+     * Gives the window, once, the state it opens with: "ui_state.bin", or on a first start
+     * 1500 × 900 centred and clamped to its screen's available area, maximized where that
+     * area holds it whole. Returns whether it opens maximized.
      */
     bool applyOpeningState();
+    /** A first start's normal geometry on the window's screen; returns whether it opens maximized. */
+    bool applyFirstStartGeometry();
     /** Shows the hidden window off screen and hides it again, leaving it laid out. */
     void layOutOffScreen();
     void buildTabs();

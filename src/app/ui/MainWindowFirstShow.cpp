@@ -127,12 +127,23 @@ bool MainWindow::applyOpeningState()
     if (m_openingStateApplied)
         return m_opensMaximized;
     m_openingStateApplied = true;
-    if (QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin")))) {
+    if (QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin"))))
         m_opensMaximized = restoreUiState();
-    } else if (QScreen *screen = this->screen()) {
-        setGeometry(firstStartWindowGeometry(screen->availableGeometry()));
-    }
+    else
+        m_opensMaximized = applyFirstStartGeometry();
     return m_opensMaximized;
+}
+
+bool MainWindow::applyFirstStartGeometry()
+{
+    QScreen *screen = this->screen();
+    if (!screen)
+        return false;
+    // The normal geometry first: it is what un-maximizing gives, and what a screen without a
+    // window manager keeps showing.
+    const QRect available = screen->availableGeometry();
+    setGeometry(firstStartWindowGeometry(available));
+    return firstStartOpensMaximized(available);
 }
 
 void MainWindow::layOutOffScreen()
@@ -162,9 +173,7 @@ bool MainWindow::restoreUiState()
     if (const OperationStatus read = readWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), saved); !read) {
         qCWarning(lcUi).noquote() << "[UI_STATE] event=restore_failed code=" + read.code << "reason=" + read.message;
         // Reset: the window opens as on a first start, and its close writes a sound file.
-        if (QScreen *screen = this->screen())
-            setGeometry(firstStartWindowGeometry(screen->availableGeometry()));
-        return false;
+        return applyFirstStartGeometry();
     }
     restoreGeometry(saved.geometry);
     restoreState(saved.state, 0);

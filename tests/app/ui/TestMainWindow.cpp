@@ -517,9 +517,10 @@ void TestMainWindow::firstShowOpensAtItsSizeOrTheSavedState()
     std::unique_ptr<MainWindow> w(window(*session));
     w->finalShow();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QCOMPARE(w->isMaximized(), savedMaximized);
-    if (!saved)
-        QCOMPARE(w->size(), firstStartWindowGeometry(w->screen()->availableGeometry()).size());
+    const QRect available = w->screen()->availableGeometry();
+    QCOMPARE(w->isMaximized(), saved ? savedMaximized : firstStartOpensMaximized(available));
+    if (!saved && !firstStartOpensMaximized(available))
+        QCOMPARE(w->size(), firstStartWindowGeometry(available).size());
 }
 
 void TestMainWindow::pagesAreBuiltWhenFirstShown()

@@ -14,6 +14,8 @@ private slots:
     void clampKeepsTheWindowOnScreen();
     void firstStartOpensAt1500By900WithinTheScreen_data();
     void firstStartOpensAt1500By900WithinTheScreen();
+    void firstStartMaximizesWhereTheWindowFitsWhole_data();
+    void firstStartMaximizesWhereTheWindowFitsWhole();
     void roundTrip();
     void shortFileReadsWhatItHolds();
     void missingFileIsNotRead();
@@ -64,6 +66,28 @@ void TestWindowStateFile::firstStartOpensAt1500By900WithinTheScreen()
     const QRect geometry = firstStartWindowGeometry(available);
     QCOMPARE(geometry, expected);
     QVERIFY(available.contains(geometry));
+}
+
+void TestWindowStateFile::firstStartMaximizesWhereTheWindowFitsWhole_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<bool>("maximized");
+    // A 1920 × 1080 desktop with a 40 px panel: a normal window left a frame of desktop around it.
+    QTest::newRow("full HD with a panel") << QRect(0, 0, 1920, 1040) << true;
+    QTest::newRow("panel on top, second screen") << QRect(1920, 40, 2560, 1400) << true;
+    QTest::newRow("exactly the size") << QRect(0, 0, 1500, 900) << true;
+    // Below that the clamped normal window is the whole area already.
+    QTest::newRow("laptop, 1280 × 800") << QRect(0, 0, 1280, 772) << false;
+    QTest::newRow("wide but low") << QRect(0, 0, 1920, 850) << false;
+    QTest::newRow("tall but narrow") << QRect(0, 0, 1366, 1000) << false;
+    QTest::newRow("offscreen test screen") << QRect(0, 0, 800, 800) << false;
+}
+
+void TestWindowStateFile::firstStartMaximizesWhereTheWindowFitsWhole()
+{
+    QFETCH(QRect, available);
+    QFETCH(bool, maximized);
+    QCOMPARE(firstStartOpensMaximized(available), maximized);
 }
 
 void TestWindowStateFile::roundTrip()
