@@ -2,6 +2,7 @@
 
 #include "advisor/AdviceWarningEvidence.h"
 #include "advisor/RecipeImprovementAdvisor.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/physics/BuoyancyClassification.h"
 #include "analysis/water/HydrationModel.h"
 #include "presentation/metricexplanations/AnalysisAttributionCapture.h"
@@ -338,7 +339,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     d.attributions = captureAnalysisAttributions(d.insight);
     d.displayScore = BaseOptimizer::selectDisplayScore(d.insight, d.baitKind);
     d.qualityStatus = headlinedQualityStatus(d.hasComposition ? std::optional<double>(d.displayScore) : std::nullopt,
-                                             d.baitKind, d.insight);
+                                             d.baitKind, d.insight, RecipeMath::dryGramsOfRecipe(copy));
     d.confidence = RecipeConfidence::evaluate(copy, d.insight, config, nullptr);
 
     d.batchMoisture = MoistureModel::computeResult(

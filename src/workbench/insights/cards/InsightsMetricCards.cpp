@@ -1,5 +1,6 @@
 #include "workbench/insights/cards/InsightsMetricCards.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "analysis/metrics/PerformanceEngines.h"
 #include "analysis/metrics/PropertyMetricSemantics.h"
@@ -181,8 +182,9 @@ void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &inpu
 
     // Quality status and the score the user reads
     const bool lines = input.hasLines;
-    cards.qualityStatus = MetricStatus::evaluateQualityScore(
-        lines ? std::optional<double>(cards.displayScore) : std::nullopt, kind, lines, lines);
+    const QualityGrade grade = qualityGrade(lines ? std::optional<double>(cards.displayScore) : std::nullopt, kind,
+                                            insight, RecipeMath::dryGramsOfRecipe(recipe));
+    cards.qualityStatus = grade.status;
     cards.userFacingScore = lines ? userFacingQuality(cards.qualityStatus, kind, cards.displayScore) : cards.displayScore;
     qCDebug(lcInsights).noquote().nospace()
         << "[QUALITY_DISPLAY_USER_FACING] recipe=" << recipe.name << " rawSelectDisplay=" << cards.displayScore
@@ -221,9 +223,8 @@ void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &inpu
     }
 
     // Band, score text, sub-line, progress
-    const QString bandText = MetricStatus::statusText(cards.qualityStatus);
-    cards.qualityBandVisible = lines && !bandText.isEmpty();
-    cards.qualityBandText = cards.qualityBandVisible ? qualityHeadlineText(bandText, kind, insight) : QString();
+    cards.qualityBandVisible = lines && !MetricStatus::statusText(cards.qualityStatus).isEmpty();
+    cards.qualityBandText = cards.qualityBandVisible ? grade.headlineWithDryMix() : QString();
     if (!lines)
         cards.qualityScoreText = InsightsCardText::tr("Not applicable — add ingredients to calculate.");
     else if (isHookbaitType(kind))
@@ -395,6 +396,20 @@ QString dnaText(const char *text)
     return QCoreApplication::translate("QObject", text);
 }
 
+/**
+ * The quality word of grade band `band` (0 Problematic … 4 Elite) on the scale of `kind`: the kind's
+ * own labeller read at a score inside that band, so a held-down grade is worded as the band is
+ * everywhere else.
+ */
+QString qualityWordOfBand(BaitType kind, int band)
+{
+    static constexpr double boilie[] = {0.0, 40.0, 60.0, 75.0, 90.0};
+    static constexpr double hookbait[] = {0.0, 50.0, 60.0, 67.0, 75.0};
+    const int i = std::clamp(band, 0, 4);
+    return isHookbaitType(kind) ? RecipeQualityDisplay::bandLabelInsights(hookbait[i])
+                                : RecipeQualityDisplay::bandLabel(boilie[i]);
+}
+
 } // namespace
 
 InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input)
@@ -408,9 +423,19 @@ InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input)
     return cards;
 }
 
-QString qualityHeadlineText(const QString &bandText, BaitType kind, const RecipeCompositionInsight &insight)
+QualityGrade qualityGrade(std::optional<double> displayScore, BaitType kind, const RecipeCompositionInsight &insight,
+                          double dryGrams)
 {
-    QString text = isHookbaitType(kind) ? InsightsCardText::tr("%1 (hook-bait scale)").arg(bandText) : bandText;
+    const bool lines = displayScore.has_value();
+    QualityGrade grade;
+    grade.status = MetricStatus::evaluateQualityScore(displayScore, kind, lines, lines);
+    MetricStatus &status = grade.status;
+    if (!status.preferDisplayLabel || status.displayLabel.isEmpty()) {
+        grade.headline = MetricStatus::statusText(status);
+        return grade;
+    }
+    const QString scoreWord = status.displayLabel;
+
     // The core that holds a bait together: binding (0..1) and structure (0..100), in the bands and with
     // the words of the diagnosis rows (binding's is the analysis's own label); Low and below is weak.
     const struct
@@ -423,27 +448,78 @@ QString qualityHeadlineText(const QString &bandText, BaitType kind, const Recipe
                  insight.bindingText},
                 {PropertyMetric::Structure, InsightsCardText::tr("Structure"), insight.structureScore, QString()}};
     QStringList weak;
+    int weakestBand = 4;
     for (const auto &metric : core) {
-        if (!std::isfinite(metric.value100) || PropertyMetricSemantics::bandIndex(metric.metric, metric.value100) > 1)
+        if (!std::isfinite(metric.value100))
             continue;
+        const int band = PropertyMetricSemantics::bandIndex(metric.metric, metric.value100);
+        if (band > 1)
+            continue;
+        weakestBand = std::min(weakestBand, band);
         const QString word = PropertyMetricSemantics::describe(metric.metric, metric.value100, kind,
                                                                PropertyTarget::Unspecified, metric.word)
                                  .bandWord;
         weak << InsightsCardText::tr("%1 %2 %3").arg(metric.label).arg(std::lround(metric.value100)).arg(word);
     }
-    if (!weak.isEmpty())
+
+    // A bait that does not hold together cannot be better than its weakest core: a Low binding or
+    // structure holds the grade at Average, a Very Low one at Problematic, whatever the other
+    // figures add to the score. The score itself stays as the analysis gave it.
+    const int scoreBand = int(status.band);
+    const bool capped = !weak.isEmpty() && scoreBand <= int(MetricStatusBand::Excellent) && scoreBand > weakestBand;
+    if (capped) {
+        status.band = static_cast<MetricStatusBand>(weakestBand);
+        status.bandLabel = MetricStatus::bandLabelFor(status.band);
+        status.displayLabel = qualityWordOfBand(kind, weakestBand);
+        status.explanation += QLatin1Char('\n')
+            + InsightsCardText::tr("Grade held at %1 by %2: a bait is graded no higher than its weakest core "
+                                   "figure allows.")
+                  .arg(status.displayLabel, weak.join(QStringLiteral(", ")));
+    }
+
+    QString text = isHookbaitType(kind) ? InsightsCardText::tr("%1 (hook-bait scale)").arg(status.displayLabel)
+                                        : status.displayLabel;
+    if (capped)
+        text = InsightsCardText::tr("%1: the score alone reads %2, held down by %3")
+                   .arg(text, scoreWord, weak.join(QStringLiteral(", ")));
+    else if (!weak.isEmpty())
         text = InsightsCardText::tr("%1, but %2").arg(text, weak.join(QStringLiteral(", ")));
-    return text;
+
+    grade.headline = text;
+
+    // The analysis scales the dry lines to a kilogram: a mix off it is graded as that kilogram, and
+    // says so with the distance the recipe's header shows.
+    if (RecipeMath::dryTotalDeviatesFromKilogram(dryGrams)) {
+        // To the tenth the editor shows, whole grams without decimals, as the header writes it.
+        const double off = std::round(dryGrams * 10.0) / 10.0 - 1000.0;
+        const bool whole = std::abs(off - std::round(off)) < 1e-9;
+        const QString distance = displayNumber(std::abs(off), whole ? 0 : 1);
+        grade.dryMixNote =
+            (off > 0.0 ? InsightsCardText::tr("graded on the mix scaled to 1000 g, %1 g over a kilogram of dry mix")
+                       : InsightsCardText::tr("graded on the mix scaled to 1000 g, %1 g under a kilogram of dry mix"))
+                .arg(distance);
+        status.explanation += QLatin1Char('\n')
+            + InsightsCardText::tr("The dry mix is %1 g; the analysis scaled it to 1000 g, so this grade is that "
+                                   "kilogram's.")
+                  .arg(displayNumber(dryGrams, 1));
+    }
+    return grade;
+}
+
+QString QualityGrade::headlineWithDryMix() const
+{
+    return dryMixNote.isEmpty() ? headline : InsightsCardText::tr("%1; %2").arg(headline, dryMixNote);
 }
 
 MetricStatus headlinedQualityStatus(std::optional<double> displayScore, BaitType kind,
-                                    const RecipeCompositionInsight &insight)
+                                    const RecipeCompositionInsight &insight, double dryGrams)
 {
-    const bool lines = displayScore.has_value();
-    MetricStatus status = MetricStatus::evaluateQualityScore(displayScore, kind, lines, lines);
-    if (status.preferDisplayLabel && !status.displayLabel.isEmpty())
-        status.displayLabel = qualityHeadlineText(status.displayLabel, kind, insight);
-    return status;
+    QualityGrade grade = qualityGrade(displayScore, kind, insight, dryGrams);
+    // The recipes tab's header names the distance from a kilogram beside the grade; the tooltip says
+    // what it means for the grade.
+    if (grade.status.preferDisplayLabel && !grade.status.displayLabel.isEmpty())
+        grade.status.displayLabel = grade.headline;
+    return grade.status;
 }
 
 double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe)

@@ -166,21 +166,40 @@ InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input);
  */
 double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe);
 
-/**
- * The quality card's headline under the score: the band word of `status`;
- * for a pop-up or wafter it names the hook-bait scale its bands use (they
- * differ from a boilie's on purpose), and a Low or Very Low binding or
- * structure is named beside it, so that a high band never hides a weak core.
- */
-QString qualityHeadlineText(const QString &bandText, BaitType kind, const RecipeCompositionInsight &insight);
+/** The grade of a shown score: its status, and the headline it is read with. */
+struct QualityGrade
+{
+    /** `MetricStatus::evaluateQualityScore`, its band and word held down by a weak core. */
+    MetricStatus status;
+    /** The band word of `status` with what qualifies it; the status text when there is no band. */
+    QString headline;
+    /** For a dry mix off a kilogram: that the grade is of the mix scaled to 1000 g, and how far off it is. */
+    QString dryMixNote;
+
+    /** `headline` followed by `dryMixNote`: the quality card, which has no header that names the distance. */
+    QString headlineWithDryMix() const;
+};
 
 /**
- * The quality status of a shown score (`MetricStatus::evaluateQualityScore`;
- * no score: a recipe without lines) whose band word is the headline of `qualityHeadlineText`: the recipes tab
- * draws it, so that it words the scale and a weak core as the quality card does.
+ * The one grade of a recipe's quality score, for the recipes tab and the
+ * insights card alike. `displayScore` is the shown score (none: a recipe
+ * without lines) and `dryGrams` the recipe's dry lines in g per kg. A Low or
+ * Very Low binding or structure (the band table of `PropertyMetricSemantics`)
+ * holds the grade at Average or Problematic and is named in the headline; a
+ * pop-up's or wafter's headline names the hook-bait scale its bands use; a dry
+ * mix off a kilogram is said (`dryMixNote`, and in the status's explanation)
+ * to be graded as the kilogram the analysis scaled it to, with its distance.
+ */
+QualityGrade qualityGrade(std::optional<double> displayScore, BaitType kind, const RecipeCompositionInsight &insight,
+                          double dryGrams);
+
+/**
+ * The status of `qualityGrade` with its headline as the band word: the recipes
+ * tab draws it, so that it words the grade as the quality card does (its
+ * header names a distance from a kilogram).
  */
 MetricStatus headlinedQualityStatus(std::optional<double> displayScore, BaitType kind,
-                                    const RecipeCompositionInsight &insight);
+                                    const RecipeCompositionInsight &insight, double dryGrams);
 
 /** The matrix openness interpretation: a head sentence by openness, then notes, one per line. */
 QString matrixOpennessInterpretation(const RecipeCompositionInsight &insight);

@@ -342,27 +342,77 @@ void TestInsightsMetricCards::dnaHeadline()
 void TestInsightsMetricCards::qualityHeadlineNamesScaleAndWeakCore_data()
 {
     QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("score");
     QTest::addColumn<double>("binding");
     QTest::addColumn<double>("structure");
+    QTest::addColumn<double>("dryGrams");
     QTest::addColumn<QString>("headline");
+    QTest::addColumn<int>("band");
+    const int elite = int(MetricStatusBand::Excellent);
     // A pop-up's bands are its own scale: 74 reads Elite there and Very Good on a boilie's.
-    QTest::addRow("pop-up, sound core") << "popup" << 0.55 << 60.0 << "Elite (hook-bait scale)";
-    QTest::addRow("pop-up, weak binding and structure")
-        << "popup" << 0.27 << 33.0 << "Elite (hook-bait scale), but Binding 27 Low, Structure 33 Very Low";
-    QTest::addRow("boilie, low binding only") << "boilie" << 0.29 << 50.0 << "Elite, but Binding 29 Low";
-    QTest::addRow("boilie at the edges") << "boilie" << 0.30 << 45.0 << "Elite";
+    QTest::addRow("pop-up, sound core") << "popup" << 74.0 << 0.55 << 60.0 << 1000.0 << "Elite (hook-bait scale)"
+                                        << elite;
+    QTest::addRow("pop-up, weak binding and very weak structure")
+        << "popup" << 74.0 << 0.27 << 33.0 << 1000.0
+        << "Problematic (hook-bait scale): the score alone reads Elite, held down by Binding 27 Low, Structure 33 "
+           "Very Low"
+        << int(MetricStatusBand::Critical);
+    QTest::addRow("wafter at 90.5 with a low binding")
+        << "wafter" << 90.5 << 0.25 << 50.0 << 1000.0
+        << "Average (hook-bait scale): the score alone reads Elite, held down by Binding 25 Low"
+        << int(MetricStatusBand::Weak);
+    QTest::addRow("boilie, low binding only") << "boilie" << 100.0 << 0.29 << 50.0 << 1000.0
+                                              << "Average: the score alone reads Elite, held down by Binding 29 Low"
+                                              << int(MetricStatusBand::Weak);
+    // Already below what the weak core allows: nothing to hold down, the core is still named.
+    QTest::addRow("boilie graded below its cap") << "boilie" << 0.0 << 0.29 << 50.0 << 1000.0
+                                                 << "Problematic, but Binding 29 Low" << int(MetricStatusBand::Critical);
+    QTest::addRow("boilie at the edges") << "boilie" << 100.0 << 0.30 << 45.0 << 1000.0 << "Elite" << elite;
+    // The analysis grades the mix scaled to a kilogram; the grade says so, with the header's distance.
+    QTest::addRow("boilie 30 g short of a kilogram")
+        << "boilie" << 100.0 << 0.50 << 55.0 << 970.0
+        << "Elite; graded on the mix scaled to 1000 g, 30 g under a kilogram of dry mix" << elite;
+    QTest::addRow("wafter 12.5 g over, low binding")
+        << "wafter" << 90.5 << 0.25 << 50.0 << 1012.5
+        << "Average (hook-bait scale): the score alone reads Elite, held down by Binding 25 Low; graded on the mix "
+           "scaled to 1000 g, 12.5 g over a kilogram of dry mix"
+        << int(MetricStatusBand::Weak);
+    QTest::addRow("rounding of the amounts is no finding") << "boilie" << 100.0 << 0.50 << 55.0 << 999.7 << "Elite"
+                                                           << elite;
 }
 
 void TestInsightsMetricCards::qualityHeadlineNamesScaleAndWeakCore()
 {
     QFETCH(QString, type);
+    QFETCH(double, score);
     QFETCH(double, binding);
     QFETCH(double, structure);
+    QFETCH(double, dryGrams);
     QFETCH(QString, headline);
+    QFETCH(int, band);
     RecipeCompositionInsight insight;
     insight.bindingScore = binding;
     insight.structureScore = structure;
-    QCOMPARE(qualityHeadlineText(QStringLiteral("Elite"), recipeOfKind(type).baitType, insight), headline);
+    const BaitType kind = recipeOfKind(type).baitType;
+    const QualityGrade grade = qualityGrade(score, kind, insight, dryGrams);
+    QCOMPARE(grade.headlineWithDryMix(), headline);
+    QCOMPARE(int(grade.status.band), band);
+    // The recipes tab draws the same grade, worded by its headline; its header names the distance from a
+    // kilogram beside it, and the tooltip says the grade is of the scaled kilogram.
+    const MetricStatus drawn = headlinedQualityStatus(score, kind, insight, dryGrams);
+    QCOMPARE(drawn.displayLabel, headline.section(QStringLiteral("; graded"), 0, 0));
+    QCOMPARE(int(drawn.band), band);
+    QCOMPARE(drawn.explanation.contains(QStringLiteral("the analysis scaled it to 1000 g")),
+             headline.contains(QStringLiteral("; graded")));
+
+    // The insights card over a recipe of that dry total reads the same grade.
+    Recipe recipe = recipeOfKind(type);
+    recipe.items.first().gramsPerKg = dryGrams;
+    insight.recipeQualityScore = score;
+    insight.performanceScore = score;
+    const InsightsMetricCards cards = cardsFor(recipe, insight);
+    QCOMPARE(cards.qualityBandText, headline);
+    QCOMPARE(int(cards.qualityStatus.band), band);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsMetricCards)

@@ -226,8 +226,8 @@ private:
             else
                 screen.statements << QStringLiteral("leakage speed: ") + word;
         }
-        static const QRegularExpression weakCore(QStringLiteral("(Binding|Structure) \\d+ ([A-Za-z ]+?)(?:,|$)"));
-        const QString headline = qualityHeadlineText(QStringLiteral("Good"), recipe.baitType, insight);
+        static const QRegularExpression weakCore(QStringLiteral("(Binding|Structure) \\d+ ([A-Za-z ]+?)(?:[,;]|$)"));
+        const QString headline = qualityGrade(60.0, recipe.baitType, insight, 1000.0).headline;
         for (auto it = weakCore.globalMatch(headline); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             screen.levels.append({m.captured(1) == QLatin1String("Binding") ? Figure::Binding : Figure::Structure,
