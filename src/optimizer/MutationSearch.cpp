@@ -4,6 +4,7 @@
 
 #include "optimizer/MutationSearch.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "analysis/results/CatalogRevision.h"
@@ -53,6 +54,35 @@ constexpr double kAcceptGain = 0.01;
 constexpr double kTolerance = 1e-9;
 constexpr int kShelfStableProfile = 5;
 
+/**
+ * `recipe` with its dry lines scaled to `total_g`, each to the tenth of a gram
+ * the editor shows and the rounding left on the heaviest line. The analysis
+ * scales every dry mix to a kilogram before it scores it, so a trial that cut
+ * or added grams was scored as exactly this recipe: the result keeps the dry
+ * total the user gave the optimizer and its scores stay the ones the search
+ * found. Other lines are per kilogram of dry mix and stay as they are.
+ */
+Recipe keptAtDryTotal(Recipe recipe, double total_g)
+{
+    const double dry = RecipeMath::dryGramsOfRecipe(recipe);
+    if (!(dry > kEmptyDryMix_g) || !(total_g > kEmptyDryMix_g) || std::abs(dry - total_g) < 0.05)
+        return recipe;
+    const double factor = total_g / dry;
+    RecipeLine *heaviest = nullptr;
+    double rounded = 0.0;
+    for (RecipeLine &line : recipe.items) {
+        if (line.type != RecipeLineType::Dry)
+            continue;
+        line.gramsPerKg = std::round(line.gramsPerKg * factor * 10.0) / 10.0;
+        rounded += line.gramsPerKg;
+        if (!heaviest || line.gramsPerKg > heaviest->gramsPerKg)
+            heaviest = &line;
+    }
+    if (heaviest)
+        heaviest->gramsPerKg = std::round((heaviest->gramsPerKg + total_g - rounded) * 10.0) / 10.0;
+    return recipe;
+}
+
 QString num(double value)
 {
     return QString::number(value);
@@ -91,14 +121,16 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     const Recipe &start = in.recipe;
     BaitType baitType = in.baseline.baitType;
     const bool displayOnly = isDisplayOnlyProfile(s.profile);
+    // A boilie's trials may cut more than they add; pop-ups are held at 1000 g by their own search.
+    const Recipe best = s.popupLike ? s.bestRecipe : keptAtDryTotal(s.bestRecipe, s.baselineDryTotal);
 
     // 1. Final analysis.
     const RecipeCompositionInsight finalInsight =
-        runTrialAnalysis(in.analyze, s.bestRecipe, start.baitType, in.inventoryRows, s.searchConfig,
+        runTrialAnalysis(in.analyze, best, start.baitType, in.inventoryRows, s.searchConfig,
                          QStringLiteral("runMutationSearch:finalInsight"));
     const double finalQuality = finalInsight.recipeQualityScore;
     const double finalDisplay = s.popupLike ? finalInsight.performanceScore : finalQuality;
-    result.carpAttraction = FishingPerformanceEngine::fishingScorePercent(finalInsight, s.bestRecipe);
+    result.carpAttraction = FishingPerformanceEngine::fishingScorePercent(finalInsight, best);
     qCDebug(lcOptimizer).noquote() << "[OPT_FINAL_INSIGHT_FRESH] recipeQuality=" + num(finalQuality)
                                    << "display=" + num(finalDisplay) << "carpAttraction=" + num(result.carpAttraction);
     qCDebug(lcOptimizer).noquote() << "[OPT_UNIFIED_FINAL] quality=" + num(finalQuality);
@@ -135,7 +167,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_COMPARE] recipeQuality=" + num(finalQuality)
                                    << "qualityDelta=" + num(qualityDelta)
                                    << "popupObjectiveDelta=" + num(objectiveDeltaPopup);
-    const double bestDryTotal = dryMixTotalGrams(s.bestRecipe);
+    const double bestDryTotal = dryMixTotalGrams(best);
     const bool dryTotalOk = !s.popupLike || std::abs(bestDryTotal - 1000.0) <= 0.100000001;
     const bool substantial = !s.popupLike || isSubstantialDiff(s.bestChanges);
 
@@ -193,12 +225,14 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     // 6. Result fields.
     result.optimizedDisplayScore = searchBestScore;
     logAssign("optimizedDisplayScore", num(searchBestScore), "search_best_unified_quality");
-    result.optimizedRecipe = s.bestRecipe;
+    result.optimizedRecipe = best;
     const qsizetype oldChanges = result.changes.size();
     const qsizetype oldSuggestions = result.suggestions.size();
     result.changes.clear();
     logAssign("changes", QStringLiteral("0"), "changes_clear");
-    for (const OptimizationChange &change : std::as_const(s.bestChanges)) {
+    // Scaled to keep the dry total, every dry line moved: the list says what Apply will change.
+    const bool rescaled = std::abs(RecipeMath::dryGramsOfRecipe(best) - RecipeMath::dryGramsOfRecipe(s.bestRecipe)) >= 0.05;
+    for (const OptimizationChange &change : rescaled ? classifyRecipeDiff(start, best) : s.bestChanges) {
         result.changes.append(change);
         qCDebug(lcOptimizer).noquote() << "[OPT_APPLY_LINE_TYPE] ingredient=" + change.ingredient
                                        << "type=from_recipe_line" << "grams=" + num(change.grams);
@@ -207,7 +241,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     logRewrite("BaseOptimizer::runMutationSearch:changes_populated", oldChanges, result.changes.size(),
                oldSuggestions, result.suggestions.size());
     // The stages name their changes by the lines' names; the id lets the preview name them in the interface language.
-    attachIngredientIds(result.changes, start, s.bestRecipe);
+    attachIngredientIds(result.changes, start, best);
     const QList<OptimizationChange> changesCopy = result.changes;
     result.suggestions = BaseOptimizer::buildSuggestions(changesCopy, in.baseline, searchBestScore, s.profile, start,
                                                          &s.baselineInsight);
@@ -219,7 +253,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                    << "suggestions=" + QString::number(result.suggestions.size())
                                    << "changeAddCount=" + QString::number(countAddChanges(result.changes));
     qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_CHANGES_RAW] size="
-            + QString::number(classifyRecipeDiff(start, s.bestRecipe).size());
+            + QString::number(classifyRecipeDiff(start, best).size());
     qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_CHANGES_CLEAN] size=" + QString::number(result.changes.size());
     qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_SUGGESTIONS] size=" + QString::number(result.suggestions.size());
     if (result.changes.size() != result.suggestions.size())
@@ -291,15 +325,15 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                    << "qualityDelta=" + num(qualityDelta)
                                    << "objectiveDeltaPopup=" + num(objectiveDeltaPopup)
                                    << "popupLike=" + logFlag(s.popupLike)
-                                   << "ingredients=" + QString::number(s.bestRecipe.items.size());
+                                   << "ingredients=" + QString::number(best.items.size());
 
     // 12. Explanation lines.
     if (hasCandidate) {
         const RecipeCompositionInsight candidate =
-            runTrialAnalysis(in.analyze, s.bestRecipe, start.baitType, in.inventoryRows, s.searchConfig,
+            runTrialAnalysis(in.analyze, best, start.baitType, in.inventoryRows, s.searchConfig,
                              QStringLiteral("runMutationSearch:candidateProblems"));
         result.evidenceNotes = finishedProblemBenefitLines(s.baselineProblems, candidate.finishedBaitProblemKeys,
-                                                           start, s.bestRecipe);
+                                                           start, best);
         qCDebug(lcOptimizerExplain).noquote() << "[OPT_EXPLAIN]" << result.evidenceNotes.join(QStringLiteral(" | "));
     } else {
         result.evidenceNotes = QStringList{qualityDelta > kAcceptGain

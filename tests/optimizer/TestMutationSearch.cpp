@@ -1,3 +1,4 @@
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/Ingredient.h"
@@ -255,6 +256,62 @@ private slots:
             QCOMPARE(result.evidenceNotes.size(), 1);
         if (state.popupLike)
             QCOMPARE(log.linesContaining(hasCandidate ? "reason=accepted" : "reason=rejected_thresholds").size(), 1);
+    }
+
+    void boilieResultKeepsItsDryTotal_data()
+    {
+        QTest::addColumn<Recipe>("start");
+        QTest::addColumn<Recipe>("best");
+        QTest::addColumn<QList<double>>("grams");
+        QTest::addColumn<QList<double>>("changes");
+        const Recipe userTotal = recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 380.0),
+                                           recipeLine("Salmon oil", 40.0, "liquid")});
+        // 20 g cut from a 980 g mix: 600 × 980 / 960 = 612.5, 360 × 980 / 960 = 367.5; the oil is per kilogram.
+        QTest::addRow("the user's own 980 g")
+            << userTotal
+            << recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 360.0),
+                         recipeLine("Salmon oil", 40.0, "liquid")})
+            << QList<double>{612.5, 367.5, 40.0} << QList<double>{12.5, -12.5};
+        // 10 g cut from a kilogram: 606.06 and 393.94 to the tenth, the rounding on the heavier line.
+        QTest::addRow("a kilogram") << recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 400.0)})
+                                    << recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 390.0)})
+                                    << QList<double>{606.1, 393.9} << QList<double>{6.1, -6.1};
+        QTest::addRow("a change that kept the total")
+            << recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 400.0)})
+            << recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 380.0), recipeLine("Casein", 20.0)})
+            << QList<double>{600.0, 380.0, 20.0} << QList<double>{-20.0, 20.0};
+    }
+    void boilieResultKeepsItsDryTotal()
+    {
+        QFETCH(Recipe, start);
+        QFETCH(Recipe, best);
+        QFETCH(QList<double>, grams);
+        QFETCH(QList<double>, changes);
+        auto engine = std::make_shared<TestSupport::FakeEngine>();
+        const OptimizationBaseline baseline = baselineOf(QStringLiteral("boilie"), 60.0);
+        MutationSearchState state;
+        state.profile = 0;
+        state.baselineTrialScore = 60.0;
+        state.baselineDisplayScore = 60.0;
+        state.bestScore = 61.0;
+        state.promotedScore = state.bestScore;
+        state.baselineDryTotal = RecipeMath::dryGramsOfRecipe(start);
+        state.bestRecipe = best;
+        state.bestChanges = classifyRecipeDiff(start, best);
+        state.baselineInsight = engine->analyse(start, QStringLiteral("baseline"));
+        OptimizationResult initial;
+        initial.baseline = baseline;
+        const OptimizationResult result = assembleMutationResult(
+            MutationSearchInputs{start, baseline, {}, TestSupport::fakeAnalyzer(engine)}, state, initial);
+
+        QCOMPARE(result.optimizedRecipe.items.size(), grams.size());
+        for (qsizetype i = 0; i < grams.size(); ++i)
+            QVN_COMPARE_NEAR(result.optimizedRecipe.items.at(i).gramsPerKg, grams.at(i), 1e-9);
+        QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(result.optimizedRecipe), state.baselineDryTotal, 1e-9);
+        // The change list the preview shows is what Apply does to the recipe.
+        QCOMPARE(result.changes.size(), changes.size());
+        for (qsizetype i = 0; i < changes.size(); ++i)
+            QVN_COMPARE_NEAR(result.changes.at(i).grams, changes.at(i), 1e-9);
     }
 
     void messages_data()

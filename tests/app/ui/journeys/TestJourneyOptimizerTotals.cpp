@@ -85,8 +85,8 @@ void workDialog(QWidget *opened, PreviewSeen &seen)
 
 /**
  * The optimizer over a recipe the user changed by hand, 20 g short of a
- * kilogram of dry mix: the preview says what the result's dry mix is before it
- * is applied, the applied version carries the score the preview promised, and
+ * kilogram of dry mix: the result keeps that dry mix, the preview and the
+ * question before applying say so, the applied version carries the score the preview promised, and
  * a compare of the locked version with the applied one reads from the first to
  * the second with a totals row for dry mix and liquids.
  */
@@ -96,7 +96,7 @@ class TestJourneyOptimizerTotals : public QObject
 
 private slots:
     void initTestCase();
-    void hardnessRunKeepsItsTotals();
+    void optimizedRunKeepsItsTotals();
 };
 
 void TestJourneyOptimizerTotals::initTestCase()
@@ -104,7 +104,7 @@ void TestJourneyOptimizerTotals::initTestCase()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
+void TestJourneyOptimizerTotals::optimizedRunKeepsItsTotals()
 {
     JourneyWindow journey;
     QVERIFY(journey.isValid());
@@ -112,8 +112,21 @@ void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
     QVERIFY(window);
     RecipesTab *recipes = window->recipesTab();
     journey.openTab(MainWindow::RecipesTab);
+    // The creamy showcase: its balanced run cuts more grams than it adds, which left the result off its dry total.
+    const QString recipeName = QStringLiteral("QVN Showcase - Creamy Birdfood Nut Boilie");
+    const QList<RecipeFamily> &families = journey.session()->myRecipeFamilies();
+    QTableWidget *list = JourneyRecipes::recipeListOf(recipes, families.size());
+    QVERIFY(list);
+    int row = -1;
+    for (int i = 0; i < list->rowCount() && row < 0; ++i) {
+        if (list->item(i, 0)->text().contains(recipeName))
+            row = i;
+    }
+    QVERIFY2(row >= 0, qPrintable(recipeName));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
+    QTRY_COMPARE(recipes->selectedRecipeRow(), row);
     QVERIFY(recipes->currentVersion());
-    const QString recipeName = recipes->currentVersion()->name;
+    QCOMPARE(recipes->currentVersion()->name, recipeName);
     auto *table = recipes->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
     QVERIFY(table && table->rowCount() > 0);
 
@@ -138,7 +151,7 @@ void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
     journey.openTab(MainWindow::InsightsTab);
     InsightsTab *insights = window->insightsTab();
     QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(recipeName));
-    QVERIFY(JourneyRecipes::chooseByKeyboard(insights->goalProfileSelector(), QStringLiteral("Hardness")));
+    QVERIFY(JourneyRecipes::chooseByKeyboard(insights->goalProfileSelector(), QStringLiteral("Balanced")));
 
     OptimizationProgressButton *optimize = insights->grid().optimizeButton;
     QTRY_VERIFY(optimize->isEnabled());
@@ -150,8 +163,7 @@ void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
     QVERIFY2(JourneyWindow::waitFor([&] { return seen.done || !journey.unanswered().isEmpty(); }, 60000),
              "the preview did not open");
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
-    if (!seen.applied)
-        QSKIP("the optimizer found nothing to apply for this recipe and goal");
+    QVERIFY2(seen.applied, qPrintable(seen.goalText));
     QVERIFY(JourneyWindow::waitFor([&] { return !seen.boxes.isEmpty(); }));
 
     const RecipeFamily *family = JourneyRecipes::familyNamed(journey.session()->myRecipeFamilies(), recipeName);
@@ -160,15 +172,17 @@ void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
     Recipe appliedRecipe;
     appliedRecipe.items = applied.items;
     const double dryAfter = RecipeMath::dryGramsOfRecipe(appliedRecipe);
-    // A kilogram, or the preview said what it would be instead, and why.
-    if (std::abs(dryAfter - 1000.0) >= 0.05) {
-        QVERIFY2(seen.dryMixNote.contains(displayNumber(dryAfter, 1) + QStringLiteral(" g")),
-                 qPrintable(QStringLiteral("applied %1 g; the preview said \"%2\"").arg(dryAfter).arg(seen.dryMixNote)));
-        QVERIFY2(seen.dryMixNote.contains(QStringLiteral("optimizer")), qPrintable(seen.dryMixNote));
-        // The question before applying says it too.
-        QVERIFY2(seen.applyBoxText.contains(seen.dryMixNote), qPrintable(seen.applyBoxText));
-    }
     QVERIFY2(dryBefore < 999.0, qPrintable(QString::number(dryBefore)));
+    // The optimizer keeps the dry mix it was given, the user's own 980 g, to the tenth the editor shows.
+    QVERIFY2(std::abs(dryAfter - dryBefore) < 0.05,
+             qPrintable(QStringLiteral("applied %1 g from %2 g").arg(dryAfter).arg(dryBefore)));
+    // The preview said so, with the figure, and that it is the recipe's own total.
+    QVERIFY2(seen.dryMixNote.contains(displayNumber(dryAfter, 1) + QStringLiteral(" g")),
+             qPrintable(QStringLiteral("applied %1 g; the preview said \"%2\"").arg(dryAfter).arg(seen.dryMixNote)));
+    QVERIFY2(seen.dryMixNote.contains(QStringLiteral("the optimizer keeps the total it was given")),
+             qPrintable(seen.dryMixNote));
+    // The question before applying says what the preview said.
+    QVERIFY2(seen.applyBoxText.contains(seen.dryMixNote), qPrintable(seen.applyBoxText));
 
     // The card reads what the preview promised.
     double baseline = 0.0;
