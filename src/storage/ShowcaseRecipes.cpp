@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include <algorithm>
 
@@ -58,8 +59,9 @@ Recipe showcaseEliteBalancedFishmeal()
         "long after the bait has settled.\n\n"
         "It is made for campaign fishing and pressured waters, where fish learn to recognise a "
         "genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, "
-        "durable bait at a normal rolling hydration, and the soluble share is kept in check so that "
-        "leakage stays controlled rather than washing out in the first hours. Propylene glycol and "
+        "durable bait at a normal rolling hydration. The soluble share is high, so leakage is strong "
+        "from the start: the bait draws fish in early, and its marine proteins go on feeding the swim "
+        "after the first hours. Propylene glycol and "
         "potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it "
         "works in, let a campaign's bait be rolled in one batch and kept at room temperature.\n\n"
         "Key characteristics:\n"
@@ -68,7 +70,7 @@ Recipe showcaseEliteBalancedFishmeal()
         "- Sustained release of attraction\n"
         "- Good performance on long fishing trips\n"
         "- Keeps at room temperature for a whole campaign\n"
-        "- Balanced structure and leakage\n"
+        "- Firm, closed structure and strong leakage\n"
         "- Suited to warm and moderate water\n"
         "- An elite reference recipe for the program's own scoring\n\n"
         "This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the "
@@ -170,17 +172,18 @@ Recipe showcaseCreamyBirdfoodNutBoilie()
         "Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it "
         "carries no humectants or preservatives. For a bait that keeps at room temperature, see the "
         "shelf-stable krill showcase instead.\n\n"
-        "It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, "
-        "so the bait feeds steadily rather than washing out.\n\n"
+        "It is meant as a practical general-purpose food bait with an instant pull: the soluble layer "
+        "is generous, so leakage is strong and the bait draws fish in quickly rather than feeding "
+        "slowly.\n\n"
         "Key characteristics:\n"
         "- Non-fishmeal\n"
         "- Creamy birdfood and nut profile\n"
         "- Good digestibility\n"
-        "- Moderate attraction\n"
-        "- Balanced leakage\n"
+        "- Exceptional attraction\n"
+        "- Strong leakage\n"
         "- Practical rolling structure\n"
         "- For anglers who prefer non-marine baits\n"
-        "- A realistic 70-point benchmark\n\n"
+        "- A very good 86-point benchmark without fishmeal\n\n"
         "It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.");
     return makeRecipe(QT_TRANSLATE_NOOP("ShowcaseRecipes", "QVN Showcase - Creamy Birdfood Nut Boilie"), notes, 6.0, 140.0,
                       {
@@ -255,6 +258,27 @@ void appendShowcaseFamilies(QList<RecipeFamily> &families)
         family.versions.append(version);
         families.append(family);
     }
+}
+
+QString currentShowcaseNotes(const QString &storedNotes)
+{
+    // The notes earlier releases installed, by the SHA-256 of their UTF-8 text: a family file
+    // keeps the notes it was given, and these claimed a restrained, balanced leakage, a balanced
+    // structure and a 70-point score that the analysis of their recipes does not show.
+    static const struct
+    {
+        const char *sha256;
+        Recipe (*current)();
+    } retired[] = {
+        {"d51716673181e6b7bef7c76c8d4d6aac71cc1bfdf6a342b9b2c5a6f99675afbd", showcaseEliteBalancedFishmeal},
+        {"2d08f62b7b91431b506aaf77ff7061946d2a7b7592b1fb08ee43c8c5a04d7cfc", showcaseCreamyBirdfoodNutBoilie},
+    };
+    const QByteArray digest = QCryptographicHash::hash(storedNotes.toUtf8(), QCryptographicHash::Sha256).toHex();
+    for (const auto &earlier : retired) {
+        if (digest == earlier.sha256)
+            return earlier.current().notes;
+    }
+    return storedNotes;
 }
 
 bool isShowcaseFamily(const RecipeFamily &family)

@@ -34,3 +34,12 @@ void appendShowcaseFamilies(QList<RecipeFamily> &families);
 
 /** Whether one of `family`'s active versions carries the exact showcase note the appended families have. */
 bool isShowcaseFamily(const RecipeFamily &family);
+
+/**
+ * The notes a built-in showcase version with `storedNotes` is shown with: the
+ * showcase's notes of today when `storedNotes` are, word for word, notes an
+ * earlier release installed that no longer agree with the recipe's analysis;
+ * otherwise `storedNotes` unchanged (a user's own text too). English, as
+ * stored: the caller translates (`builtInShowcaseText`). The file keeps what it holds.
+ */
+QString currentShowcaseNotes(const QString &storedNotes);

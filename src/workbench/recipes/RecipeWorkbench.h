@@ -582,7 +582,11 @@ public:
      * interface language, any other as stored. The stored name stays.
      */
     static QString shownName(const RecipeVersion &version);
-    /** The notes `version` shows: a built-in showcase version's in the interface language, any other as stored. */
+    /**
+     * The notes `version` shows: a built-in showcase version's in the interface language (notes an
+     * earlier release installed that no longer hold read as today's, `currentShowcaseNotes`), any
+     * other as stored.
+     */
     static QString shownNotes(const RecipeVersion &version);
     /**
      * Appends the built-in showcases "My Recipes" lacks, quietly (`AppSession::addShowcaseFamilies`):

@@ -20,7 +20,7 @@ QString RecipeWorkbench::shownName(const RecipeVersion &version)
 
 QString RecipeWorkbench::shownNotes(const RecipeVersion &version)
 {
-    return version.isBuiltInShowcase() ? builtInShowcaseText(version.notes) : version.notes;
+    return version.isBuiltInShowcase() ? builtInShowcaseText(currentShowcaseNotes(version.notes)) : version.notes;
 }
 
 bool RecipeWorkbench::familyInSnapshots(const RecipeFamily &family) const

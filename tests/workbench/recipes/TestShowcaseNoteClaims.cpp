@@ -1,15 +1,31 @@
 // A showcase's notes teach what the analysis beside them shows: a note that
-// claims a property the analysis grades the other way misleads the user.
+// claims a property the analysis grades the other way misleads the user, in
+// whichever language the user reads the notes.
 #include "analysis/eggs/EggSystem.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/insights/EggRecommendation.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/metrics/PerformanceEngines.h"
+#include "analysis/metrics/PropertyMetricSemantics.h"
+#include "analysis/metrics/ScorePresentation.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/AppSettings.h"
+#include "core/Vocabulary.h"
 #include "analysis/water/MoistureModel.h"
+#include "optimizer/BaseOptimizer.h"
 #include "storage/ShowcaseRecipes.h"
+#include "workbench/insights/cards/InsightsMetricCards.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include "analysis/ShowcaseFixture.h"
+#include "support/FixturePaths.h"
+#include "support/ShippedTranslation.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -18,15 +34,25 @@ Q_DECLARE_METATYPE(Recipe)
 
 namespace {
 
-// Fraction from which the solubility and leakage bands read "Very High".
-constexpr double kVeryHigh = 0.75;
 // Eggs per kilogram a note may differ from the program's suggestion and still call its hydration normal.
 constexpr double kEggTolerance = 0.5;
 
+/** What the screens show of a recipe, each figure in the band the one band table gives it. */
 struct Facts
 {
-    double solubility = 0.0;
+    /** The grade the quality card and the recipes tab show, and its word. */
+    int qualityBand = 0;
+    QString qualityWord;
+    double quality = 0.0;
+    /** The carp attraction card's score and band (0 Weak … 4 Exceptional). */
+    int attraction = 0;
+    int attractionBand = 0;
     double leakage = 0.0;
+    int leakageBand = 0;
+    double solubility = 0.0;
+    int solubilityBand = 0;
+    double structure = 0.0;
+    PreferredRangeStatus structureRange = PreferredRangeStatus::NotApplicable;
     QString shelfRisk;
     QString shelfStable;
     bool needsAcid = false;
@@ -35,54 +61,219 @@ struct Facts
     double suggestedEggs = 0.0;
 };
 
+/** What a claim is about. */
+enum class Figure { Quality, Attraction, Leakage, Solubility, StructureRange, Keeping, Hydration };
+
+/**
+ * Words of a note that claim a graded property, and the bands of that figure
+ * they allow (for the structure range, the `PreferredRangeStatus` values). A
+ * quality claim without bands names its score: the claim holds when that
+ * number falls in the band the recipe's score is shown in.
+ */
 struct Claim
 {
     QRegularExpression words;
-    QString (*refuted)(const Facts &);
+    Figure figure;
+    QList<int> bands;
 };
 
-QString solubilityRefutes(const Facts &f)
+const QList<int> kModerateOrBelow{0, 1, 2};
+const QList<int> kHighOrAbove{3, 4};
+const QList<int> kNotElite{0, 1, 2, 3};
+const QList<int> kElite{4};
+const QList<int> kWithinRange{int(PreferredRangeStatus::Within)};
+
+Claim claim(const char *pattern, Figure figure, QList<int> bands = {})
 {
-    return f.solubility >= kVeryHigh ? QStringLiteral("solubility %1 is Very High").arg(f.solubility) : QString();
+    return {QRegularExpression(QString::fromUtf8(pattern)), figure, std::move(bands)};
 }
 
-QString leakageRefutes(const Facts &f)
+QList<int> attractionBand(int band)
 {
-    return f.leakage >= kVeryHigh ? QStringLiteral("leakage %1 is Very High").arg(f.leakage) : QString();
+    return {band};
 }
 
-QString roomTemperatureRefutes(const Facts &f)
+/**
+ * The claim phrases of every language the notes are given in. Keeping claims
+ * start upper case where the same words in lower case point to another recipe
+ * ("for a bait that keeps at room temperature, see …").
+ */
+const QMap<QString, QList<Claim>> &claimsByLanguage()
 {
-    if (f.shelfRisk != f.shelfStable)
-        return QStringLiteral("the shelf estimate says '%1'").arg(f.shelfRisk);
-    if (f.needsAcid && !f.hasAcid)
-        return QStringLiteral("a preservative that needs an acid mix, and no acidulant");
-    return QString();
-}
-
-QString hydrationRefutes(const Facts &f)
-{
-    return std::abs(f.eggs - f.suggestedEggs) > kEggTolerance
-               ? QStringLiteral("%1 eggs where the program suggests %2").arg(f.eggs).arg(f.suggestedEggs)
-               : QString();
-}
-
-// The words of a note that claim a graded property, and what the analysis must show for them.
-const QList<Claim> &claims()
-{
-    static const QList<Claim> table{
-        {QRegularExpression(QStringLiteral("soluble (?:share|layer) is kept (?:in check|restrained)")),
-         solubilityRefutes},
-        {QRegularExpression(QStringLiteral("leakage stays controlled|[Bb]alanced (?:structure and )?leakage|"
-                                           "feeds steadily rather than washing out")),
-         leakageRefutes},
-        // Upper case: "a bait that keeps at room temperature, see …" points to another recipe.
-        {QRegularExpression(QStringLiteral("Keeps at room temperature|kept at room temperature|"
-                                           "stored at room temperature")),
-         roomTemperatureRefutes},
-        {QRegularExpression(QStringLiteral("normal rolling hydration")), hydrationRefutes},
+    static const QMap<QString, QList<Claim>> table{
+        {QStringLiteral("en"),
+         {claim("(\\d+)-point benchmark", Figure::Quality),
+          claim("elite reference recipe", Figure::Quality, kElite),
+          claim("not meant to be an elite bait", Figure::Quality, kNotElite),
+          claim("[Ww]eak attraction", Figure::Attraction, attractionBand(0)),
+          claim("[Mm]oderate attraction", Figure::Attraction, attractionBand(1)),
+          claim("(?<![Vv]ery )[Ss]trong attraction", Figure::Attraction, attractionBand(2)),
+          claim("[Vv]ery strong attraction", Figure::Attraction, attractionBand(3)),
+          claim("[Ee]xceptional attraction", Figure::Attraction, attractionBand(4)),
+          claim("leakage stays controlled|[Bb]alanced (?:structure and )?leakage|[Cc]ontrolled leakage|"
+                "feeds steadily rather than washing out",
+                Figure::Leakage, kModerateOrBelow),
+          claim("(?:[Hh]igh|[Ss]trong) leakage", Figure::Leakage, kHighOrAbove),
+          claim("soluble (?:share|layer) is kept (?:in check|restrained)", Figure::Solubility, kModerateOrBelow),
+          claim("[Bb]alanced structure", Figure::StructureRange, kWithinRange),
+          claim("Keeps at room temperature|kept at room temperature|stored at room temperature", Figure::Keeping),
+          claim("normal rolling hydration", Figure::Hydration)}},
+        {QStringLiteral("de"),
+         {claim("Vergleichswert von (\\d+) Punkten", Figure::Quality),
+          claim("Elite-Referenzrezept", Figure::Quality, kElite),
+          claim("kein Elite-Köder", Figure::Quality, kNotElite),
+          claim("Mäßige Lockwirkung", Figure::Attraction, attractionBand(1)),
+          claim("Auslaugung kontrolliert bleibt|Ausgewogene (?:Struktur und )?Auslaugung|"
+                "gleichmäßig füttert, statt auszuwaschen",
+                Figure::Leakage, kModerateOrBelow),
+          claim("lösliche (?:Anteil|Schicht) wird (?:im Zaum|zurückhaltend) gehalten", Figure::Solubility,
+                kModerateOrBelow),
+          claim("Ausgewogene Struktur", Figure::StructureRange, kWithinRange),
+          claim("Hält sich bei Raumtemperatur|bei Raumtemperatur aufzubewahren|bei Raumtemperatur statt im "
+                "Gefrierschrank zu lagern",
+                Figure::Keeping),
+          claim("normaler Rollfeuchte", Figure::Hydration)}},
+        {QStringLiteral("es"),
+         {claim("referencia realista de (\\d+) puntos", Figure::Quality),
+          claim("referencia élite", Figure::Quality, kElite),
+          claim("Atracción moderada", Figure::Attraction, attractionBand(1)),
+          claim("exudación siga controlada|Exudación equilibrada|Estructura y exudación equilibradas|"
+                "alimenta de forma constante en lugar de lavarse",
+                Figure::Leakage, kModerateOrBelow),
+          claim("parte soluble se mantiene a raya|capa soluble se mantiene moderada", Figure::Solubility,
+                kModerateOrBelow),
+          claim("Estructura y exudación equilibradas", Figure::StructureRange, kWithinRange),
+          claim("Se conserva a temperatura ambiente|guardarlo a temperatura ambiente|guardar el cebo a temperatura "
+                "ambiente",
+                Figure::Keeping),
+          claim("hidratación de rodado normal", Figure::Hydration)}},
+        {QStringLiteral("fr"),
+         {claim("référence réaliste à (\\d+) points", Figure::Quality),
+          claim("référence élite", Figure::Quality, kElite),
+          claim("Attraction modérée", Figure::Attraction, attractionBand(1)),
+          claim("diffusion reste maîtrisée|Diffusion équilibrée|Structure et diffusion équilibrées|"
+                "nourrit régulièrement au lieu de se délaver",
+                Figure::Leakage, kModerateOrBelow),
+          claim("part soluble est tenue en bride|couche soluble reste mesurée", Figure::Solubility, kModerateOrBelow),
+          claim("Structure et diffusion équilibrées", Figure::StructureRange, kWithinRange),
+          claim("Se garde à température ambiante|garder à température ambiante|stocker l'appât à température "
+                "ambiante",
+                Figure::Keeping),
+          claim("hydratation de roulage normale", Figure::Hydration)}},
+        {QStringLiteral("hr"),
+         {claim("mjerilo od (\\d+) bodova", Figure::Quality),
+          claim("Elitni referentni recept", Figure::Quality, kElite),
+          claim("Umjerena privlačnost", Figure::Attraction, attractionBand(1)),
+          claim("otpuštanje ostalo kontrolirano|Uravnoteženo otpuštanje|Uravnotežena struktura i otpuštanje|"
+                "hrani ujednačeno umjesto da se ispere",
+                Figure::Leakage, kModerateOrBelow),
+          claim("topljivi udio drži se pod nadzorom|Topljivi sloj ostaje suzdržan", Figure::Solubility,
+                kModerateOrBelow),
+          claim("Uravnotežena struktura", Figure::StructureRange, kWithinRange),
+          claim("Na sobnoj temperaturi drži|čuva na sobnoj temperaturi", Figure::Keeping),
+          claim("uobičajenoj vlažnosti za valjanje", Figure::Hydration)}},
+        {QStringLiteral("it"),
+         {claim("riferimento realistico da (\\d+) punti", Figure::Quality),
+          claim("riferimento élite", Figure::Quality, kElite),
+          claim("Attrazione moderata", Figure::Attraction, attractionBand(1)),
+          claim("rilascio resti controllato|Rilascio bilanciato|Struttura e rilascio bilanciati|"
+                "nutre con costanza invece di dilavarsi",
+                Figure::Leakage, kModerateOrBelow),
+          claim("quota solubile è tenuta sotto controllo|strato solubile resta contenuto", Figure::Solubility,
+                kModerateOrBelow),
+          claim("Struttura e rilascio bilanciati", Figure::StructureRange, kWithinRange),
+          claim("Si conserva a temperatura ambiente|conservarla a temperatura ambiente|conservare l'esca a "
+                "temperatura ambiente",
+                Figure::Keeping),
+          claim("idratazione di rollatura normale", Figure::Hydration)}},
+        {QStringLiteral("nl"),
+         {claim("maatstaf van (\\d+) punten", Figure::Quality),
+          claim("elite-referentierecept", Figure::Quality, kElite),
+          claim("Matige aantrekking", Figure::Attraction, attractionBand(1)),
+          claim("afgifte beheerst blijft|Uitgebalanceerde (?:structuur en )?afgifte|"
+                "gelijkmatig voert in plaats van uit te spoelen",
+                Figure::Leakage, kModerateOrBelow),
+          claim("oplosbare deel wordt in toom gehouden|oplosbare laag blijft terughoudend", Figure::Solubility,
+                kModerateOrBelow),
+          claim("Uitgebalanceerde structuur", Figure::StructureRange, kWithinRange),
+          claim("Blijft een hele campagne goed bij kamertemperatuur|bij kamertemperatuur bewaren|bij "
+                "kamertemperatuur bewaard",
+                Figure::Keeping),
+          claim("normale rolvochtigheid", Figure::Hydration)}},
+        {QStringLiteral("pl"),
+         {claim("wzorzec na (\\d+) punktów", Figure::Quality),
+          claim("Elitarny przepis wzorcowy", Figure::Quality, kElite),
+          claim("Umiarkowane wabienie", Figure::Attraction, attractionBand(1)),
+          claim("wyciekały w kontrolowany sposób|Zrównoważone wyciekanie|Zrównoważona struktura i wyciekanie|"
+                "karmi równomiernie, zamiast się wypłukać",
+                Figure::Leakage, kModerateOrBelow),
+          claim("udział składników rozpuszczalnych jest trzymany w ryzach|Warstwa rozpuszczalna jest umiarkowana",
+                Figure::Solubility, kModerateOrBelow),
+          claim("Zrównoważona struktura", Figure::StructureRange, kWithinRange),
+          claim("Wytrzymuje w temperaturze pokojowej|przechowywać (?:ją|przynętę) w temperaturze pokojowej",
+                Figure::Keeping),
+          claim("normalnym nawilżeniu do kulania", Figure::Hydration)}},
+        {QStringLiteral("sl"),
+         {claim("merilo (\\d+) točk", Figure::Quality),
+          claim("Elitni referenčni recept", Figure::Quality, kElite),
+          claim("Zmerna privlačnost", Figure::Attraction, attractionBand(1)),
+          claim("izločanje ostane nadzorovano|Uravnoteženo izločanje|Uravnotežena struktura in izločanje|"
+                "hrani enakomerno, namesto da bi se izprala",
+                Figure::Leakage, kModerateOrBelow),
+          claim("topni delež pa je držan na vajetih|Topna plast ostaja zadržana", Figure::Solubility,
+                kModerateOrBelow),
+          claim("Uravnotežena struktura", Figure::StructureRange, kWithinRange),
+          claim("Pri sobni temperaturi zdrži|hrani pri sobni temperaturi", Figure::Keeping),
+          claim("običajni vlažnosti za valjanje", Figure::Hydration)}},
     };
     return table;
+}
+
+QString bandRefutes(const char *figure, double value, int band, const QList<int> &allowed)
+{
+    return allowed.contains(band) ? QString()
+                                  : QStringLiteral("%1 %2 is in band %3").arg(QLatin1String(figure)).arg(value).arg(band);
+}
+
+/** Why the facts refute `c` as matched by `m`; empty when they bear it out. */
+QString refutation(const Claim &c, const QRegularExpressionMatch &m, const Facts &f)
+{
+    switch (c.figure) {
+    case Figure::Quality:
+        if (c.bands.isEmpty()) {
+            // The number the note names, read on the scale the card reads the score on.
+            const QString named = RecipeQualityDisplay::bandLabel(m.captured(1).toDouble());
+            return named == f.qualityWord ? QString()
+                                          : QStringLiteral("%1 points read %2, the score %3 is shown %4")
+                                                .arg(m.captured(1), named)
+                                                .arg(f.quality, 0, 'f', 1)
+                                                .arg(f.qualityWord);
+        }
+        return bandRefutes("quality", f.quality, f.qualityBand, c.bands);
+    case Figure::Attraction:
+        return bandRefutes("carp attraction", f.attraction, f.attractionBand, c.bands);
+    case Figure::Leakage:
+        return bandRefutes("leakage", f.leakage, f.leakageBand, c.bands);
+    case Figure::Solubility:
+        return bandRefutes("solubility", f.solubility, f.solubilityBand, c.bands);
+    case Figure::StructureRange:
+        return c.bands.contains(int(f.structureRange))
+                   ? QString()
+                   : QStringLiteral("structure %1 is outside the preferred range (status %2)")
+                         .arg(f.structure)
+                         .arg(int(f.structureRange));
+    case Figure::Keeping:
+        if (f.shelfRisk != f.shelfStable)
+            return QStringLiteral("the shelf estimate says '%1'").arg(f.shelfRisk);
+        if (f.needsAcid && !f.hasAcid)
+            return QStringLiteral("a preservative that needs an acid mix, and no acidulant");
+        return QString();
+    case Figure::Hydration:
+        return std::abs(f.eggs - f.suggestedEggs) > kEggTolerance
+                   ? QStringLiteral("%1 eggs where the program suggests %2").arg(f.eggs).arg(f.suggestedEggs)
+                   : QString();
+    }
+    return QString();
 }
 
 } // namespace
@@ -99,8 +290,22 @@ private:
         const InsightConfig config = m_fixture.config();
         const RecipeCompositionInsight insight = RecipeInsightsService::analyzeComposition(recipe, {}, config, false);
         Facts f;
-        f.solubility = insight.solubilityScore;
-        f.leakage = insight.leakageScore;
+        const QualityGrade grade = qualityGrade(BaseOptimizer::selectDisplayScore(insight, recipe.baitType),
+                                                recipe.baitType, insight, RecipeMath::dryGramsOfRecipe(recipe));
+        f.qualityBand = int(grade.status.band);
+        f.qualityWord = grade.status.displayLabel;
+        f.quality = grade.status.value.value_or(0.0);
+        f.attraction = CarpAttractionDisplay::score100(FishingPerformanceEngine::fishingScore(insight, recipe));
+        f.attractionBand = CarpAttractionDisplay::bandIndex(f.attraction);
+        f.leakage = insight.leakageScore * 100.0;
+        f.leakageBand = PropertyMetricSemantics::bandIndex(PropertyMetric::Leakage, f.leakage);
+        f.solubility = insight.solubilityScore * 100.0;
+        f.solubilityBand = PropertyMetricSemantics::bandIndex(PropertyMetric::Solubility, f.solubility);
+        f.structure = insight.structureScore;
+        const PropertyTarget target = PropertyMetricSemantics::targetForBaitType(recipe.baitType);
+        f.structureRange = PropertyMetricSemantics::rangeStatus(
+            f.structure, PropertyMetricSemantics::preferredRange(PropertyMetric::Structure, recipe.baitType, target),
+            PropertyMetric::Structure, recipe.baitType);
         f.shelfRisk = ShelfLifeEstimator::estimate(recipe, {}, config, int(DryingProfile::AirDry)).risk;
         f.shelfStable = ShelfLifeEstimator::estimateFromInputs([] {
                             ShelfLifeInputs stable;
@@ -126,17 +331,28 @@ private:
         return f;
     }
 
-    QStringList refutedClaims(const Recipe &recipe) const
+    /**
+     * The claims of `notes` (as a user of `language` reads them) that the facts
+     * of `recipe` refute; `matched` counts the claims found. A note shown in
+     * English where its translation is missing is read with the English phrases.
+     */
+    QStringList refutedClaims(const Recipe &recipe, const QString &notes, const QString &language,
+                              int *matched = nullptr) const
     {
         const Facts facts = factsOf(recipe);
+        QList<Claim> claims = claimsByLanguage().value(language);
+        if (language != QLatin1String("en"))
+            claims += claimsByLanguage().value(QStringLiteral("en"));
         QStringList refuted;
-        for (const Claim &claim : claims()) {
-            const QRegularExpressionMatch m = claim.words.match(recipe.notes);
-            if (!m.hasMatch())
-                continue;
-            const QString why = claim.refuted(facts);
-            if (!why.isEmpty())
-                refuted << QStringLiteral("'%1': %2").arg(m.captured(0), why);
+        for (const Claim &c : std::as_const(claims)) {
+            for (auto it = c.words.globalMatch(notes); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (matched)
+                    ++*matched;
+                const QString why = refutation(c, m, facts);
+                if (!why.isEmpty())
+                    refuted << QStringLiteral("'%1': %2").arg(m.captured(0), why);
+            }
         }
         return refuted;
     }
@@ -150,15 +366,56 @@ private slots:
     void showcaseNotesHold_data()
     {
         QTest::addColumn<Recipe>("recipe");
-        for (const Recipe &recipe : ShowcaseRecipes())
-            QTest::addRow("%s", qPrintable(recipe.name)) << recipe;
+        QTest::addColumn<QString>("language");
+        for (const QString &language : claimsByLanguage().keys()) {
+            for (const Recipe &recipe : ShowcaseRecipes())
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(recipe.name)) << recipe << language;
+        }
     }
 
     void showcaseNotesHold()
     {
         QFETCH(Recipe, recipe);
-        const QStringList refuted = refutedClaims(recipe);
+        QFETCH(QString, language);
+        const TestSupport::ScopedShippedTranslation translation(language);
+        QVERIFY2(language == QLatin1String("en") || translation.isLoaded(), qPrintable(language));
+        const QString shown = builtInShowcaseText(recipe.notes);
+        int matched = 0;
+        const QStringList refuted = refutedClaims(recipe, shown, language, &matched);
         QVERIFY2(refuted.isEmpty(), qPrintable(refuted.join(QStringLiteral("; "))));
+        // The phrases still find the note's claims: a table that no longer matches would hold nothing.
+        QVERIFY2(matched > 0, qPrintable(shown.left(200)));
+    }
+
+    void earlierNotesReadAsTodays()
+    {
+        QFile file(TestPaths::testDataFile(QStringLiteral("showcase/earlier_showcase_notes.json")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QJsonArray earlier = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("notes")).toArray();
+        QCOMPARE(earlier.size(), 2);
+        const QList<Recipe> showcases = ShowcaseRecipes();
+        for (const QJsonValue &stored : earlier) {
+            // A family file an earlier release wrote keeps these notes on the showcase's version.
+            const Recipe *recipe = nullptr;
+            for (const Recipe &candidate : showcases) {
+                if (stored.toString().startsWith(candidate.notes.section(QLatin1Char(' '), 0, 2)))
+                    recipe = &candidate;
+            }
+            QVERIFY2(recipe, qPrintable(stored.toString().left(60)));
+            QVERIFY(stored.toString() != recipe->notes);
+            RecipeVersion version;
+            version.versionNote = QStringLiteral("Built-in showcase preset");
+            version.name = recipe->name;
+            version.notes = stored.toString();
+            const QString shown = RecipeWorkbench::shownNotes(version);
+            QCOMPARE(shown, recipe->notes);
+            QVERIFY2(refutedClaims(*recipe, shown, QStringLiteral("en")).isEmpty(), qPrintable(recipe->name));
+        }
+        // A user's own text on a showcase version stays as written.
+        RecipeVersion edited;
+        edited.versionNote = QStringLiteral("Built-in showcase preset");
+        edited.notes = QStringLiteral("Rolled 5 kg for the lake; moderate attraction in the cold.");
+        QCOMPARE(RecipeWorkbench::shownNotes(edited), edited.notes);
     }
 
     void plantedClaimsAreRefuted_data()
@@ -177,13 +434,20 @@ private slots:
         Recipe wet = showcaseEliteBalancedFishmeal();
         wet.eggsPerKg += 2.0;
         QTest::addRow("two eggs over the suggestion") << wet << "normal rolling hydration";
+        // A score named well below the band the recipe is graded in.
+        Recipe benchmark = showcaseCreamyBirdfoodNutBoilie();
+        benchmark.notes += QStringLiteral("\n- A realistic 30-point benchmark");
+        QTest::addRow("a score in another band") << benchmark << "30-point benchmark";
+        Recipe weak = showcaseCreamyBirdfoodNutBoilie();
+        weak.notes += QStringLiteral("\n- Weak attraction");
+        QTest::addRow("an attraction band the card does not show") << weak << "Weak attraction";
     }
 
     void plantedClaimsAreRefuted()
     {
         QFETCH(Recipe, recipe);
         QFETCH(QString, claim);
-        const QStringList refuted = refutedClaims(recipe);
+        const QStringList refuted = refutedClaims(recipe, recipe.notes, QStringLiteral("en"));
         QVERIFY2(refuted.size() == 1 && refuted.first().startsWith(QLatin1Char('\'') + claim),
                  qPrintable(refuted.join(QStringLiteral("; "))));
     }
