@@ -27,6 +27,7 @@
 #include "ui/insightstab/InsightsTab.h"
 #include "app/ui/MainWindowShortcuts.h"
 #include "ui/common/ActionAvailability.h"
+#include "ui/common/ComboBoxAccessible.h"
 #include "ui/common/ControlNameRule.h"
 #include "ui/common/ItemViewKeyboardPolicy.h"
 #include "ui/common/StyleManager.h"
@@ -155,6 +156,7 @@ void MainWindow::buildWindow()
     // Before any tab is built: the rules hold for every view and control the tabs and their dialogs make.
     QCoreApplication::instance()->installEventFilter(new ItemViewKeyboardPolicy(this));
     QCoreApplication::instance()->installEventFilter(new ControlNameRule(this));
+    ComboBoxAccessible::install();
 
     auto *central = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(central);

@@ -1,5 +1,6 @@
 #include "ui/common/ControlNameRule.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -120,6 +121,15 @@ void ControlNameRule::nameControl(QWidget *widget)
     const bool made = widget->property(kMadeNameProperty).toBool();
     if ((!widget->accessibleName().isEmpty() && !made) || hasBuddyLabel(widget))
         return;
+    // A button with words on it is read by them ("Lock", "History"); named after its tooltip it was
+    // read as a sentence about what it does, and its own words were never heard.
+    if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !plain(button->text()).isEmpty()) {
+        if (made) {
+            widget->setAccessibleName(QString());
+            widget->setProperty(kMadeNameProperty, QVariant());
+        }
+        return;
+    }
     // A table or list reads only its own name, never a buddy's: it is named after the label's text.
     const bool view = qobject_cast<QAbstractItemView *>(widget);
     if (QWidget *parent = widget->parentWidget(); parent && view) {

@@ -31,15 +31,16 @@ QString accessibleName(QWidget *widget)
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     if (!accessible)
         return {};
-    // Qt reads a combo box's current item as its name on Linux, where the reader takes the
-    // name from the label relation: an unlabelled combo would pass as named by its value.
-    if (qobject_cast<QComboBox *>(widget)) {
-        if (!widget->accessibleName().trimmed().isEmpty())
-            return widget->accessibleName().trimmed();
-        const auto labels = accessible->relations(QAccessible::Label);
-        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name).trimmed();
-    }
-    return accessible->text(QAccessible::Name).trimmed();
+    const QString name = accessible->text(QAccessible::Name).trimmed();
+    // A control that reads only what it shows ("Tench Spring (boilie)", "All", "1") says nothing
+    // of what it is; Qt's own combo box interface on Linux reads its current item as its name.
+    // Only a box that chooses a value is checked: a view reads its name for every text it is asked
+    // for, and a field labelled "Operator" may well hold "Operator".
+    const QAccessible::Role role = accessible->role();
+    const bool choosesValue = role == QAccessible::ComboBox || role == QAccessible::SpinBox;
+    if (choosesValue && !name.isEmpty() && name == accessible->text(QAccessible::Value).trimmed())
+        return {};
+    return name;
 }
 
 QString describe(QWidget *widget)

@@ -12,8 +12,8 @@ namespace AccessibleNames {
 /**
  * The controls in `root` (itself included) that take focus by Tab, are shown
  * and enabled, and have no accessible name (the name the accessibility bus
- * reads, which also comes from a buddy label or a group box title; for a
- * combo box its own name or its label's, never its current item). A cell
+ * reads, which also comes from a buddy label or a group box title), or whose
+ * name is only the value they show (a combo box read by its current item). A cell
  * editor open inside a view is skipped: the view names it. One line per control:
  * class, object name, the nearest named parent, its text or tooltip if it has
  * one. Empty when every such control is named.
