@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +31,8 @@ private slots:
     void controlsAreNamed_data();
     void controlsAreNamed();
     void namesFollowTheLanguageOwnNamesStay();
+    void buttonsAreReadByTheirWords_data();
+    void buttonsAreReadByTheirWords();
 };
 
 namespace {
@@ -135,6 +139,34 @@ void TestControlNameRule::controlsAreNamed()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(readName(control), QStringLiteral("Batch (kg)"));
+}
+
+void TestControlNameRule::buttonsAreReadByTheirWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    // Words on the button are what the user sees and what a reader says; named after its tooltip,
+    // "Lock" was read as a sentence about locking.
+    QTest::addRow("words and a tooltip") << QStringLiteral("Lock") << QStringLiteral("Lock");
+    QTest::addRow("a mnemonic") << QStringLiteral("&History") << QStringLiteral("History");
+    // Only a picture: the tooltip's first sentence is all there is to read.
+    QTest::addRow("an icon only") << QString() << QStringLiteral("Lock this version");
+}
+
+void TestControlNameRule::buttonsAreReadByTheirWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    QAbstractButton *button = text.isEmpty() ? static_cast<QAbstractButton *>(new QToolButton(&window))
+                                             : new QPushButton(text, &window);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setToolTip(QStringLiteral("Lock this version. A locked version is never rewritten."));
+    row->addWidget(button);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(readName(button), read);
 }
 
 void TestControlNameRule::namesFollowTheLanguageOwnNamesStay()
