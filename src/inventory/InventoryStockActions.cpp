@@ -67,6 +67,27 @@ PlannedBatchDraw dryRun(const InventoryTransactionContext &stock, const QList<in
     return draw;
 }
 
+/**
+ * The part of the stock a draw of these ingredients reads: every item and lot state, the
+ * lots of these ingredients. The commit's road changes each list it touches in a copy of
+ * its own, and the plan runs at every opening and edit of a plan: copied whole, a few
+ * years' history (100,000 lot usages, 10,000 lots) held the window for 0.7 s each time.
+ * The ledger only answers whether a batch was committed before and the usages whether a
+ * usage was recorded before; the probe's id never was. The lot movements are only added to.
+ */
+InventoryTransactionContext planStock(const InventoryTransactionContext &context, const QList<int> &ingredientIndices)
+{
+    InventoryTransactionContext stock;
+    stock.items = context.items;
+    stock.lotStore.schemaVersion = context.lotStore.schemaVersion;
+    stock.lotStore.itemStates = context.lotStore.itemStates;
+    for (const InventoryLot &lot : context.lotStore.lots) {
+        if (ingredientIndices.contains(lot.canonicalIngredientIndex))
+            stock.lotStore.lots.append(lot);
+    }
+    return stock;
+}
+
 } // namespace
 
 InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionContext &context,
@@ -106,11 +127,10 @@ InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionConte
 PlannedBatchDraw plannedBatchDraw(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
                                   const QList<double> &amounts)
 {
-    // The ledger only answers whether a batch was committed before; the probe's id never was.
-    const InventoryTransactionContext stock{context.items, context.lotStore, {}};
     const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
     const QList<int> indices = ingredientIndices.mid(0, count);
     const QList<double> quantities = amounts.mid(0, count);
+    const InventoryTransactionContext stock = planStock(context, indices);
     if (PlannedBatchDraw whole = dryRun(stock, indices, quantities); !whole.lineCosts.isEmpty() || count == 0)
         return whole;
     PlannedBatchDraw draw;
