@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace {
@@ -47,20 +48,30 @@ QString versionText(int version)
     return version >= 1 ? QStringLiteral("v%1").arg(version) : QString();
 }
 
+bool isBlank(const QString &value)
+{
+    return std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.isSpace(); });
+}
+
 QStringList distinctSorted(const QList<ProductionRecord> &records, QString ProductionRecord::*field)
 {
     // A set beside the list: a log of 10,000 lots would otherwise compare each lot with every one before it.
-    QStringList values;
     QSet<QString> seen;
+    // Each value with its case-folded form, which orders as a comparison ignoring case does: folded once a
+    // value, not again at each of the sort's comparisons (40,000 lots held the window for 30 ms).
+    QList<std::pair<QString, QString>> keyed;
     for (const ProductionRecord &r : records) {
         const QString &value = r.*field;
-        if (!value.trimmed().isEmpty() && !seen.contains(value)) {
-            seen.insert(value);
-            values << value;
-        }
+        const qsizetype before = seen.size();
+        if (isBlank(value) || (seen.insert(value), seen.size() == before))
+            continue;
+        keyed.append({value.toCaseFolded(), value});
     }
-    std::sort(values.begin(), values.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList values;
+    values.reserve(keyed.size());
+    for (auto &[folded, value] : keyed)
+        values.append(std::move(value));
     return values;
 }
 
@@ -146,6 +157,16 @@ QString Table::cell(int row, int column) const
     }
 }
 
+qint64 Table::producedMinute(int row) const
+{
+    const QDateTime &utc = record(row).producedAtUtc;
+    if (!utc.isValid())
+        return std::numeric_limits<qint64>::min();
+    // Floored, so the seconds of a time before 1970 stay in its minute as they do in its text.
+    const qint64 ms = utc.toMSecsSinceEpoch();
+    return ms / 60000 - (ms % 60000 < 0 ? 1 : 0);
+}
+
 int Table::feedbackStatus(int row) const
 {
     return int(recordFeedbackStatus(record(row)));
@@ -193,6 +214,12 @@ QStringList Table::eggCells(int row) const
         m_eggRow = row;
     }
     return m_eggCells;
+}
+
+bool Filter::passesEverything() const
+{
+    return recipe.isEmpty() && lot.isEmpty() && op.isEmpty() && feedbackKey.isEmpty() && !from.isValid()
+           && !to.isValid() && isBlank(search);
 }
 
 bool passes(const ProductionRecord &r, const Filter &f)

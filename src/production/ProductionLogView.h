@@ -50,6 +50,13 @@ public:
     const ProductionRecord &record(int row) const { return m_records.at(m_rows.at(row).record); }
     /** The text of `column` of `headers()` at `row`; empty for a column past them. */
     QString cell(int row, int column) const;
+    /**
+     * The Produced At column's sort key at `row`: the minute since the epoch of the
+     * time it shows, the lowest number without a time. It orders as the text does
+     * (the one local offset aside) and needs no local time, which costs a look at the
+     * system's zone every time.
+     */
+    qint64 producedMinute(int row) const;
     /** The Feedback column's sort key at `row` (see `Row::feedbackStatus`). */
     int feedbackStatus(int row) const;
     /** What the Feedback cell at `row` explains on hover. */
@@ -86,6 +93,9 @@ struct Filter
     QString feedbackKey;
     QDate from;
     QDate to;
+
+    /** Whether it sets no filter at all: every record passes. */
+    bool passesEverything() const;
 };
 
 /** Whether `record` passes the filter (recipe, lot, operator, feedback, dates, then the search text). */

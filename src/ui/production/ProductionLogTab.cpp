@@ -211,6 +211,9 @@ void ProductionLogTab::buildUi()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setVisible(false);
     m_table->verticalHeader()->setDefaultSectionSize(24);
+    // The columns fit the rows a screen shows at most (60 rows of 24 px). A hidden table, as the
+    // page is while it is built, measured its first 1,000 rows, every cell of them, at each refresh.
+    m_table->verticalHeader()->setResizeContentsPrecision(60);
     m_table->setAlternatingRowColors(true);
     m_table->setMinimumHeight(220);
     m_table->horizontalHeader()->setStretchLastSection(false);
@@ -460,10 +463,13 @@ QList<ProductionRecord> ProductionLogTab::filteredRecords() const
 
 void ProductionLogTab::applyFilters()
 {
-    const QSet<QString> passing = m_workbench->passingBatchIds(currentFilter());
+    const ProductionLogView::Filter filter = currentFilter();
+    // Without a filter every run shows: no set of every batch id to look each row up in.
+    const bool everything = filter.passesEverything();
+    const QSet<QString> passing = everything ? QSet<QString>() : m_workbench->passingBatchIds(filter);
     int visible = 0;
     for (int r = 0; r < m_model->rowCount(); ++r) {
-        const bool show = passing.contains(m_model->recordAt(r).batchId);
+        const bool show = everything || passing.contains(m_model->recordAt(r).batchId);
         m_table->setRowHidden(r, !show);
         visible += show ? 1 : 0;
     }

@@ -60,21 +60,23 @@ void ProductionLogTableModel::sort(int column, Qt::SortOrder order)
         return;
     // The keys are made for this sort and dropped after it: the rows hold no text.
     const int rows = m_table.rowCount();
-    QList<int> statuses;
+    QList<qint64> numbers;
     QStringList texts;
-    // The feedback texts are translated; the status number keeps "none, notes, structured" in every language.
-    if (column == FeedbackColumn) {
-        statuses.reserve(rows);
+    if (column == FeedbackColumn || column == ProducedAtColumn) {
+        // The feedback texts are translated; the status number keeps "none, notes, structured" in
+        // every language. The time's minute orders as its text does, without a text a row: made
+        // for 40,000 runs, the local times alone held the window for a quarter of a second.
+        numbers.reserve(rows);
         for (int r = 0; r < rows; ++r)
-            statuses.append(m_table.feedbackStatus(r));
+            numbers.append(column == FeedbackColumn ? m_table.feedbackStatus(r) : m_table.producedMinute(r));
     } else {
         texts.reserve(rows);
         for (int r = 0; r < rows; ++r)
             texts.append(m_table.cell(r, column));
     }
-    const auto less = [&statuses, &texts](int a, int b) {
-        if (!statuses.isEmpty())
-            return statuses.at(a) < statuses.at(b);
+    const auto less = [&numbers, &texts](int a, int b) {
+        if (!numbers.isEmpty())
+            return numbers.at(a) < numbers.at(b);
         return texts.at(a).compare(texts.at(b)) < 0;
     };
     QList<int> sorted(rows);

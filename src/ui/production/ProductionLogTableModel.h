@@ -43,7 +43,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     /**
      * Orders the rows by `column`'s text (case-sensitive, code unit order),
-     * Feedback by its status number; a column outside the table changes nothing.
+     * Feedback by its status number, Produced At by the minute it shows (runs
+     * without a time first); a column outside the table changes nothing.
      * Selection, current cell and hidden rows follow their rows.
      */
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
