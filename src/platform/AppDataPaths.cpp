@@ -137,7 +137,7 @@ QString AppDataPaths::rollingCopyName(const QString &fileName, const QDateTime &
     return name;
 }
 
-void AppDataPaths::rotateBackup(const QString &path, int keep)
+void AppDataPaths::rotateBackup(const QString &path, int keep, qint64 budgetBytes)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -170,9 +170,18 @@ void AppDataPaths::rotateBackup(const QString &path, int keep)
         qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_ROTATE] copy failed file=" << path
                                         << " reason=" << copied.message;
 
+    // The newest copy stays whatever it weighs: recovery and the journal's replay rely on
+    // it holding the file. Older ones stay while they fit the count and the byte budget;
+    // once one does not, every older one goes too, so the copies kept are the newest.
     const QList<RollingCopy> copies = rollingCopiesNewestFirst(path, QString());
-    for (qsizetype i = std::max(keep, 0); i < copies.size(); ++i)
-        QFile::remove(copies.at(i).path);
+    qint64 bytes = 0;
+    bool pruning = false;
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        bytes += QFileInfo(copies.at(i).path).size();
+        pruning = pruning || (i > 0 && (i >= keep || bytes > budgetBytes));
+        if (pruning || keep <= 0)
+            QFile::remove(copies.at(i).path);
+    }
 }
 
 QStringList AppDataPaths::rollingCopies(const QString &path)

@@ -19,6 +19,13 @@ class AppDataPaths
 public:
     /** Number of rolling copies every data-file writer keeps. */
     static constexpr int rollingCopiesKept = 10;
+    /**
+     * Bytes the rolling copies of one file may take together. 64 MiB: ten copies of
+     * the small stores fit many times over, while a production log or lot file of a
+     * few years (tens of megabytes) keeps only as many copies as fit, and one that
+     * is larger than the budget keeps its newest copy alone.
+     */
+    static constexpr qint64 rollingCopyBytesKept = 64LL * 1024 * 1024;
 
     /** The data folder; creates it (with parents) at every call, failures are not reported. */
     static QString dataDir();
@@ -74,7 +81,7 @@ public:
      * current content. Writers call this after a successful write. Never fails
      * towards the caller: problems are only logged.
      */
-    static void rotateBackup(const QString &path, int keep);
+    static void rotateBackup(const QString &path, int keep, qint64 budgetBytes = rollingCopyBytesKept);
 
     /**
      * The rolling copies of `path` in its "backup" folder, newest first. Only

@@ -197,6 +197,40 @@ private slots:
         QCOMPARE(filesIn(backupDir()).size(), 3);
     }
 
+    void copiesStayWithinTheirByteBudget_data()
+    {
+        QTest::addColumn<QList<int>>("savedSizes");
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<qint64>("budgetBytes");
+        QTest::addColumn<int>("copiesKept");
+        QTest::addRow("the count binds first") << QList<int>{100, 100, 100, 100, 100} << 3 << qint64(10000) << 3;
+        QTest::addRow("the budget binds first") << QList<int>{400, 400, 400, 400, 400, 400} << 10 << qint64(1000) << 2;
+        QTest::addRow("copies exactly at the budget stay") << QList<int>{500, 500, 500} << 10 << qint64(1000) << 2;
+        QTest::addRow("a newest copy over the budget stays alone") << QList<int>{100, 100, 2000} << 10 << qint64(1000) << 1;
+        QTest::addRow("an older copy over the budget takes every older one with it")
+            << QList<int>{100, 2000, 100, 100} << 10 << qint64(1000) << 2;
+    }
+    void copiesStayWithinTheirByteBudget()
+    {
+        QFETCH(QList<int>, savedSizes);
+        QFETCH(int, keep);
+        QFETCH(qint64, budgetBytes);
+        QFETCH(int, copiesKept);
+        const QString path = dataPath(QStringLiteral("production_log.json"));
+        QList<QByteArray> saved;
+        for (int i = 0; i < savedSizes.size(); ++i) {
+            saved.append(QByteArray(savedSizes.at(i), char('a' + i)));
+            QVERIFY(writeFile(path, saved.last()));
+            AppDataPaths::rotateBackup(path, keep, budgetBytes);
+            m_clock.advanceMs(1000);
+        }
+        const QStringList copies = AppDataPaths::rollingCopies(path);
+        QCOMPARE(copies.size(), copiesKept);
+        // The copies left are the newest saves, newest first: the first equals the file.
+        for (int i = 0; i < copies.size(); ++i)
+            QCOMPARE(readFile(copies.at(i)), saved.at(saved.size() - 1 - i));
+    }
+
     void clockSetBackKeepsTheNewestCopyFirst_data()
     {
         QTest::addColumn<int>("keep");
