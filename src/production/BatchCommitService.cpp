@@ -24,6 +24,13 @@
 
 namespace {
 
+/** The version the batch and its production record name: the caller's, or this build's when blank. */
+QString committingAppVersion(const BatchCommitRequest &r)
+{
+    const QString given = r.appVersion.trimmed();
+    return given.isEmpty() ? QString::fromLatin1(kPredictionAppVersionFallback) : given;
+}
+
 struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(BatchCommitService)
@@ -115,7 +122,7 @@ BatchRecord BatchCommitService::buildBatchRecord(const BatchCommitRequest &r, co
     b.dryingYieldFactor = r.yieldFactor;
     b.batchId = batchId;
     b.producedBy = r.settings.operatorName.trimmed();
-    b.appVersion = r.appVersion;
+    b.appVersion = committingAppVersion(r);
     b.familyId = r.recipeName;
     b.lotId = lotId;
     b.lotNote = r.lotNote.trimmed();
@@ -282,7 +289,7 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
         config.catalog = r.catalog;
         const RecipeCompositionInsight insight =
             RecipeInsightsService::analyzeComposition(recipe, r.inventoryRows, config, false);
-        p.predictionSnapshot = capturePredictionSnapshot(insight, entry.baitType, r.appVersion, p.producedAtUtc);
+        p.predictionSnapshot = capturePredictionSnapshot(insight, entry.baitType, committingAppVersion(r), p.producedAtUtc);
         p.hasPredictionSnapshot = true;
         if (r.freezeKnowledgeEvidence)
             r.freezeKnowledgeEvidence(insight, f);

@@ -52,7 +52,11 @@ struct BatchCommitRequest
     QDateTime nowUtc;
     /** Local date of the lot id. */
     QDate today;
-    QString appVersion = QStringLiteral("0.9.9.2");
+    /**
+     * The version of the program that makes the batch, written into the batch
+     * and its production record; blank writes this build's version (`QVN_VERSION`).
+     */
+    QString appVersion;
     /** The ingredient intelligence the hook-bait physics reads; may be null (no hook-bait evidence then). */
     const IngredientIntelligenceMap *intelligence = nullptr;
     /**

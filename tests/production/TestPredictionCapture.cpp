@@ -75,7 +75,7 @@ void TestPredictionCapture::headerFields()
     RecipeCompositionInsight insight;
     const QDateTime local(QDate(2025, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, 7200);
     PredictionSnapshot s = capturePredictionSnapshot(insight, BaitType::Popup, "   ", local);
-    QCOMPARE(s.appVersion, QStringLiteral("0.9.9.2"));
+    QCOMPARE(s.appVersion, QStringLiteral(QVN_VERSION));
     QCOMPARE(s.storedBaitTypeWord, QStringLiteral("popup"));
     QCOMPARE(s.capturedAtUtc, local);
     QCOMPARE(s.capturedAtUtc.timeSpec(), Qt::UTC);

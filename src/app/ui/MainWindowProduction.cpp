@@ -24,6 +24,7 @@
 #include "workbench/production/ProductionWorkbench.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 #include "ui/PlainMessageBox.h"
+#include "QvnVersion.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -49,7 +50,7 @@ BatchesWorkbench *MainWindow::batchesWorkbench()
 {
     // Built with the page or by a command that comes first; building it reads no store.
     if (!m_batchesWorkbench)
-        m_batchesWorkbench = new BatchesWorkbench(m_session, m_batchInventory.get(), this);
+        m_batchesWorkbench = new BatchesWorkbench(m_session, m_batchInventory.get(), QStringLiteral(QVN_VERSION), this);
     return m_batchesWorkbench;
 }
 

@@ -13,7 +13,6 @@
 #include "session/AppSession.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -48,8 +47,9 @@ OperationStatus noHistoryToExport()
 
 } // namespace
 
-BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent)
-    : QObject(parent), m_session(session), m_inventory(inventory)
+BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventory,
+                                   const QString &applicationVersion, QObject *parent)
+    : QObject(parent), m_session(session), m_inventory(inventory), m_applicationVersion(applicationVersion)
 {
     // Connecting reads nothing: the stores stay unread until the history is asked for.
     connect(m_session, &AppSession::batchHistoryChanged, this, &BatchesWorkbench::historyChanged);
@@ -397,8 +397,7 @@ BatchCommitResult BatchesWorkbench::commitBatch(const BatchCommitRequest &form, 
     request.intelligence = &m_session->ingredientIntelligence();
     request.nowUtc = Clock::instance().currentUtc();
     request.today = request.nowUtc.toLocalTime().date();
-    request.appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.9.9.2")
-                                                                          : QCoreApplication::applicationVersion();
+    request.appVersion = m_applicationVersion;
     request.freezeKnowledgeEvidence = [](const RecipeCompositionInsight &insight, ProductionFrozenSnapshot &frozen) {
         ProductionKnowledgeEvidence::freezeKnowledgeEvidence(insight.interactionEvidence, insight.functionalSystems,
                                                              insight.explainabilityReport, frozen);

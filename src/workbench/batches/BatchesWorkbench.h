@@ -56,8 +56,13 @@ class BatchesWorkbench : public QObject
 {
     Q_OBJECT
 public:
-    /** Works on `session` and `inventory` (neither owned; both outlive the workbench). */
-    BatchesWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent = nullptr);
+    /**
+     * Works on `session` and `inventory` (neither owned; both outlive the
+     * workbench). A committed batch and its production record name
+     * `applicationVersion`, the version of the running program.
+     */
+    BatchesWorkbench(AppSession *session, BatchInventory *inventory, const QString &applicationVersion,
+                     QObject *parent = nullptr);
 
     // ---------------------------------------------------------------------
     // The versions that can be planned
@@ -212,6 +217,7 @@ private:
 
     AppSession *m_session = nullptr;
     BatchInventory *m_inventory = nullptr;
+    QString m_applicationVersion;
     BatchRecipeSource m_source;
     QList<RecipeVersionSnapshot> m_storedSnapshots;
     QString m_plannedRecipeName;

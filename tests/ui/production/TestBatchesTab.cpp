@@ -8,6 +8,7 @@
 #include "support/ui/ThemeForScope.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "ui/common/StyleManager.h"
+#include "QvnVersion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,7 +107,7 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     const RecipeVersionSnapshot snapshot = springMix();
     workbench.setRecipeSource(source({snapshot}));
@@ -131,7 +132,7 @@ void TestBatchesTab::aLockedVersionShowsTheLockAsAPicture()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     const RecipeVersionSnapshot snapshot = springMix();
     BatchRecipeSource recipes = source({snapshot});
@@ -192,7 +193,7 @@ void TestBatchesTab::typedBatchSize()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -242,7 +243,7 @@ void TestBatchesTab::selectingABatchShowsThatBatch()
     session->setBatchHistory({batch(QStringLiteral("B1"), 2.0, QStringLiteral("2025-03-01T09:00:00Z")),
                               batch(QStringLiteral("B10"), 5.0, QStringLiteral("2025-03-02T09:00:00Z"))});
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -264,7 +265,7 @@ void TestBatchesTab::planShowsScaledRows()
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
     inventory.cost = {{0, 0.002}};
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Spring mix");
@@ -308,7 +309,7 @@ void TestBatchesTab::shelfLifeIsEstimatedWhenItsTipIsAsked()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Spring mix");
@@ -479,7 +480,7 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     stock.unit = QStringLiteral("g");
     session->setInventoryItems({stock});
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Spring mix");
@@ -552,7 +553,7 @@ void TestBatchesTab::planTablesStaySideBySideWhenWide()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     QGroupBox *ingredients = nullptr;
     QGroupBox *cost = nullptr;
@@ -585,7 +586,7 @@ void TestBatchesTab::commitStaysInReachWithALongNotice()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     // Nothing in stock: every line is short, and the notice names each of them; the lines add up
     // to 900 g per kg and hold no liquid, which the notice says too.
@@ -641,7 +642,7 @@ void TestBatchesTab::recipeListShowsWholeNames()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     QList<RecipeVersionSnapshot> snapshots;
     for (const char *name : {"Spring Robin Red Fishmeal v3", "QVN Showcase - Elite Balanced Fishmeal (boilie)",

@@ -5,6 +5,7 @@
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
+#include "QvnVersion.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -115,7 +116,7 @@ BatchCommitRequest TestBatchesWorkbench::validForm() const
 void TestBatchesWorkbench::buildingReadsNoStore()
 {
     QVERIFY(!m_session->productionStoresLoaded());
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     workbench.setStoredSnapshots({stockAndVersion(5000, 700)});
     QVERIFY(!m_session->productionStoresLoaded());
     // The first look at the history reads the two stores, and finds them empty in a new folder.
@@ -143,7 +144,7 @@ void TestBatchesWorkbench::planScalesAndChecksTheStock()
     QFETCH(QString, amount);
     QFETCH(QString, cost);
     QFETCH(bool, isShort);
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     const RecipeVersionSnapshot version = stockAndVersion(stockGrams, 700);
 
     BatchPlanning::PlanState plan;
@@ -163,7 +164,7 @@ void TestBatchesWorkbench::planScalesAndChecksTheStock()
 
 void TestBatchesWorkbench::versionsOutsideTheListAreEmpty()
 {
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     const RecipeVersionSnapshot version = stockAndVersion(5000, 700);
     // Without a source nothing can be planned, whatever the list holds.
     workbench.setStoredSnapshots({version});
@@ -194,7 +195,7 @@ void TestBatchesWorkbench::aVersionIsFoundByItsNumberWithoutItsSnapshot()
 {
     // A snapshot resolves every line against the stock: finding the version shown before a
     // rebuild made one for each version of the family, for its number alone.
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     const RecipeVersionSnapshot version = stockAndVersion(5000, 700);
     int snapshots = 0;
     BatchRecipeSource source;
@@ -215,7 +216,7 @@ void TestBatchesWorkbench::aVersionIsFoundByItsNumberWithoutItsSnapshot()
 
 void TestBatchesWorkbench::outdatedInventory()
 {
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     RecipeVersionSnapshot version = stockAndVersion(5000, 700);
     version.inventoryFingerprint = inventoryFingerprint(m_session->inventoryItems());
     // Without the recipes tab's rule the prices the version was costed on decide.
@@ -273,7 +274,7 @@ void TestBatchesWorkbench::refusedCommitsChangeNothing()
     QFETCH(QList<double>, amounts);
     QFETCH(double, batchKg);
     QFETCH(QString, code);
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     stockAndVersion(5000, 700);
     BatchCommitRequest form = validForm();
     form.ingredientIndices.clear();
@@ -297,7 +298,9 @@ void TestBatchesWorkbench::refusedCommitsChangeNothing()
 
 void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
 {
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    // A version no build carries: the records must name the one the workbench was given.
+    const QString running = QStringLiteral("3.1.4-test");
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, running);
     stockAndVersion(5000, 700);
     QSignalSpy changed(&workbench, &BatchesWorkbench::historyChanged);
     BatchCommitRequest form = validForm();
@@ -314,6 +317,7 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     QVERIFY(!changed.isEmpty());
     QCOMPARE(workbench.history().size(), 1);
     QCOMPARE(workbench.history().first().lotId, form.lotId);
+    QCOMPARE(workbench.history().first().appVersion, running);
     QCOMPARE(workbench.historyTable().rowCount(), 1);
     QCOMPARE(workbench.historyTable().batch(0).lotId, form.lotId);
     QVERIFY(workbench.exportHistoryCsv(csvPath).ok);
@@ -382,7 +386,7 @@ void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps()
     QFETCH(double, draftGramsPerKg);
     QFETCH(bool, locks);
     QFETCH(QString, lockText);
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     const RecipeVersionSnapshot line = stockAndVersion(5000, 700);
     RecipeFamily family;
     family.familyId = QStringLiteral("spring");
