@@ -55,11 +55,11 @@ void computeBoilieToWafterAdvisorFingerprint(const IngredientCatalog &liveCatalo
         dump.insert(QStringLiteral("productionConstructionCatalogFingerprint"), constructionFingerprint);
         dump.insert(QStringLiteral("constructionCatalogCount"), int(construction.size()));
         dump.insert(QStringLiteral("liveEqualsConstruction"), liveFingerprint == constructionFingerprint);
-        writeDumpFile(folder + QStringLiteral("phase4_10k4_catalog_fingerprint_payload_production.txt"),
+        writeDumpFile(folder + QStringLiteral("catalog_fingerprint_payload.txt"),
                       catalogFingerprintPayload(construction));
     } else {
         dump.insert(QStringLiteral("constructionLoadError"), built.message);
     }
-    writeDumpFile(folder + QStringLiteral("phase4_10k4_catalog_fingerprint_live.json"),
+    writeDumpFile(folder + QStringLiteral("catalog_fingerprint_live.json"),
                   QJsonDocument(dump).toJson(QJsonDocument::Indented));
 }

@@ -21,10 +21,10 @@ struct CatalogFingerprintDumpInputs
 bool catalogFingerprintDumpEnabled();
 
 /**
- * When the switch is on, writes "phase4_10k4_catalog_fingerprint_live.json" with
+ * When the switch is on, writes "catalog_fingerprint_live.json" with
  * the fingerprint of the live catalog next to that of a catalog freshly built
  * from the classified catalog and the intelligence file, and, when that build
- * succeeded, its payload "phase4_10k4_catalog_fingerprint_payload_production.txt".
+ * succeeded, its payload "catalog_fingerprint_payload.txt".
  * Diagnostic only: nothing reads the files, failures are only logged and the live
  * catalog is never changed. With the switch off it does nothing.
  */

@@ -291,7 +291,7 @@ public:
     void submitWindowState(const SavedWindowState &state);
     /**
      * Hands the wafter advisor's diagnostic dump `json` to the writer thread,
-     * which replaces "phase4_10k4_advisor_live_dump.json" with it. Diagnostic
+     * which replaces "advisor_live_dump.json" with it. Diagnostic
      * only: a failure is logged, never reported. Refused while sealed.
      */
     void submitAdvisorLiveDump(const QByteArray &json);

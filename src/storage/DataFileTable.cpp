@@ -67,7 +67,7 @@ const QList<DataFileEntry> &table()
         {DataFile::PlatformSettings, "QVN.conf", DataFileFolder::PlatformSettings, "QSettings",
          "QSettings (before the session loads, the settings tab, the name localizer, the label branding)",
          "PersistenceManager::writePlatformSettings", false, 0},
-        {DataFile::AdvisorLiveDump, "phase4_10k4_advisor_live_dump.json", DataFileFolder::Data, "InsightsWorkbench",
+        {DataFile::AdvisorLiveDump, "advisor_live_dump.json", DataFileFolder::Data, "InsightsWorkbench",
          "none (a diagnostic dump, written while QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG is on)",
          "AppSession::submitAdvisorLiveDump", false, 0},
         {DataFile::DataFolderLock, "qvn.lock", DataFileFolder::Data, "DataFolderLock",

@@ -313,7 +313,7 @@ void DataHealthChecker::checkIngredientCatalog(const QString &path)
                   .arg(available)
                   .arg(explicitZero)
                   .arg(unavailable),
-              path, QStringLiteral("Phase 3.8.2b missing-value contract"));
+              path, QStringLiteral("an empty value is unknown, not 0"));
     add(*this, outcomes.ok, path,
         QStringLiteral("schemaVersion=%1, usableAminoProfiles=%2").arg(report.schemaVersion).arg(usableAmino),
         QString::number(count));

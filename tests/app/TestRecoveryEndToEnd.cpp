@@ -69,7 +69,7 @@ const QHash<QString, QString> &filesWithoutDamageCase()
          QStringLiteral("a marker read as \"1\" or ignored (pendingRestoreFlag)")},
         {QStringLiteral("ingredient_learning.json"), QStringLiteral("beside the program; rebuilt from the catalog")},
         {QStringLiteral("QVN.conf"), QStringLiteral("Qt's settings store; holds a copy of settings.json's language")},
-        {QStringLiteral("phase4_10k4_advisor_live_dump.json"), QStringLiteral("a diagnostic dump nothing reads")},
+        {QStringLiteral("advisor_live_dump.json"), QStringLiteral("a diagnostic dump nothing reads")},
         {QStringLiteral("qvn.lock"), QStringLiteral("the running program's lock (secondInstance, staleLock)")},
         {QStringLiteral("inventory_change.journal"),
          QStringLiteral("completed or set aside at start (TestStockLedgerJournal, TestStockLedgerKill)")},

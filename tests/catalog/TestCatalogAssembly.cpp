@@ -631,8 +631,8 @@ void TestCatalogAssembly::fingerprintDump()
     }
     if (!intelligencePresent)
         QFile::remove(intelligencePath());
-    const QString live = AppDataPaths::dataDir() + "/phase4_10k4_catalog_fingerprint_live.json";
-    const QString payload = AppDataPaths::dataDir() + "/phase4_10k4_catalog_fingerprint_payload_production.txt";
+    const QString live = AppDataPaths::dataDir() + "/catalog_fingerprint_live.json";
+    const QString payload = AppDataPaths::dataDir() + "/catalog_fingerprint_payload.txt";
     qputenv("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", switchValue);
     applyDiagnosticSwitches();
     boot();

@@ -325,12 +325,12 @@ void TestDataHealthChecker::ingredientBaselines_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("at both baselines")
         << 517 << 124
-        << QStringList{"INFO ingredients_numeric_availability | Phase 3.8.2b missing-value contract",
+        << QStringList{"INFO ingredients_numeric_availability | an empty value is unknown, not 0",
                        "PASS ingredients_ok | schemaVersion=2, usableAminoProfiles=124", "INFO ingredients_count | loaded=517",
                        "INFO amino_profiles | usable=124"};
     QTest::newRow("one below each")
         << 516 << 123
-        << QStringList{"INFO ingredients_numeric_availability | Phase 3.8.2b missing-value contract",
+        << QStringList{"INFO ingredients_numeric_availability | an empty value is unknown, not 0",
                        "PASS ingredients_ok | schemaVersion=2, usableAminoProfiles=123",
                        "WARN ingredients_count_low | loaded=516", "WARN amino_profiles_low | usable=123"};
 }

@@ -116,7 +116,7 @@ void TestDataHealthReport::userLinesKeepDeveloperWordsInTheTechnicalSection()
                       data.filePath(QStringLiteral("batches.json")), QStringLiteral("owner=AppSession reader=loadBatches"));
     checker.addResult(DataHealthSeverity::Info, QStringLiteral("ingredients_numeric_availability"),
                       QStringLiteral("Protein fields: available=3, explicitZero=0, unavailable=1."), QString(),
-                      QStringLiteral("Phase 3.8.2b missing-value contract"));
+                      QStringLiteral("an empty value is unknown, not 0"));
     checker.addResult(DataHealthSeverity::Pass, QStringLiteral("settings_ok"), QStringLiteral("Settings file is valid."));
     checker.addRemedies(data.path(), QString());
 
@@ -125,14 +125,14 @@ void TestDataHealthReport::userLinesKeepDeveloperWordsInTheTechnicalSection()
              qPrintable(user));
     QVERIFY2(user.contains(QStringLiteral("What you can do: ")), qPrintable(user));
     QVERIFY2(user.contains(QStringLiteral("Checks passed: 1")), qPrintable(user));
-    for (const char *developerWord : {"batches_missing_array", "owner=", "reader=", "Phase 3.8.2b", "explicitZero", "[WARN]"})
+    for (const char *developerWord : {"batches_missing_array", "owner=", "reader=", "unknown, not 0", "explicitZero", "[WARN]"})
         QVERIFY2(!user.contains(QLatin1String(developerWord)), developerWord);
 
     const QString saved = checker.savedReportText();
     QVERIFY(saved.startsWith(user));
     const qsizetype technical = saved.indexOf(QStringLiteral("Technical details"));
     QVERIFY(technical > 0);
-    for (const char *developerWord : {"batches_missing_array", "owner=AppSession", "Phase 3.8.2b"})
+    for (const char *developerWord : {"batches_missing_array", "owner=AppSession", "unknown, not 0"})
         QVERIFY2(saved.indexOf(QLatin1String(developerWord)) > technical, developerWord);
 }
 

@@ -123,7 +123,7 @@ void appendNonClaims(QList<HookbaitEvidenceLimitation> &list)
     appendEvidenceLimitation(
         list, QStringLiteral("time_prediction_unavailable"), 0, QStringLiteral("Time-based predictions unavailable"),
         QStringLiteral("This phase provides static evidence only; no hour-based predictions are emitted."),
-        QStringLiteral("Reserved for Phase 4.10F."));
+        QStringLiteral("Requires future calibrated time model."));
 }
 
 /** The three ingredient keyword groups, as bits of a mask. */

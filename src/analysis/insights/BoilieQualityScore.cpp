@@ -325,8 +325,8 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
     const double overbind = binding100 > 70.0 ? (binding100 - 70.0) / 30.0 * 6.0 : 0.0;
     // The historical style multipliers no longer rescale the score; the stage stays empty.
     run.moveTo(run.score, "style_multiplier_adjustment", "Style multiplier", "style_modifier",
-               QStringLiteral("QVN0991 RQSD: historical style multipliers no longer rescale universal RQ (identity "
-                              "retained on styleArchetypeSuitability)."));
+               QStringLiteral("Style multipliers no longer rescale the universal score (the style's fit stays in "
+                              "styleArchetypeSuitability)."));
     if (in.birdfoodShare > 0.08 && in.birdfoodShare < 0.25)
         run.add(1.2, "birdfood_bonus", "Birdfood bonus", "bonus",
                 QStringLiteral("Birdfood share in the moderate band (+1.2 when applicable)."));
@@ -394,7 +394,7 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
 
     const double beforeReference = run.score;
     run.moveTo(run.score, "reference_fit_adjustment", "Reference fit", "style_modifier",
-               QStringLiteral("QVN0991 RQSD: style reference-fit disabled for universal RQ."));
+               QStringLiteral("The style's reference fit does not change the universal score."));
     qCDebug(lcAnalysisScore).noquote() << QStringLiteral("[QUALITY_STYLE_CALIBRATION] styleId=%1 before=%2 after=%3")
                                               .arg(in.baitStyleId, num(beforeReference), num(run.score));
 

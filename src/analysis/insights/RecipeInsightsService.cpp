@@ -362,8 +362,8 @@ void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientR
         std::unique_ptr<GuiFreezeAuditScope> adviceScope;
         if (GuiFreezeAudit::isEnabled())
             adviceScope = std::make_unique<GuiFreezeAuditScope>(
-                cacheHit ? QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice (cache hit)")
-                         : QStringLiteral("PFS8 analyzeComposition buildRecipeImprovementAdvice"),
+                cacheHit ? QStringLiteral("analyzeComposition buildRecipeImprovementAdvice (cache hit)")
+                         : QStringLiteral("analyzeComposition buildRecipeImprovementAdvice"),
                 RecipeInsightsService::buildAdviceAuditContext(analysisCopy, config, false));
         insight.improvementAdvice = adviceStage->buildAdvice(analysisCopy, inventoryRows, insight, config);
     }

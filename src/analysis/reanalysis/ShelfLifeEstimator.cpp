@@ -129,7 +129,7 @@ RecipeCompositionInsight ShelfLifeEstimator::analyzeForShelfLife(const Recipe &r
         extra.insert(QStringLiteral("recipe"), recipe.name);
         extra.insert(QStringLiteral("omitImprovementAdvice"), true);
         extra.insert(QStringLiteral("auditCallerTag"), configCopy.auditCallerTag);
-        scope.emplace(QStringLiteral("PFS8 ShelfLifeEstimator analyzeComposition"), extra);
+        scope.emplace(QStringLiteral("ShelfLifeEstimator analyzeComposition"), extra);
     }
     return RecipeInsightsService::analyzeComposition(recipe, inventoryRows, configCopy, false);
 }

@@ -548,23 +548,16 @@ void MainWindow::onRecipesDownstreamDebounceTimeout()
     // The first show pushes once start-up has filled every store.
     if (startupHydrationInProgress())
         return;
-    const bool compareVisible = false;
-    GuiFreezeAuditScope outer(QStringLiteral("PCR MainWindow recipesDownstreamDebounce"),
-                              {{QStringLiteral("compareVisible"), compareVisible}});
-    GuiFreezeAuditScope inner(QStringLiteral("PCR debounce updateBatchesRecipes"));
+    GuiFreezeAuditScope outer(QStringLiteral("MainWindow recipesDownstreamDebounce"));
+    GuiFreezeAuditScope inner(QStringLiteral("debounce updateBatchesRecipes"));
     updateBatchesRecipes();
 }
 
 void MainWindow::updateBatchesRecipes()
 {
     ++m_downstreamPushCount;
-    GuiFreezeAuditScope scope(QStringLiteral("PFS5 MainWindow::updateBatchesRecipes"),
-                              {{QStringLiteral("regardlessOfActiveTab"), true},
-                               {QStringLiteral("batchesVisible"), false},
-                               {QStringLiteral("insightsVisible"), false},
-                               {QStringLiteral("compareVisible"), false},
-                               {QStringLiteral("recipesVisible"), false},
-                               {QStringLiteral("callIndex"), m_downstreamPushCount}});
+    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::updateBatchesRecipes"),
+                              {{QStringLiteral("callIndex"), m_downstreamPushCount}});
     // The batches, insights and compare tabs take their snapshots here, in that
     // order, once they exist; until then there is nobody to hand them to.
     if (m_batchesTab && m_recipesTab)

@@ -56,13 +56,10 @@ void MainWindow::finalShow()
         scheduleStartupUpdateCheck();
 
     QTimer::singleShot(0, this, [this] {
-        GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow refreshAfterStartupHydration"),
-                                 {{QStringLiteral("regardlessOfActiveTab"), true},
-                                  {QStringLiteral("pfsLabel"), QStringLiteral("PFS0")}});
-        GuiFreezeAudit::phase(QStringLiteral("PFS0 postFinalShow callback"), QStringLiteral("begin"),
-                              {{QStringLiteral("regardlessOfActiveTab"), true}});
+        GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow refreshAfterStartupHydration"));
+        GuiFreezeAudit::phase(QStringLiteral("postFinalShow callback"), QStringLiteral("begin"));
         if (!m_recipesTab || startupHydrationInProgress()) {
-            GuiFreezeAudit::phase(QStringLiteral("PFS0 postFinalShow callback"), QStringLiteral("end"),
+            GuiFreezeAudit::phase(QStringLiteral("postFinalShow callback"), QStringLiteral("end"),
                                   {{QStringLiteral("aborted"), true}});
             return;
         }
@@ -71,14 +68,14 @@ void MainWindow::finalShow()
         // rebuild the same display, and that rebuild beside the window's first paint was the
         // longest wait of the first seconds on a big folder.
         if (!m_firstShowPrepared) {
-            GuiFreezeAuditScope refresh(QStringLiteral("PFS1 RecipesTab::refreshAfterStartupHydration"));
+            GuiFreezeAuditScope refresh(QStringLiteral("RecipesTab::refreshAfterStartupHydration"));
             m_recipesTab->refreshAfterStartupHydration();
         }
         {
-            GuiFreezeAuditScope push(QStringLiteral("PFS5 call updateBatchesRecipes"));
+            GuiFreezeAuditScope push(QStringLiteral("call updateBatchesRecipes"));
             updateBatchesRecipes();
         }
-        GuiFreezeAudit::phase(QStringLiteral("PFS14 postFinalShow callback"), QStringLiteral("end"),
+        GuiFreezeAudit::phase(QStringLiteral("postFinalShow callback"), QStringLiteral("end"),
                               {{QStringLiteral("aborted"), false}});
     });
     // One box at a time: the folder notice first, then the welcome.

@@ -167,7 +167,6 @@ const KeyRow kKeyRows[] = {
     {QT_TRANSLATE_NOOP("HookbaitExplanationCard", "No mass-retention metric exists in the repository."),
      {"No mass-retention metric exists in the repository."}},
     {QT_TRANSLATE_NOOP("HookbaitExplanationCard", "Requires future calibrated time model."), {"Requires future calibrated time model."}},
-    {QT_TRANSLATE_NOOP("HookbaitExplanationCard", "Requires a future calibrated time model."), {"Reserved for Phase 4.10F.", "Reserved for Phase 4.10f."}},
 };
 
 /** Keys that stand for a whole family: every key with the prefix gives the text. */

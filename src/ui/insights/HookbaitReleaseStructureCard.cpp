@@ -144,9 +144,6 @@ QString HookbaitReleaseStructureCard::textForKey(const QString &key)
         return *listed;
     if (key.contains(QLatin1Char('_')) && !key.contains(QLatin1Char(' ')))
         return tr("Evidence note unavailable");
-    // The model names its development stage where the time model will come; the user reads what is missing.
-    if (key.startsWith(QLatin1String("Reserved for Phase"), Qt::CaseInsensitive))
-        return tr("Requires future calibrated time model.");
     for (const char *sentence : kSentences) {
         if (key == QLatin1String(sentence))
             return tr(sentence);

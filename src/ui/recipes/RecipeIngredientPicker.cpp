@@ -190,7 +190,7 @@ void RecipeIngredientPicker::filter(RecipeWorkspace workspace, const QString &qu
     const int catalogCount = m_workbench->catalog() ? int(m_workbench->catalog()->size()) : 0;
     const int inventoryCount = int(m_workbench->inventoryRows().size());
     const int mode = int(workspace);
-    GuiFreezeAuditScope scope(QStringLiteral("FI0 RecipesTab::filterInventory"),
+    GuiFreezeAuditScope scope(QStringLiteral("RecipesTab::filterInventory"),
                               {{QStringLiteral("queryLen"), int(query.size())},
                                {QStringLiteral("mode"), mode},
                                {QStringLiteral("inventoryRows"), inventoryCount},
@@ -214,18 +214,18 @@ void RecipeIngredientPicker::filter(RecipeWorkspace workspace, const QString &qu
         && m_lastFill.secondaryCategory == m_criteria.secondaryCategory
         && m_lastFill.tags == m_criteria.tags && m_lastFill.tagMatchMode == m_criteria.tagMatchMode
         && m_lastFill.viewKey == view && sameSource && m_lastFill.generation == m_dataGeneration) {
-        GuiFreezeAudit::phase(QStringLiteral("FI1 filterInventory cache hit"), QStringLiteral("instant"),
+        GuiFreezeAudit::phase(QStringLiteral("filterInventory cache hit"), QStringLiteral("instant"),
                               {{QStringLiteral("cacheHit"), true}});
         updateEmptyState();
         return;
     }
-    GuiFreezeAudit::phase(QStringLiteral("FI1 filterInventory cache miss"), QStringLiteral("instant"),
+    GuiFreezeAudit::phase(QStringLiteral("filterInventory cache miss"), QStringLiteral("instant"),
                           {{QStringLiteral("cacheHit"), false}});
 
     const bool wasBlocked = m_table->blockSignals(true);
     m_table->setUpdatesEnabled(false);
     {
-        GuiFreezeAuditScope clear(QStringLiteral("FI2 filterInventory setRowCount(0)"));
+        GuiFreezeAuditScope clear(QStringLiteral("filterInventory setRowCount(0)"));
         m_table->setRowCount(0);
     }
     m_shownWorkspace = workspace;
@@ -355,8 +355,8 @@ void RecipeIngredientPicker::fillFromInventory(const QString &normalizedQuery, c
                            {QStringLiteral("excludeHidden"), m_criteria.excludeHidden}};
     if (audit)
         appendThreadPoolDiagnostics(poolFields);
-    GuiFreezeAudit::phase(QStringLiteral("FI3 filterInventory iteration pool"), QStringLiteral("instant"), poolFields);
-    GuiFreezeAuditScope iteration(QStringLiteral("FI3 filterInventory source iteration"));
+    GuiFreezeAudit::phase(QStringLiteral("filterInventory iteration pool"), QStringLiteral("instant"), poolFields);
+    GuiFreezeAuditScope iteration(QStringLiteral("filterInventory source iteration"));
 
     // Rows without a catalog ingredient have nothing to test a category, tag or view flag on:
     // they pass only filters that ask for none of those that would exclude them.
@@ -375,7 +375,7 @@ void RecipeIngredientPicker::fillFromInventory(const QString &normalizedQuery, c
         if (audit && sourceRows == midpointRow) {
             QJsonObject fields{{QStringLiteral("row"), sourceRows}};
             appendThreadPoolDiagnostics(fields);
-            GuiFreezeAudit::phase(QStringLiteral("FI3 filterInventory iteration pool"), QStringLiteral("instant"),
+            GuiFreezeAudit::phase(QStringLiteral("filterInventory iteration pool"), QStringLiteral("instant"),
                                   fields);
         }
         t.start();
@@ -446,12 +446,12 @@ void RecipeIngredientPicker::fillFromInventory(const QString &normalizedQuery, c
                               {QStringLiteral("haystackHit"), haystackHit},
                               {QStringLiteral("haystackMiss"), haystackMiss}};
         appendThreadPoolDiagnostics(breakdown);
-        GuiFreezeAudit::phase(QStringLiteral("FI3 filterInventory iteration breakdown"), QStringLiteral("instant"),
+        GuiFreezeAudit::phase(QStringLiteral("filterInventory iteration breakdown"), QStringLiteral("instant"),
                               breakdown);
     }
 
     if (!normalizedQuery.isEmpty()) {
-        GuiFreezeAuditScope sort(QStringLiteral("FI11 filterInventory sort matches"));
+        GuiFreezeAuditScope sort(QStringLiteral("filterInventory sort matches"));
         std::stable_sort(matches.begin(), matches.end(),
                          [](const PickerInventoryMatch &a, const PickerInventoryMatch &b) {
                              return pickerBefore(a.score, qint32(a.row.ingredientIndex), b.score,
@@ -460,7 +460,7 @@ void RecipeIngredientPicker::fillFromInventory(const QString &normalizedQuery, c
     }
 
     {
-        GuiFreezeAuditScope fill(QStringLiteral("FI8 filterInventory table item creation"),
+        GuiFreezeAuditScope fill(QStringLiteral("filterInventory table item creation"),
                                  {{QStringLiteral("matchCount"), int(matches.size())},
                                   {QStringLiteral("sortingEnabled"), m_table->isSortingEnabled()}});
         QElapsedTimer fillTimer;

@@ -367,11 +367,11 @@ void RecipesTab::refreshAfterStartupHydration()
         return;
     postStartupRefreshRunning = true;
     {
-        const GuiFreezeAuditScope picker(QStringLiteral("PFS2 RecipesTab::filterInventory"));
+        const GuiFreezeAuditScope picker(QStringLiteral("startup refresh filterInventory"));
         filterInventory(editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString());
     }
     if (currentVersion()) {
-        const GuiFreezeAuditScope display(QStringLiteral("PFS3 RecipesTab::updateRecipeDisplay"));
+        const GuiFreezeAuditScope display(QStringLiteral("startup refresh updateRecipeDisplay"));
         updateRecipeDisplay();
     }
     postStartupRefreshRunning = false;

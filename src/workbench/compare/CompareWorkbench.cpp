@@ -36,7 +36,7 @@ CompareWorkbench::~CompareWorkbench() = default;
 
 void CompareWorkbench::setRecipes(const QList<RecipeVersionSnapshot> &snapshots)
 {
-    GuiFreezeAuditScope scope(QStringLiteral("PCR CompareWorkbench::setRecipes"),
+    GuiFreezeAuditScope scope(QStringLiteral("CompareWorkbench::setRecipes"),
                               {{QStringLiteral("incomingCount"), int(snapshots.size())},
                                {QStringLiteral("viewVisible"), m_viewVisible}});
     m_recipes = snapshots;
@@ -74,7 +74,7 @@ void CompareWorkbench::rebuildIfDirty()
 {
     if (!m_dirty || !m_hasRecipes)
         return;
-    GuiFreezeAudit::phase(QStringLiteral("PCR CompareWorkbench::rebuildIfDirty"), QStringLiteral("instant"),
+    GuiFreezeAudit::phase(QStringLiteral("CompareWorkbench::rebuildIfDirty"), QStringLiteral("instant"),
                           {{QStringLiteral("recipeCount"), int(m_recipes.size())}});
     rebuild();
 }
@@ -128,7 +128,7 @@ CompareSelection CompareWorkbench::shownSelection(CompareSide side) const
 
 void CompareWorkbench::rebuild()
 {
-    GuiFreezeAuditScope scope(QStringLiteral("PCR CompareWorkbench::rebuild"),
+    GuiFreezeAuditScope scope(QStringLiteral("CompareWorkbench::rebuild"),
                               {{QStringLiteral("recipeCount"), int(m_recipes.size())},
                                {QStringLiteral("wasDirty"), m_dirty}});
     QStringList names;

@@ -158,7 +158,7 @@ void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
                               {QStringLiteral("startupHydration"), m_startupHydrationActive}});
     m_selectedIndex = installed.selectedIndex;
     {
-        GuiFreezeAuditScope selector(QStringLiteral("PFS11 Insights recipeSelector clear/addItem"),
+        GuiFreezeAuditScope selector(QStringLiteral("Insights recipeSelector clear/addItem"),
                                      {{QStringLiteral("count"), int(m_recipes.size())}});
         QStringList names;
         names.reserve(m_recipes.size());
@@ -176,7 +176,7 @@ void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
                                    {{QStringLiteral("selectedIndex"), m_selectedIndex},
                                     {QStringLiteral("selectedName"), m_recipes.at(m_selectedIndex).name}});
         {
-            GuiFreezeAuditScope refresh(QStringLiteral("PFS11 InsightsTab::updateInsights from setRecipes"));
+            GuiFreezeAuditScope refresh(QStringLiteral("InsightsTab::updateInsights from setRecipes"));
             updateInsights();
         }
         StartupRecipesAudit::write(QStringLiteral("T5_updateInsights_end"));
@@ -187,7 +187,7 @@ void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
     raise(m_bindingAdviceCancel);
     raise(m_solHardAdviceCancel);
     body.insert(QStringLiteral("deferredUpdateInsights"), true);
-    GuiFreezeAudit::phase(QStringLiteral("PFS11 Insights updateInsights deferred"), QStringLiteral("instant"),
+    GuiFreezeAudit::phase(QStringLiteral("Insights updateInsights deferred"), QStringLiteral("instant"),
                           {{QStringLiteral("startupHydration"), m_startupHydrationActive},
                            {QStringLiteral("tabVisible"), m_viewVisible}});
     StartupRecipesAudit::write(QStringLiteral("T5_updateInsights_deferred"),

@@ -179,6 +179,9 @@ private slots:
         QCOMPARE(int(e.structuralRetentionLevel), 4);
         QCOMPARE(int(e.releaseQualityLevel), 0);
         QCOMPARE(limitationCodes(e), kNonClaims + QStringList{"hydrolysate_estimate_only"});
+        // The reason is what the card shows under the limitation: it says what is missing.
+        QCOMPARE(e.limitations.at(kNonClaims.indexOf("time_prediction_unavailable")).reason,
+                 QStringLiteral("Requires future calibrated time model."));
         QCOMPARE(e.strengths, (QStringList{"strong_structural_retention", "limited_breakdown_risk"}));
 
         QStringList signalIds;

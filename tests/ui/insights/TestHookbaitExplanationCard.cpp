@@ -126,7 +126,7 @@ void TestHookbaitExplanationCard::textForKey_data()
     QTest::addRow("empty") << "" << "";
     QTest::addRow("metric id") << "soluble_release_potential01" << "Soluble release potential";
     QTest::addRow("checkpoint") << "Hour6" << "6 hours";
-    QTest::addRow("sentence key") << "Reserved for Phase 4.10f." << "Requires a future calibrated time model.";
+    QTest::addRow("sentence key") << "Requires future calibrated time model." << "Requires future calibrated time model.";
     QTest::addRow("plain sentence") << "Dried for two days." << "Dried for two days.";
     QTest::addRow("single word") << "Provisional" << "Provisional";
     QTest::addRow("unknown token") << "abc_def" << "Evidence note unavailable";

@@ -35,7 +35,7 @@ HookbaitReleaseStructureView view(const QList<HookbaitReleaseMetricRow> &metrics
     v.metrics = metrics;
     v.semanticsKey = QStringLiteral("release_semantics_absolute_vs_target");
     v.strengthKeys = {QStringLiteral("strong_structural_retention")};
-    v.limitationKeys = {QStringLiteral("Reserved for Phase 4.10F."), QStringLiteral("A sentence of its own."),
+    v.limitationKeys = {QStringLiteral("Requires future calibrated time model."), QStringLiteral("A sentence of its own."),
                         QStringLiteral("unknown_token")};
     return v;
 }
