@@ -50,6 +50,11 @@ struct ExplicitLotSelectionCheck
  */
 namespace InventoryTransactionService {
 
+/** The usage source of a lot usage that gives quantity back to its lot; the ledger keeps the word. */
+inline constexpr char kDeltaRestoreUsage[] = "DeltaRestore";
+/** The usage source of a lot usage an observation or a reversal takes from its lot. */
+inline constexpr char kDeltaConsumeUsage[] = "DeltaConsume";
+
 /** The stored type word, trimmed a and b joined by "|", then "|" and the trimmed suffix when it is not empty. */
 QString makeIdempotencyKey(InventoryTransactionType type, const QString &a, const QString &b,
                            const QString &suffix = QString());
