@@ -75,6 +75,7 @@ set(QVN_UNITY_SEPARATE_SOURCES
     guided/GuidedSuggestionTexts.cpp
     guided/GuidedSupportTexts.cpp
     inventory/InventoryImport.cpp
+    inventory/InventoryImportPlan.cpp
     inventory/InventoryLotStore.cpp
     inventory/InventoryLotStoreJson.cpp
     inventory/InventoryRecords.cpp
