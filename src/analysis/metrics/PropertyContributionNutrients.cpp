@@ -87,7 +87,7 @@ PropertyContributionResult decompose(const PropertyContributionInput &input, con
     const bool dryOnly = input.nutritionBasis == 0;
     double unknownMass = 0.0;
     for (const NutritionBreakdownLine &line : std::as_const(breakdown.lines)) {
-        if (dryOnly && line.kind != QLatin1String("dry"))
+        if (dryOnly && line.lineType != RecipeLineType::Dry)
             continue;
         ContributionRow row;
         row.key = line.label;
@@ -159,10 +159,10 @@ void PropertyContribution::analyticalCoverageDiag(PropertyContributionResult &re
     summary = ContributionCoverageSummary();
     summary.computed = true;
     for (const NutritionBreakdownLine &line : breakdown.lines) {
-        if (basis == 0 && line.kind != QLatin1String("dry"))
+        if (basis == 0 && line.lineType != RecipeLineType::Dry)
             continue;
         // An oil entered as a liquid has no protein to be missing.
-        const bool oil = line.kind == QLatin1String("liquid") && !line.hasProtein && line.proteinGrams <= kValueEps
+        const bool oil = line.lineType && *line.lineType != RecipeLineType::Dry && !line.hasProtein && line.proteinGrams <= kValueEps
                          && line.hasFat && line.fatGrams > kValueEps;
         if (protein && oil)
             continue;

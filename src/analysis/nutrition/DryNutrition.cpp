@@ -273,7 +273,7 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
         dryFat += weighed.fat;
         dryFiber += weighed.fiber;
         if (breakdown) {
-            breakdown->lines.append({breakdownLabel(line), QStringLiteral("dry"), grams, weighed.protein, weighed.fat,
+            breakdown->lines.append({breakdownLabel(line), line.type, grams, weighed.protein, weighed.fat,
                                      values.any(), values.protein.has, values.fat.has});
         }
         if (dryTrace) {
@@ -308,13 +308,13 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
             liquidFat += kOilFatShare * grams;
             if (breakdown) {
                 breakdown->lines.append(
-                    {breakdownLabel(line), QStringLiteral("liquid"), grams, 0.0, kOilFatShare * grams, true, false, true});
+                    {breakdownLabel(line), line.type, grams, 0.0, kOilFatShare * grams, true, false, true});
             }
             continue;
         }
         if (!ingredient && !row) {
             if (breakdown)
-                breakdown->lines.append({breakdownLabel(line), QStringLiteral("liquid"), grams, 0.0, 0.0, false, false, false});
+                breakdown->lines.append({breakdownLabel(line), line.type, grams, 0.0, 0.0, false, false, false});
             continue;
         }
         const WeighedLine weighed = weighLine(ingredient, row, line, grams, trace);
@@ -322,7 +322,7 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
         liquidFat += weighed.fat;
         liquidFiber += weighed.fiber;
         if (breakdown) {
-            breakdown->lines.append({breakdownLabel(line), QStringLiteral("liquid"), grams, weighed.protein,
+            breakdown->lines.append({breakdownLabel(line), line.type, grams, weighed.protein,
                                      weighed.fat, weighed.values.any(), weighed.values.protein.has,
                                      weighed.values.fat.has});
         }
@@ -363,7 +363,7 @@ DryNutritionResult RecipeMath::computeDryNutrition(const Recipe &recipe,
         breakdown->eggFatGrams = eggFat;
         if (basis != NutritionBasis::DryMix && eggProtein > 0.0) {
             breakdown->lines.append(
-                {QStringLiteral("recipe_eggs"), QStringLiteral("egg_recipe"), eggLiquid, eggProtein, eggFat, true, true, true});
+                {QStringLiteral("recipe_eggs"), std::nullopt, eggLiquid, eggProtein, eggFat, true, true, true});
         }
     }
 

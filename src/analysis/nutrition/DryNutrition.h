@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/AnalyticalCoverage.h"
+#include "core/RecipeLineType.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 struct Ingredient;
 struct InventoryIngredientRow;
@@ -53,8 +56,8 @@ struct NutritionBreakdownLine
 {
     /** The line's id; "idx_%1" with its catalog index without one; "recipe_eggs" for the eggs. */
     QString label;
-    /** "dry", "liquid" (every other kind) or "egg_recipe". */
-    QString kind;
+    /** The kind of the recipe line counted; none for the recipe's eggs. */
+    std::optional<RecipeLineType> lineType;
     double grams = 0.0;
     double proteinGrams = 0.0;
     double fatGrams = 0.0;

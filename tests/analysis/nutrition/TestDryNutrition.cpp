@@ -148,11 +148,11 @@ private slots:
         QVN_COMPARE_NEAR(wet.proteinPct, (500.0 + 24.0) / 1260.0 * 100.0, 1e-9);
         QVN_COMPARE_NEAR(wet.fatPct, (36.0 + 20.0) / 1260.0 * 100.0, 1e-9);
         QCOMPARE(breakdown.lines.size(), 3);
-        QCOMPARE(breakdown.lines.at(1).kind, QString("liquid"));
+        QCOMPARE(breakdown.lines.at(1).lineType, std::optional(RecipeLineType::Liquid));
         QCOMPARE(breakdown.lines.at(1).fatGrams, 36.0);
         QVERIFY(breakdown.lines.at(1).hasFat && !breakdown.lines.at(1).hasProtein);
         QCOMPARE(breakdown.lines.at(2).label, QString("recipe_eggs"));
-        QCOMPARE(breakdown.lines.at(2).kind, QString("egg_recipe"));
+        QVERIFY(!breakdown.lines.at(2).lineType);
         QCOMPARE(breakdown.result.proteinPct, wet.proteinPct);
 
         const DryNutritionResult finished
