@@ -24,7 +24,7 @@ struct Line
 {
     QString id;
     QString name;
-    QString kind;
+    RecipeLineType kind = RecipeLineType::Dry;
 };
 
 // The built-in catalog when it is compiled in; otherwise rows of the same shape.
@@ -69,17 +69,17 @@ QList<Line> makeRecipe(const QList<Ingredient> &catalog)
     // Mostly lines with stable ids, some with only a name, a few legacy or unknown.
     for (int i = 0; i < 20; ++i) {
         const Ingredient &row = catalog.at((i * 37) % catalog.size());
-        lines.append({row.id, row.name, row.tab});
+        lines.append({row.id, row.name, recipeLineTypeFromWord(row.tab)});
     }
     for (int i = 0; i < 5; ++i) {
         const Ingredient &row = catalog.at((i * 53 + 11) % catalog.size());
-        lines.append({QString(), row.name, row.tab});
+        lines.append({QString(), row.name, recipeLineTypeFromWord(row.tab)});
     }
-    lines.append({QStringLiteral("plankton_hydro"), QStringLiteral("Plankton Hydro"), QStringLiteral("liquid")});
-    lines.append({QStringLiteral("super_red_haiths"), QStringLiteral("Super Red"), QStringLiteral("dry")});
-    lines.append({QString(), QStringLiteral("Fish Meal"), QStringLiteral("dry")});
-    lines.append({QStringLiteral("my_secret_mix"), QStringLiteral("My Secret Mix"), QStringLiteral("dry")});
-    lines.append({QString(), QStringLiteral("Krill Meal (Antarctic)"), QStringLiteral("dry")});
+    lines.append({QStringLiteral("plankton_hydro"), QStringLiteral("Plankton Hydro"), RecipeLineType::Liquid});
+    lines.append({QStringLiteral("super_red_haiths"), QStringLiteral("Super Red"), RecipeLineType::Dry});
+    lines.append({QString(), QStringLiteral("Fish Meal"), RecipeLineType::Dry});
+    lines.append({QStringLiteral("my_secret_mix"), QStringLiteral("My Secret Mix"), RecipeLineType::Dry});
+    lines.append({QString(), QStringLiteral("Krill Meal (Antarctic)"), RecipeLineType::Dry});
     Q_ASSERT(lines.size() == kRecipeLines);
     return lines;
 }
@@ -141,7 +141,7 @@ void BM_ResolveRecipeOverStock(benchmark::State &state)
         RecipeLine recipeLine;
         recipeLine.ingredientId = line.id;
         recipeLine.name = line.name;
-        recipeLine.type = recipeLineTypeFromWord(line.kind);
+        recipeLine.type = line.kind;
         recipeLine.ingredientIndex = line.id.isEmpty() ? -1 : index.firstIndexOfIdKey(canonicalIngredientKey(line.id));
         lines.append(recipeLine);
     }

@@ -69,8 +69,8 @@ const InventoryIngredientRow *resolveRecipeIngredient(const RecipeLine &line,
                                                       InventoryRowLookup &lookup)
 {
     const IngredientLineQuery query = IngredientLineQuery::of(line);
-    const QString memoKey = query.id + QLatin1Char('\n') + query.name + QLatin1Char('\n') + query.kind
-                            + QLatin1Char('\n') + QString::number(query.catalogIndex);
+    const QString memoKey = query.id + QLatin1Char('\n') + query.name + QLatin1Char('\n')
+                            + recipeLineTypeWord(line.type) + QLatin1Char('\n') + QString::number(query.catalogIndex);
     if (lookup.unresolvedMemo.contains(memoKey))
         return nullptr;
     // The stock decides by the catalog's own rules, so a line is priced and deducted

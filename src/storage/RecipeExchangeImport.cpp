@@ -279,7 +279,7 @@ void importRecipeLines(const QJsonArray &array, RecipeLineType defaultType,
                 catalogIndex = &*ownIndex;
             }
             const IngredientResolution resolution =
-                IngredientIdentity::resolve(importedId, importedName, recipeLineTypeWord(line.type), *catalog,
+                IngredientIdentity::resolve(importedId, importedName, line.type, *catalog,
                                             *catalogIndex);
             if (resolution.resolved && !resolution.ingredientId.isEmpty()) {
                 line.ingredientIndex = resolution.catalogIndex;

@@ -105,7 +105,7 @@ void TestIdentityBuiltInData::everyRowResolvesToItself()
     const IngredientKeyIndex index(m_catalog);
     for (int i = 0; i < m_catalog.size(); ++i) {
         const Ingredient &row = m_catalog.at(i);
-        const IngredientResolution r = IngredientIdentity::resolve(row.id, row.name, row.tab,
+        const IngredientResolution r = IngredientIdentity::resolve(row.id, row.name, knownRecipeLineType(row.tab),
                                                                    m_catalog, index);
         QVERIFY2(r.kind == IngredientResolutionKind::EXACT_CANONICAL_ID && r.catalogIndex == i,
                  qPrintable(row.id + " -> " + r.kindName + " " + r.ingredientId));

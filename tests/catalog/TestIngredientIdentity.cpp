@@ -172,33 +172,33 @@ void TestIngredientIdentity::genericFamilyNames()
 
 void TestIngredientIdentity::kindCompatibility_data()
 {
-    QTest::addColumn<QString>("lineKind");
+    QTest::addColumn<bool>("anyKind");
+    QTest::addColumn<RecipeLineType>("lineKind");
     QTest::addColumn<QString>("tab");
     QTest::addColumn<bool>("compatible");
-    QTest::addRow("empty kind takes any") << "" << "dry" << true;
-    QTest::addRow("liquid takes liquid") << "liquid" << "liquid" << true;
-    QTest::addRow("liquid takes flavour") << "liquid" << "flavour" << true;
+    QTest::addRow("no kind takes any") << true << RecipeLineType::Dry << "dry" << true;
+    QTest::addRow("liquid takes liquid") << false << RecipeLineType::Liquid << "liquid" << true;
+    QTest::addRow("liquid takes flavour") << false << RecipeLineType::Liquid << "flavour" << true;
     // A file's "oil" line is read as a liquid: it must still meet the row filed as oil.
-    QTest::addRow("liquid takes oil") << "liquid" << "oil" << true;
-    QTest::addRow("liquid refuses dry") << "liquid" << "dry" << false;
-    QTest::addRow("dry takes dry") << "dry" << "dry" << true;
-    QTest::addRow("dry refuses flavour") << "dry" << "flavour" << false;
-    QTest::addRow("oil takes liquid") << "oil" << "liquid" << true;
-    QTest::addRow("oil refuses flavour") << "oil" << "flavour" << false;
-    QTest::addRow("flavor line takes liquid") << "flavor" << "liquid" << true;
-    QTest::addRow("flavour line refuses flavor spelling") << "flavour" << "flavor" << false;
-    QTest::addRow("kind with capital and blank") << "Dry " << "dry" << true;
-    QTest::addRow("unknown kind takes any") << "powder" << "liquid" << true;
-    QTest::addRow("empty table only for open kinds") << "dry" << "" << false;
-    QTest::addRow("empty table with empty kind") << "" << "" << true;
+    QTest::addRow("liquid takes oil") << false << RecipeLineType::Liquid << "oil" << true;
+    QTest::addRow("liquid refuses dry") << false << RecipeLineType::Liquid << "dry" << false;
+    QTest::addRow("dry takes dry") << false << RecipeLineType::Dry << "dry" << true;
+    QTest::addRow("dry refuses flavour") << false << RecipeLineType::Dry << "flavour" << false;
+    QTest::addRow("flavour line takes liquid") << false << RecipeLineType::Flavour << "liquid" << true;
+    QTest::addRow("flavour line refuses flavor spelling") << false << RecipeLineType::Flavour << "flavor" << false;
+    QTest::addRow("row form with capital and blank") << false << RecipeLineType::Dry << "Dry " << true;
+    QTest::addRow("empty table only for open kinds") << false << RecipeLineType::Dry << "" << false;
+    QTest::addRow("empty table with no kind") << true << RecipeLineType::Dry << "" << true;
 }
 
 void TestIngredientIdentity::kindCompatibility()
 {
-    QFETCH(QString, lineKind);
+    QFETCH(bool, anyKind);
+    QFETCH(RecipeLineType, lineKind);
     QFETCH(QString, tab);
     QFETCH(bool, compatible);
-    QCOMPARE(IngredientIdentity::isKindCompatible(identityRow("x", "X", tab), lineKind), compatible);
+    const std::optional<RecipeLineType> kind = anyKind ? std::nullopt : std::optional(lineKind);
+    QCOMPARE(IngredientIdentity::isKindCompatible(identityRow("x", "X", tab), kind), compatible);
 }
 
 void TestIngredientIdentity::candidateScoreWeights_data()
@@ -272,7 +272,7 @@ void TestIngredientIdentity::resolutionKinds()
 
     const QList<Ingredient> rows = catalog();
     const IngredientKeyIndex keyIndex(rows);
-    const IngredientResolution r = IngredientIdentity::resolve(id, name, kind, rows, keyIndex);
+    const IngredientResolution r = IngredientIdentity::resolve(id, name, knownRecipeLineType(kind), rows, keyIndex);
     QCOMPARE(r.kindName, kindName);
     QCOMPARE(ingredientResolutionKindName(r.kind), kindName);
     QCOMPARE(r.resolved, resolved);
@@ -286,7 +286,7 @@ void TestIngredientIdentity::resolutionKinds()
         QVERIFY(r.displayName.isEmpty());
     }
     // The one-shot form gives the same answer as the indexed one.
-    const IngredientResolution once = IngredientIdentity::resolve(id, name, kind, rows);
+    const IngredientResolution once = IngredientIdentity::resolve(id, name, knownRecipeLineType(kind), rows);
     QCOMPARE(once.kindName, r.kindName);
     QCOMPARE(once.catalogIndex, r.catalogIndex);
     QCOMPARE(once.candidateIds, r.candidateIds);
@@ -299,7 +299,7 @@ void TestIngredientIdentity::familyCandidatesAreCappedAndUnique()
         rows.append(identityRow(QStringLiteral("fish_meal_%1").arg(QLatin1Char(c)),
                                 QStringLiteral("Fish Meal %1").arg(QLatin1Char(c)), "dry"));
     rows.append(identityRow("fish_meal_a", "Duplicate id", "dry"));
-    const IngredientResolution r = IngredientIdentity::resolve("", "Fish Meal", "dry", rows);
+    const IngredientResolution r = IngredientIdentity::resolve("", "Fish Meal", RecipeLineType::Dry, rows);
     QCOMPARE(r.kind, IngredientResolutionKind::FUZZY_FAMILY_CANDIDATE_ONLY);
     QCOMPARE(r.candidateIds.size(), 8);
     QCOMPARE(QSet<QString>(r.candidateIds.cbegin(), r.candidateIds.cend()).size(), 8);
@@ -311,17 +311,17 @@ void TestIngredientIdentity::aliasNeverMovesACatalogRow()
     // alias must not quietly swap it for another product.
     QList<Ingredient> rows = catalog();
     rows.append(identityRow("plankton_hydro", "My Plankton Mix", "dry", true));
-    const IngredientResolution r = IngredientIdentity::resolve("plankton_hydro", "", "liquid", rows);
+    const IngredientResolution r = IngredientIdentity::resolve("plankton_hydro", "", RecipeLineType::Liquid, rows);
     QVERIFY(!r.resolved);
     QVERIFY(r.kind != IngredientResolutionKind::EXPLICIT_PROVEN_ALIAS);
 
-    const IngredientResolution dry = IngredientIdentity::resolve("plankton_hydro", "", "dry", rows);
+    const IngredientResolution dry = IngredientIdentity::resolve("plankton_hydro", "", RecipeLineType::Dry, rows);
     QCOMPARE(dry.kind, IngredientResolutionKind::EXACT_CANONICAL_ID);
     QCOMPARE(dry.catalogIndex, int(rows.size()) - 1);
 
     // Two different products stay two.
     const IngredientResolution cpsp = IngredientIdentity::resolve("predigested_marine_meal", "",
-                                                                  "dry", rows);
+                                                                  RecipeLineType::Dry, rows);
     QCOMPARE(cpsp.ingredientId, QStringLiteral("predigested_marine_meal"));
     const IngredientKeyIndex index(rows);
     QCOMPARE(IngredientIdentity::candidateKeys("predigested_marine_meal", true, index).constFirst(),
@@ -334,7 +334,7 @@ void TestIngredientIdentity::aliasNeverTargetsAMissingRow()
     QList<Ingredient> rows = catalog();
     rows.removeAt(1); // no plankton_hydro_calanus_liquid
     const IngredientResolution r = IngredientIdentity::resolve("plankton_hydro", "Plankton Hydro",
-                                                               "liquid", rows);
+                                                               RecipeLineType::Liquid, rows);
     QVERIFY(!r.resolved);
     QVERIFY(r.kind != IngredientResolutionKind::EXPLICIT_PROVEN_ALIAS);
     QVERIFY(r.ingredientId.isEmpty());
@@ -369,7 +369,7 @@ void TestIngredientIdentity::staleIndexIsNotTrusted()
 {
     const QList<Ingredient> rows = catalog();
     const IngredientKeyIndex stale(QList<Ingredient>{identityRow("other", "Other", "dry")});
-    const IngredientResolution r = IngredientIdentity::resolve("fish_oil", "", "liquid", rows, stale);
+    const IngredientResolution r = IngredientIdentity::resolve("fish_oil", "", RecipeLineType::Liquid, rows, stale);
     QCOMPARE(r.kind, IngredientResolutionKind::EXACT_CANONICAL_ID);
     QCOMPARE(r.catalogIndex, 3);
 }

@@ -47,7 +47,8 @@ int linkedPosition(int catalogIndex, qsizetype size, const QHash<int, int> *posi
 
 // The row of `id` (its canonical key `idKey`) when the line may hold it, else the row of
 // its proven alias; none when neither applies.
-std::optional<IngredientResolution> resolvedById(const QString &id, const QString &idKey, const QString &lineKind,
+std::optional<IngredientResolution> resolvedById(const QString &id, const QString &idKey,
+                                                 std::optional<RecipeLineType> lineKind,
                                                  const QList<Ingredient> &candidates, const IngredientKeyIndex &index)
 {
     const int exact = index.firstIndexOfIdKey(idKey);
@@ -66,8 +67,8 @@ std::optional<IngredientResolution> resolvedById(const QString &id, const QStrin
 // hold: the only one, the first of rows of one id, or the one spelled as the line.
 // Several ingredients sharing the name give an ambiguous outcome; no row none.
 std::optional<IngredientResolution> resolvedByName(const QString &name, const QString &nameKey,
-                                                   const QString &lineKind, const QList<Ingredient> &candidates,
-                                                   const IngredientKeyIndex &index)
+                                                   std::optional<RecipeLineType> lineKind,
+                                                   const QList<Ingredient> &candidates, const IngredientKeyIndex &index)
 {
     QList<int> matches;
     for (int row : index.indicesOfNameKey(nameKey)) {
@@ -135,7 +136,7 @@ IngredientResolution familyCandidates(const IngredientLineQuery &line, const QLi
 
 IngredientLineQuery IngredientLineQuery::of(const RecipeLine &line)
 {
-    return {line.ingredientId, line.name, recipeLineTypeWord(line.type), line.ingredientIndex};
+    return {line.ingredientId, line.name, line.type, line.ingredientIndex};
 }
 
 QString ingredientResolutionKindName(IngredientResolutionKind kind)
@@ -159,21 +160,20 @@ QString ingredientResolutionKindName(IngredientResolutionKind kind)
 
 namespace IngredientIdentity {
 
-bool isKindCompatible(const Ingredient &ingredient, const QString &lineKind)
+bool isKindCompatible(const Ingredient &ingredient, std::optional<RecipeLineType> lineKind)
 {
-    const QString kind = lineKind.trimmed().toLower();
-    const QString tab = ingredient.tab.trimmed().toLower();
-    if (kind.isEmpty())
+    if (!lineKind)
         return true;
-    // Recipe files read an "oil" line as a liquid, so a liquid line still meets a row filed as oil.
-    if (kind == QLatin1String("liquid"))
+    const QString tab = ingredient.tab.trimmed().toLower();
+    switch (*lineKind) {
+    case RecipeLineType::Liquid:
+        // Recipe files read an "oil" line as a liquid, so a liquid line still meets a row filed as oil.
         return tab == QLatin1String("liquid") || tab == QLatin1String("flavour") || tab == QLatin1String("oil");
-    if (kind == QLatin1String("dry"))
+    case RecipeLineType::Dry:
         return tab == QLatin1String("dry");
-    if (kind == QLatin1String("oil"))
-        return tab == QLatin1String("oil") || tab == QLatin1String("liquid");
-    if (kind == QLatin1String("flavour") || kind == QLatin1String("flavor"))
+    case RecipeLineType::Flavour:
         return tab == QLatin1String("flavour") || tab == QLatin1String("liquid");
+    }
     return true;
 }
 
@@ -239,13 +239,13 @@ IngredientResolution resolveLine(const IngredientLineQuery &line, const QList<In
     return familyCandidates(line, candidates, index);
 }
 
-IngredientResolution resolve(const QString &id, const QString &name, const QString &lineKind,
+IngredientResolution resolve(const QString &id, const QString &name, std::optional<RecipeLineType> lineKind,
                              const QList<Ingredient> &catalog, const IngredientKeyIndex &index)
 {
     return resolveLine({id, name, lineKind, -1}, catalog, index);
 }
 
-IngredientResolution resolve(const QString &id, const QString &name, const QString &lineKind,
+IngredientResolution resolve(const QString &id, const QString &name, std::optional<RecipeLineType> lineKind,
                              const QList<Ingredient> &catalog)
 {
     const IngredientKeyIndex index(catalog);

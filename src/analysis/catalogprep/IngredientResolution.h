@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct Ingredient;
 struct RecipeLine;
@@ -27,8 +31,8 @@ struct IngredientLineQuery
 {
     QString id;
     QString name;
-    /** The line's kind word ("dry", "liquid", "oil", "flavour"); empty takes any row. */
-    QString kind;
+    /** The line's kind; none takes any row. */
+    std::optional<RecipeLineType> kind;
     /** The catalog index the line was last linked to; -1 for none. */
     int catalogIndex = -1;
 
@@ -56,12 +60,12 @@ struct IngredientResolution
 namespace IngredientIdentity {
 
 /**
- * Whether a catalog row may stand in a recipe line of kind `lineKind` (both
- * compared trimmed and lower-cased): dry lines take dry rows, liquid lines liquid
- * and flavour rows, oil lines oil and liquid rows, flavour lines flavour and liquid
- * rows; an empty or unknown line kind takes any row.
+ * Whether a catalog row may stand in a recipe line of kind `lineKind` (the row's
+ * form compared trimmed and lower-cased): dry lines take dry rows, liquid lines
+ * liquid, flavour and oil rows, flavour lines flavour and liquid rows; no line
+ * kind takes any row.
  */
-bool isKindCompatible(const Ingredient &ingredient, const QString &lineKind);
+bool isKindCompatible(const Ingredient &ingredient, std::optional<RecipeLineType> lineKind);
 
 /** First row whose id has the canonical key of `key`, or nullptr (also for an empty key). */
 const Ingredient *findByCanonicalId(const QList<Ingredient> &catalog, const QString &key);
@@ -93,11 +97,11 @@ IngredientResolution resolveLine(const IngredientLineQuery &line, const QList<In
                                  const QHash<int, int> *positionOfCatalogIndex = nullptr);
 
 /** `resolveLine` for a line of `id`, `name` and kind `lineKind` that was linked to no row. */
-IngredientResolution resolve(const QString &id, const QString &name, const QString &lineKind,
+IngredientResolution resolve(const QString &id, const QString &name, std::optional<RecipeLineType> lineKind,
                              const QList<Ingredient> &catalog, const IngredientKeyIndex &index);
 
 /** `resolve` with an index built for this one call; prefer the indexed form in loops. */
-IngredientResolution resolve(const QString &id, const QString &name, const QString &lineKind,
+IngredientResolution resolve(const QString &id, const QString &name, std::optional<RecipeLineType> lineKind,
                              const QList<Ingredient> &catalog);
 
 } // namespace IngredientIdentity

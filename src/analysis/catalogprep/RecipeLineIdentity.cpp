@@ -38,7 +38,7 @@ int backfillWithIndex(QList<RecipeLine> &lines, const QList<Ingredient> &catalog
             || IngredientIdentity::isGenericFamilyName(line.name))
             continue;
         const IngredientResolution resolution =
-            IngredientIdentity::resolve(QString(), line.name, recipeLineTypeWord(line.type), catalog, index);
+            IngredientIdentity::resolve(QString(), line.name, line.type, catalog, index);
         if (!resolution.resolved
             || resolution.kind != IngredientResolutionKind::EXACT_STABLE_DISPLAY_MATCH
             || resolution.ingredientId.isEmpty())
