@@ -22,7 +22,7 @@ enum class Rule { Binding, Hardness, Solubility };
 
 bool isExactReplacement(const RecipeImprovementItem &item)
 {
-    return parseMutationKind(item.mutationKind) == MutationKind::DryReplacement && item.simulated
+    return item.mutationKind == MutationKind::DryReplacement && item.simulated
            && !item.donorId.trimmed().isEmpty() && item.donorAmount > 1e-9 && item.suggestedAmount > 1e-9;
 }
 

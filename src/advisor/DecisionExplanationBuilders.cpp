@@ -233,7 +233,7 @@ Trial tryRecommendation(const RecipeImprovementItem &item, double amount, const 
         ok = moveGramsBetweenDryLines(trial, source, amount, target);
     } else if (item.ingredientAction == 0 || item.ingredientAction == 3) {
         const bool boilie = original.baitType == BaitType::Boilie;
-        if (boilie && sameText(item.mutationKind, QStringLiteral("DRY_REPLACEMENT"))) {
+        if (boilie && item.mutationKind == MutationKind::DryReplacement) {
             if (replacement.isEmpty() || item.donorAmount <= 1e-9)
                 return Trial::None;
             QString used;

@@ -49,20 +49,6 @@ RecipeLine *dryLineMatching(Recipe &recipe, const QString &key)
 
 } // namespace
 
-MutationKind parseMutationKind(const QString &text)
-{
-    const QString t = text.trimmed().toUpper();
-    if (t == QLatin1String("DRY_REPLACEMENT"))
-        return MutationKind::DryReplacement;
-    if (t == QLatin1String("LIQUID_PER_KG_ADD"))
-        return MutationKind::LiquidPerKgAdd;
-    if (t == QLatin1String("MANUAL_ADVISORY"))
-        return MutationKind::ManualAdvisory;
-    if (t == QLatin1String("OTHER"))
-        return MutationKind::Other;
-    return MutationKind::None;
-}
-
 bool isMachineKey(const QString &text)
 {
     return !text.isEmpty() && text.contains(QLatin1Char('_'));
@@ -117,7 +103,7 @@ MutationPresentation buildRecommendationMutationPresentation(const RecipeImprove
                                                              const DisplayLanguage &language)
 {
     MutationPresentation p;
-    p.kind = parseMutationKind(item.mutationKind);
+    p.kind = item.mutationKind;
     p.candidateDisplayName = mutationIngredientDisplayName(item.candidateId, item.candidateName, recipe, catalog, language);
     const bool exact = p.kind == MutationKind::DryReplacement && !item.donorId.trimmed().isEmpty()
                        && item.donorAmount > 1e-9 && item.suggestedAmount > 1e-9;
@@ -314,12 +300,12 @@ bool recipeHasCandidate(const Recipe &recipe, const RecipeImprovementItem &item)
 void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recipe, const DisplayLanguage &language)
 {
     for (RecipeImprovementItem &item : advice.items) {
-        if (parseMutationKind(item.mutationKind) == MutationKind::DryReplacement
+        if (item.mutationKind == MutationKind::DryReplacement
             || (item.ingredientAction != 0 && item.ingredientAction != 3))
             continue;
         if (!isGramAddition(item))
             continue;
-        item.mutationKind = QStringLiteral("MANUAL_ADVISORY");
+        item.mutationKind = MutationKind::ManualAdvisory;
         if (item.suggestion.contains(QLatin1String("rebalance the dry mix"), Qt::CaseInsensitive))
             continue;
         const QString range = manualRange(item);

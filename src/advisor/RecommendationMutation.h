@@ -2,6 +2,7 @@
 
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
+#include "core/RecipeImprovementAdvice.h"
 
 #include <QString>
 
@@ -9,9 +10,6 @@ struct Recipe;
 struct RecipeImprovementAdvice;
 struct RecipeImprovementItem;
 struct WorkerAuditCounters;
-
-/** The item's `mutationKind` parsed: 0 none, 1 dry replacement, 2 liquid per kg add, 3 manual advisory, 4 other. */
-enum class MutationKind : int { None = 0, DryReplacement = 1, LiquidPerKgAdd = 2, ManualAdvisory = 3, Other = 4 };
 
 /** The texts of one suggestion's ingredient change. */
 struct MutationPresentation
@@ -35,8 +33,6 @@ struct MutationPresentation
  * "RecommendationMutationPresentation". Pure functions.
  */
 
-/** The item's kind text, ignoring case; anything unknown, also an empty text, is `None`. */
-MutationKind parseMutationKind(const QString &text);
 
 /** Non-empty and holding "_": a key, never shown as a name. */
 bool isMachineKey(const QString &text);
@@ -71,7 +67,7 @@ QString dryMixRebalanceSuggestion(const QString &name, const QString &range, boo
 
 /**
  * Add-an-amount items in grams that rest on no simulated replacement become
- * manual advice: kind "MANUAL_ADVISORY" and a suggestion that asks to
+ * manual advice: kind `MutationKind::ManualAdvisory` and a suggestion that asks to
  * rebalance the dry mix to 1000 g. Liquid and oil items are left alone.
  * The suggestion says "increasing" only when `recipe` has a line of the
  * candidate (by id or name) with a positive amount, otherwise "adding", and

@@ -81,12 +81,12 @@ RecommendationMutation recommendationMutationFromAdvice(const RecipeImprovementI
     m.simulated = item.simulated;
     m.targetOutcome = item.targetOutcome.trimmed();
     m.targetMetric = item.targetMetric.trimmed().toLower();
-    m.kind = item.mutationKind.trimmed();
+    m.kind = item.mutationKind;
     if (m.recipeKey.isEmpty()) {
         m.status = S::StaleRecommendation;
         return m;
     }
-    if (parseMutationKind(m.kind) != MutationKind::DryReplacement) {
+    if (m.kind != MutationKind::DryReplacement) {
         m.status = S::UnsupportedMutation;
         return m;
     }

@@ -32,7 +32,7 @@ struct RecommendationMutation
 {
     bool valid = false;
     MutationApplyStatus status = MutationApplyStatus::UnsupportedMutation;
-    QString kind;
+    MutationKind kind = MutationKind::None;
     QString candidateId;
     QString candidateName;
     QString donorId;

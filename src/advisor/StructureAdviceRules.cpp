@@ -95,7 +95,7 @@ void setReplacementTrial(RecipeImprovementItem &item, const AdviceTarget &candid
     item.suggestedAmount = dose;
     item.amountDelta = dose;
     item.amountUnit = QStringLiteral("g/kg");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.mutationKind = MutationKind::DryReplacement;
     item.suggestion = addAmountText(dose, adviceTargetShownName(candidate, language));
     item.simulated = true;
     item.predictedDelta = trial.targetDelta;
@@ -312,7 +312,7 @@ void lowLeakageRule(RuleContext &c)
                Text::tr("Consider a modest soluble liquid or hydrolysate if matrix allows"), Text::tr("+5–15 g/kg"),
                Text::tr("Leakage / matrix escape looks low for early attraction."), QStringLiteral("Medium"), 1, 3, 2,
                Text::tr("Improving leakage can increase early signal, but may reduce durability if overdone."), 0.62);
-    c.hits.last().item.mutationKind = QStringLiteral("MANUAL_ADVISORY");
+    c.hits.last().item.mutationKind = MutationKind::ManualAdvisory;
 }
 
 void highSolubilityRule(RuleContext &c, double solubility, double leakage)

@@ -30,7 +30,7 @@ struct RecipeSuggestedImprovementPresentation
     RecipeImprovementItem item;
     QString donorIngredientId;
     double donorAmount = -1.0;
-    QString mutationKind;
+    MutationKind mutationKind = MutationKind::None;
     bool previewAvailable = false;
     /** The analysis the suggestion was built for, trimmed; empty never previews. */
     QString analysisKey;

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+/** What kind of ingredient change an advice item makes, for trying it on a recipe. */
+enum class MutationKind : int { None = 0, DryReplacement = 1, LiquidPerKgAdd = 2, ManualAdvisory = 3, Other = 4 };
+Q_DECLARE_METATYPE(MutationKind)
 
 /** The evidence of a decision's required properties. */
 struct DecisionEvidenceCoverage
@@ -109,7 +114,7 @@ struct RecipeImprovementItem
     QString donorId;
     double donorAmount = -1.0;
     QString donorName;
-    QString mutationKind;
+    MutationKind mutationKind = MutationKind::None;
     QList<CandidateDecision> candidateDecisions;
     bool simulated = false;
     QString targetOutcome;

@@ -28,7 +28,7 @@ RecipeImprovementItem exactItem(const QString &ruleKey)
 {
     RecipeImprovementItem item;
     item.ruleKey = ruleKey;
-    item.mutationKind = QStringLiteral("dry_replacement");
+    item.mutationKind = MutationKind::DryReplacement;
     item.simulated = true;
     item.candidateName = QStringLiteral("Yeast Extract");
     item.candidateId = QStringLiteral("yeast_extract");

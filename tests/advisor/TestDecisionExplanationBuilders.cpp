@@ -385,7 +385,7 @@ private slots:
         case 2:
         case 3:
             item = addItem(20.0);
-            item.mutationKind = QStringLiteral("dry_replacement");
+            item.mutationKind = MutationKind::DryReplacement;
             item.donorId = QStringLiteral("rice_flour");
             item.donorAmount = kind == 2 ? 20.0 : 0.0;
             item.suggestedAmount = 20.0;

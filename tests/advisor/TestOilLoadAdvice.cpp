@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(item.priorityLevel, 2);
         QCOMPARE(item.targetMetric, QStringLiteral("fat_oil"));
         // Never applied as a mutation.
-        QVERIFY(item.mutationKind.isEmpty());
+        QCOMPARE(item.mutationKind, MutationKind::None);
         QVERIFY(!item.simulated);
     }
 

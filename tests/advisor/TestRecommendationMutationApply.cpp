@@ -53,7 +53,7 @@ class TestRecommendationMutationApply : public QObject
 private slots:
     void buildingChecksTheItem_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<MutationKind>("kind");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<bool>("simulated");
         QTest::addColumn<QString>("candidateId");
@@ -63,17 +63,15 @@ private slots:
         QTest::addColumn<QString>("recipeKey");
         QTest::addColumn<int>("status");
 
-        const QString dry = QStringLiteral("DRY_REPLACEMENT");
+        const MutationKind dry = MutationKind::DryReplacement;
         const QString meaningful = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
         QTest::addRow("proven replacement") << dry << meaningful << true << "gluten" << "fishmeal" << 20.0 << 20.0
                                             << kKey << 0;
-        QTest::addRow("lower-case kind accepted") << "dry_replacement" << meaningful << true << "gluten"
-                                                  << "fishmeal" << 20.0 << 20.0 << kKey << 0;
         QTest::addRow("lower-case weak outcome accepted") << dry << "weak_target_improvement" << true << "gluten"
                                                           << "fishmeal" << 20.0 << 20.0 << kKey << 0;
-        QTest::addRow("manual advice unsupported") << "MANUAL_ADVISORY" << meaningful << true << "gluten"
+        QTest::addRow("manual advice unsupported") << MutationKind::ManualAdvisory << meaningful << true << "gluten"
                                                    << "fishmeal" << 20.0 << 20.0 << kKey << 1;
-        QTest::addRow("empty kind unsupported") << "" << meaningful << true << "gluten" << "fishmeal" << 20.0
+        QTest::addRow("no kind unsupported") << MutationKind::None << meaningful << true << "gluten" << "fishmeal" << 20.0
                                                 << 20.0 << kKey << 1;
         QTest::addRow("blank recipe key stale") << dry << meaningful << true << "gluten" << "fishmeal" << 20.0
                                                 << 20.0 << "  " << 2;
@@ -98,7 +96,7 @@ private slots:
 
     void buildingChecksTheItem()
     {
-        QFETCH(QString, kind);
+        QFETCH(MutationKind, kind);
         QFETCH(QString, outcome);
         QFETCH(bool, simulated);
         QFETCH(QString, candidateId);

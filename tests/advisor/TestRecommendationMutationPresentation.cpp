@@ -16,7 +16,7 @@ RecipeImprovementItem dryReplacement(double add, double take, const QString &don
     RecipeImprovementItem item;
     item.title = QStringLiteral("Improve Binding");
     item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.mutationKind = MutationKind::DryReplacement;
     item.candidateName = QStringLiteral("Wheat Gluten");
     item.candidateId = QStringLiteral("wheat_gluten");
     item.donorId = donorId;
@@ -68,28 +68,26 @@ class TestRecommendationMutationPresentation : public QObject
 private slots:
     void exactReplacementReadsAsTwoLines_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<MutationKind>("kind");
         QTest::addColumn<double>("add");
         QTest::addColumn<double>("take");
         QTest::addColumn<QString>("donorId");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("exact");
 
-        QTest::addRow("19.6 g shown as 20 g") << "DRY_REPLACEMENT" << 19.6 << 19.6 << "fishmeal"
+        QTest::addRow("19.6 g shown as 20 g") << MutationKind::DryReplacement << 19.6 << 19.6 << "fishmeal"
                                               << "Add 20 g Wheat Gluten\nReduce Fishmeal by 20 g" << true;
-        QTest::addRow("lower-case kind") << "dry_replacement" << 20.0 << 20.0 << "fishmeal"
-                                         << "Add 20 g Wheat Gluten\nReduce Fishmeal by 20 g" << true;
-        QTest::addRow("donor amount 0") << "DRY_REPLACEMENT" << 20.0 << 0.0 << "fishmeal"
+        QTest::addRow("donor amount 0") << MutationKind::DryReplacement << 20.0 << 0.0 << "fishmeal"
                                         << "Add 20 g Wheat Gluten" << false;
-        QTest::addRow("blank donor id") << "DRY_REPLACEMENT" << 20.0 << 20.0 << "  "
+        QTest::addRow("blank donor id") << MutationKind::DryReplacement << 20.0 << 20.0 << "  "
                                         << "Add 20 g Wheat Gluten" << false;
-        QTest::addRow("manual advice") << "MANUAL_ADVISORY" << 20.0 << 20.0 << "fishmeal"
+        QTest::addRow("manual advice") << MutationKind::ManualAdvisory << 20.0 << 20.0 << "fishmeal"
                                        << "Add 20 g Wheat Gluten" << false;
     }
 
     void exactReplacementReadsAsTwoLines()
     {
-        QFETCH(QString, kind);
+        QFETCH(MutationKind, kind);
         QFETCH(double, add);
         QFETCH(double, take);
         QFETCH(QString, donorId);
@@ -127,60 +125,60 @@ private slots:
     {
         QTest::addColumn<RecipeImprovementItem>("item");
         QTest::addColumn<Recipe>("recipe");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<MutationKind>("kind");
         QTest::addColumn<QString>("suggestion");
 
         const Recipe withWhey = dryMix(50.0);
         const QString tail = QStringLiteral("rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.");
         QTest::addRow("amount text is the range")
-            << gramAddition("10–20 g/kg", "Add Whey", -1) << withWhey << "MANUAL_ADVISORY"
+            << gramAddition("10–20 g/kg", "Add Whey", -1) << withWhey << MutationKind::ManualAdvisory
             << "Consider increasing Whey within 10–20 g/kg and " + tail;
         QTest::addRow("fine-tune takes the by-range")
-            << gramAddition("fine-tune", "Increase Whey by 10–20 g/kg", -1) << withWhey << "MANUAL_ADVISORY"
+            << gramAddition("fine-tune", "Increase Whey by 10–20 g/kg", -1) << withWhey << MutationKind::ManualAdvisory
             << "Consider increasing Whey within 10–20 g/kg and " + tail;
         QTest::addRow("fine-tune takes the amount")
-            << gramAddition("fine-tune g/kg", "Increase Whey", 15) << withWhey << "MANUAL_ADVISORY"
+            << gramAddition("fine-tune g/kg", "Increase Whey", 15) << withWhey << MutationKind::ManualAdvisory
             << "Consider increasing Whey within 15 g/kg and " + tail;
         QTest::addRow("fine-tune without amount")
-            << gramAddition("fine-tune g/kg", "Increase Whey", -1) << withWhey << "MANUAL_ADVISORY"
+            << gramAddition("fine-tune g/kg", "Increase Whey", -1) << withWhey << MutationKind::ManualAdvisory
             << "Consider increasing Whey within the suggested range and " + tail;
         RecipeImprovementItem already = gramAddition("10 g/kg", "Add Whey and Rebalance the dry mix please", -1);
-        QTest::addRow("already asks to rebalance") << already << withWhey << "MANUAL_ADVISORY" << already.suggestion;
+        QTest::addRow("already asks to rebalance") << already << withWhey << MutationKind::ManualAdvisory << already.suggestion;
         RecipeImprovementItem unnamed = gramAddition("5 g/kg", "Add a binder", -1);
         unnamed.candidateName.clear();
         QTest::addRow("no candidate name")
-            << unnamed << withWhey << "MANUAL_ADVISORY"
+            << unnamed << withWhey << MutationKind::ManualAdvisory
             << "Add a binder Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.";
         RecipeImprovementItem liquid = gramAddition("10 g/kg", "Add Whey", -1);
         liquid.amountUnit = QStringLiteral("ml/kg");
-        QTest::addRow("liquid unit untouched") << liquid << withWhey << "" << liquid.suggestion;
+        QTest::addRow("liquid unit untouched") << liquid << withWhey << MutationKind::None << liquid.suggestion;
         RecipeImprovementItem oil = gramAddition("10 g/kg", "Add Hemp Oil", -1);
         oil.category = 2;
         oil.ruleKey = QStringLiteral("improve.low_oil");
-        QTest::addRow("oil item untouched") << oil << withWhey << "" << oil.suggestion;
+        QTest::addRow("oil item untouched") << oil << withWhey << MutationKind::None << oil.suggestion;
         RecipeImprovementItem exact = dryReplacement(20, 20, QStringLiteral("fishmeal"));
-        exact.mutationKind = QStringLiteral("dry_replacement");
-        QTest::addRow("simulated replacement untouched") << exact << withWhey << "dry_replacement" << exact.suggestion;
+        exact.mutationKind = MutationKind::DryReplacement;
+        QTest::addRow("simulated replacement untouched") << exact << withWhey << MutationKind::DryReplacement << exact.suggestion;
         RecipeImprovementItem setQuantity = gramAddition("10 g/kg", "Set Whey", -1);
         setQuantity.ingredientAction = 1;
-        QTest::addRow("set quantity untouched") << setQuantity << withWhey << "" << setQuantity.suggestion;
+        QTest::addRow("set quantity untouched") << setQuantity << withWhey << MutationKind::None << setQuantity.suggestion;
         // Asking to increase an ingredient the recipe lacks reads as if it were there.
         QTest::addRow("candidate missing from the recipe")
-            << gramAddition("10–20 g/kg", "Add Whey", -1) << dryMix(0.0) << "MANUAL_ADVISORY"
+            << gramAddition("10–20 g/kg", "Add Whey", -1) << dryMix(0.0) << MutationKind::ManualAdvisory
             << "Consider adding Whey within 10–20 g/kg and " + tail;
         QTest::addRow("candidate missing, no range")
-            << gramAddition("fine-tune g/kg", "Increase Whey", -1) << dryMix(0.0) << "MANUAL_ADVISORY"
+            << gramAddition("fine-tune g/kg", "Increase Whey", -1) << dryMix(0.0) << MutationKind::ManualAdvisory
             << "Consider adding Whey within the suggested range and " + tail;
         RecipeImprovementItem byId = gramAddition("10–20 g/kg", "Add Whey", -1);
         byId.candidateName = QStringLiteral("Whey Protein");
         byId.candidateId = QStringLiteral("whey");
         QTest::addRow("candidate found by id")
-            << byId << withWhey << "MANUAL_ADVISORY" << "Consider increasing Whey Protein within 10–20 g/kg and " + tail;
+            << byId << withWhey << MutationKind::ManualAdvisory << "Consider increasing Whey Protein within 10–20 g/kg and " + tail;
         Recipe zeroWhey = dryMix(0.0);
         zeroWhey.items.append(withWhey.items.last());
         zeroWhey.items.last().gramsPerKg = 0.0;
         QTest::addRow("candidate line at 0 g")
-            << gramAddition("10–20 g/kg", "Add Whey", -1) << zeroWhey << "MANUAL_ADVISORY"
+            << gramAddition("10–20 g/kg", "Add Whey", -1) << zeroWhey << MutationKind::ManualAdvisory
             << "Consider adding Whey within 10–20 g/kg and " + tail;
     }
 
@@ -188,7 +186,7 @@ private slots:
     {
         QFETCH(RecipeImprovementItem, item);
         QFETCH(Recipe, recipe);
-        QFETCH(QString, kind);
+        QFETCH(MutationKind, kind);
         QFETCH(QString, suggestion);
         RecipeImprovementAdvice advice;
         advice.items.append(item);

@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(item->suggestion, QStringLiteral("Add 10 g ") + name);
         QCOMPARE(item->amountText, QStringLiteral("about 10 g/kg"));
         QCOMPARE(item->reason, reason);
-        QCOMPARE(item->mutationKind, QStringLiteral("DRY_REPLACEMENT"));
+        QCOMPARE(item->mutationKind, MutationKind::DryReplacement);
         QCOMPARE(item->donorId, QStringLiteral("fishmeal"));
         QCOMPARE(item->donorName, QStringLiteral("Fishmeal"));
         QVERIFY2(std::abs(item->donorAmount - 10.0) < 1e-9, qPrintable(QString::number(item->donorAmount)));

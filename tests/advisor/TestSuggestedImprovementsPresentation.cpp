@@ -37,7 +37,7 @@ QStringList ids(const RecipeSuggestedImprovementsPresentation &p)
 RecipeImprovementItem exactReplacement()
 {
     RecipeImprovementItem i = item(QStringLiteral("improve.low_binding"));
-    i.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    i.mutationKind = MutationKind::DryReplacement;
     i.candidateId = QStringLiteral("wheat_gluten");
     i.candidateName = QStringLiteral("Wheat Gluten");
     i.donorId = QStringLiteral("fishmeal");
@@ -164,19 +164,19 @@ private slots:
     {
         QTest::addColumn<bool>("editable");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<MutationKind>("kind");
         QTest::addColumn<bool>("preview");
         QTest::addColumn<QString>("blocked");
-        QTest::addRow("not editable") << false << "key" << "DRY_REPLACEMENT" << false << "";
-        QTest::addRow("blank key") << true << "  " << "DRY_REPLACEMENT" << false << "";
-        QTest::addRow("other kind") << true << "key" << "LIQUID_PER_KG_ADD" << false << "UnsupportedMutation";
-        QTest::addRow("exact replacement") << true << " key " << "DRY_REPLACEMENT" << true << "";
+        QTest::addRow("not editable") << false << "key" << MutationKind::DryReplacement << false << "";
+        QTest::addRow("blank key") << true << "  " << MutationKind::DryReplacement << false << "";
+        QTest::addRow("other kind") << true << "key" << MutationKind::LiquidPerKgAdd << false << "UnsupportedMutation";
+        QTest::addRow("exact replacement") << true << " key " << MutationKind::DryReplacement << true << "";
     }
     void previewEligibility()
     {
         QFETCH(bool, editable);
         QFETCH(QString, key);
-        QFETCH(QString, kind);
+        QFETCH(MutationKind, kind);
         QFETCH(bool, preview);
         QFETCH(QString, blocked);
         RecipeImprovementItem i = exactReplacement();

@@ -110,7 +110,7 @@ RecipeImprovementItem glutenExchange(const QString &donorId, const QString &dono
     RecipeImprovementItem item;
     item.title = QStringLiteral("Improve Binding");
     item.suggestion = QStringLiteral("Add 20 g Wheat Gluten");
-    item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
+    item.mutationKind = MutationKind::DryReplacement;
     item.simulated = true;
     item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
     item.targetMetric = QStringLiteral("binding");

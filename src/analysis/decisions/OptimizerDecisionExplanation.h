@@ -3,6 +3,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
+#include "core/RecipeImprovementAdvice.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -86,7 +87,7 @@ struct OptimizerDecisionExplanationReport
     QString replacementName;
     /** −1 when unset. */
     double replacementGrams = -1.0;
-    QString mutationKind;
+    MutationKind mutationKind = MutationKind::None;
     QString proposedChangeNote;
     QString metricKey;
     QString metricLabel;

@@ -115,7 +115,7 @@ QString itemBlock(const RecipeImprovementItem &item, const DisplayLanguage &lang
         block += Text::tr("Predicted change") + QLatin1Char('\n') + presentation.changeText;
         if (!presentation.predictionNote.isEmpty())
             block += QLatin1Char('\n') + presentation.predictionNote;
-    } else if (item.mutationKind.compare(QLatin1String("MANUAL_ADVISORY"), Qt::CaseInsensitive) == 0) {
+    } else if (item.mutationKind == MutationKind::ManualAdvisory) {
         block += Text::tr("Guidance: %1").arg(item.suggestion);
         const QString range = item.amountText.trimmed();
         if (!range.isEmpty() && !item.suggestion.contains(item.amountText))

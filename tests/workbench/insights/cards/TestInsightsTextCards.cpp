@@ -14,7 +14,7 @@ QStringList numbered(const QString &stem, int count)
     return lines;
 }
 
-RecipeImprovementItem item(const QString &title, const QString &kind = QString())
+RecipeImprovementItem item(const QString &title, MutationKind kind = MutationKind::None)
 {
     RecipeImprovementItem i;
     i.title = title;
@@ -177,21 +177,21 @@ void TestInsightsTextCards::suggestionBlocks()
 
 void TestInsightsTextCards::suggestionAmountAndRangeLines_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<MutationKind>("kind");
     QTest::addColumn<QString>("suggestion");
     QTest::addColumn<QString>("range");
     QTest::addColumn<bool>("rangeLine");
     QTest::addColumn<bool>("amountLine");
-    QTest::addRow("advisory with its range in the text") << "manual_advisory" << "Add whey within 15–25 g" << "15–25 g"
+    QTest::addRow("advisory with its range in the text") << MutationKind::ManualAdvisory << "Add whey within 15–25 g" << "15–25 g"
                                                          << false << false;
-    QTest::addRow("advisory without it") << "MANUAL_ADVISORY" << "Add whey" << "15–25 g" << true << false;
-    QTest::addRow("advisory with a blank range") << "MANUAL_ADVISORY" << "Add whey" << "  " << false << false;
-    QTest::addRow("other kind always has the amount") << "DRY_REPLACEMENT" << "Add whey" << "" << false << true;
+    QTest::addRow("advisory without it") << MutationKind::ManualAdvisory << "Add whey" << "15–25 g" << true << false;
+    QTest::addRow("advisory with a blank range") << MutationKind::ManualAdvisory << "Add whey" << "  " << false << false;
+    QTest::addRow("other kind always has the amount") << MutationKind::DryReplacement << "Add whey" << "" << false << true;
 }
 
 void TestInsightsTextCards::suggestionAmountAndRangeLines()
 {
-    QFETCH(QString, kind);
+    QFETCH(MutationKind, kind);
     QFETCH(QString, suggestion);
     QFETCH(QString, range);
     QFETCH(bool, rangeLine);
@@ -204,7 +204,7 @@ void TestInsightsTextCards::suggestionAmountAndRangeLines()
     const QString text = improvementSuggestionsText(advice, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(text.contains(QStringLiteral("Range: ")), rangeLine);
     QCOMPARE(text.contains(QStringLiteral("Amount: ")), amountLine);
-    QCOMPARE(text.contains(QStringLiteral("Guidance: ")), kind.compare(QLatin1String("MANUAL_ADVISORY"), Qt::CaseInsensitive) == 0);
+    QCOMPARE(text.contains(QStringLiteral("Guidance: ")), kind == MutationKind::ManualAdvisory);
     QVERIFY(text.contains(QStringLiteral("Reason: Binding is low")));
 }
 
