@@ -1,5 +1,6 @@
 #include "workbench/recipes/RecipeProductionSheet.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterExportBlocks.h"
 #include "analysis/metrics/RecipeFigures.h"
@@ -12,6 +13,7 @@
 #include "core/BatchRecipeSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "presentation/diagnosis/DiagnosisCardText.h"
+#include "workbench/insights/cards/InsightsMetricCards.h"
 
 #include <QCoreApplication>
 
@@ -173,11 +175,12 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     if (shown.baitKind == BaitType::Boilie) {
         const double calibrated = ScorePresentation::calibratedQualityScore(shown.displayScore);
         f.scoreValueText = QStringLiteral("%1 / 100").arg(QString::number(calibrated, 'f', 1));
-        f.scoreBand = RecipeQualityDisplay::bandLabel(calibrated);
     } else {
         f.scoreValueText = QString::number(shown.displayScore, 'f', 1);
-        f.scoreBand = RecipeQualityDisplay::bandLabelInsights(shown.displayScore);
     }
+    // The grade the tab shows, held down by a weak binding or structure as it is there.
+    f.scoreBand = qualityGrade(shown.displayScore, shown.baitKind, shown.insight, RecipeMath::dryGramsOfRecipe(recipe))
+                      .status.displayLabel;
     const RecipeConfidence &confidence = shown.confidence;
     f.confidenceBand = RecipeConfidence::levelLabel(confidence.level);
     f.confidencePercent = confidence.percent;

@@ -52,6 +52,17 @@ Recipe handBuiltLabBoilie()
     return recipe;
 }
 
+/** Whey, dextrose and betaine on two eggs: a score of 55.8 with a binding and structure that do not hold. */
+Recipe looseSolubleMix()
+{
+    Recipe recipe = TestSupport::makeRecipe({{"whey_protein", "Whey Protein", "dry", 400},
+                                             {"dextrose", "Dextrose", "dry", 300},
+                                             {"betaine", "Betaine", "dry", 300}},
+                                            2.0);
+    recipe.name = QStringLiteral("Loose Soluble Mix");
+    return recipe;
+}
+
 QString cardOf(const RecipeDisplayData &shown, const QString &key)
 {
     const RecipeDiagnosisMetricRow *row = DiagnosisCardText::rowOf(shown.diagnosisRows, key);
@@ -82,6 +93,8 @@ private slots:
     void shelfLifeRangeNeverRepeatsItself_data();
     void shelfLifeRangeNeverRepeatsItself();
     void emptyStateGivesAnEmptySheet();
+    void qualityBandIsTheTabsGrade_data();
+    void qualityBandIsTheTabsGrade();
 
 private:
     bool exportSheet(const Recipe &recipe, ExportedSheet *out);
@@ -91,8 +104,8 @@ private:
     /** The settings the workbench is built over. */
     AppSettings m_settings;
     std::unique_ptr<RecipeWorkbench> m_workbench;
-    /** The showcase, then the hand-built Lab boilie. */
-    ExportedSheet m_sheets[2];
+    /** The showcase, the hand-built Lab boilie, a mix with neither binding nor structure. */
+    ExportedSheet m_sheets[3];
 };
 
 bool TestRecipeProductionSheet::exportSheet(const Recipe &recipe, ExportedSheet *out)
@@ -125,6 +138,7 @@ void TestRecipeProductionSheet::initTestCase()
 
     QVERIFY(exportSheet(asEdited(showcaseEliteBalancedFishmeal()), &m_sheets[0]));
     QVERIFY(exportSheet(asEdited(handBuiltLabBoilie()), &m_sheets[1]));
+    QVERIFY(exportSheet(asEdited(looseSolubleMix()), &m_sheets[2]));
 }
 
 void TestRecipeProductionSheet::cleanupTestCase()
@@ -233,6 +247,29 @@ void TestRecipeProductionSheet::emptyStateGivesAnEmptySheet()
     QVERIFY(data.rows.isEmpty());
     QVERIFY(data.figures.hydrationVerdict.isEmpty());
     QCOMPARE(data.totalCostPerKg, 0.0);
+}
+
+void TestRecipeProductionSheet::qualityBandIsTheTabsGrade_data()
+{
+    QTest::addColumn<int>("recipe");
+    QTest::addColumn<bool>("heldDown");
+    QTest::addRow("showcase") << 0 << false;
+    QTest::addRow("hand-built") << 1 << false;
+    QTest::addRow("weak binding and structure") << 2 << true;
+}
+
+void TestRecipeProductionSheet::qualityBandIsTheTabsGrade()
+{
+    QFETCH(int, recipe);
+    QFETCH(bool, heldDown);
+    const RecipeDisplayData &shown = *m_sheets[recipe].state;
+    const QString headline = shown.qualityStatus.displayLabel;
+    QCOMPARE(headline.contains(QStringLiteral("held down")), heldDown);
+    // The sheet's band is the word the tab's grade starts with, not the band of the score alone.
+    const QString band = m_sheets[recipe].data.figures.scoreBand;
+    QVERIFY2(!band.isEmpty() && headline.startsWith(band)
+                 && (headline.size() == band.size() || QStringLiteral(":,").contains(headline.at(band.size()))),
+             qPrintable(QStringLiteral("sheet \"%1\", tab \"%2\"").arg(band, headline)));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeProductionSheet)
