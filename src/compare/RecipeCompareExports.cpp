@@ -7,6 +7,7 @@
 #include "compare/IntelligentCompare.h"
 #include "core/CsvText.h"
 #include "core/XlsxWriter.h"
+#include "inventory/VersionCost.h"
 
 #include <cmath>
 
@@ -92,8 +93,13 @@ RecipeCompareExportData RecipeCompareExports::versionsData(const RecipeVersionSn
     // Rebuilt from the two versions as the table's rows are, so the export agrees with them whatever
     // the table filters: one row per ingredient, named in the comparison's language.
     data.rows = comparisonRowsOf(a, b, catalog, language);
-    data.costA = RecipeMath::recipeCost(physicalSnapshotOf(a), inventoryRows, settings).totalCost;
-    data.costB = RecipeMath::recipeCost(physicalSnapshotOf(b), inventoryRows, settings).totalCost;
+    // Each version's one cost, as the comparison and the recipes tab show it.
+    const VersionCost costA = versionCost(a, inventoryRows, settings.eggCostPerUnit);
+    const VersionCost costB = versionCost(b, inventoryRows, settings.eggCostPerUnit);
+    data.costA = costA.totalCost;
+    data.costB = costB.totalCost;
+    data.costPricesA = versionCostPricesText(costA, QLocale());
+    data.costPricesB = versionCostPricesText(costB, QLocale());
     // The same totals the comparison view shows, so the sheet's total agrees with the screen.
     data.dryGramsDelta = totalsAtOneKg(a, b, settings).dryGramsDelta;
     return data;
@@ -254,8 +260,10 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
     num(e + 4, 2, data.dryGramsDelta, number);
     text(e + 5, 1, tr("Cost A / kg"), none);
     num(e + 5, 2, data.costA, money);
+    text(e + 5, 3, data.costPricesA, none);
     text(e + 6, 1, tr("Cost B / kg"), none);
     num(e + 6, 2, data.costB, money);
+    text(e + 6, 3, data.costPricesB, none);
     text(e + 7, 1, tr("Δ Cost / kg"), none);
     num(e + 7, 2, data.costB - data.costA, money);
     writer.setColumnWidth(1, 1, 36);

@@ -30,6 +30,9 @@ struct RecipeCompareExportData
     bool showPercent = true;
     double costA = 0.0;
     double costB = 0.0;
+    /** Which prices each cost is at, as the compare tab says it. */
+    QString costPricesA;
+    QString costPricesB;
     /** B − A grams of dry mix per kg, over every dry line of both recipes (added and removed ones too). */
     double dryGramsDelta = 0.0;
     InsightDeltaResult insightDelta;

@@ -12,7 +12,8 @@
 
 namespace {
 
-QList<PropertyContributionResult> decompositionsOf(const Recipe &recipe, const RecipeComparisonRequest &request)
+QList<PropertyContributionResult> decompositionsOf(const Recipe &recipe, const VersionCost &cost,
+                                                   const RecipeComparisonRequest &request)
 {
     if (!request.catalog)
         return {};
@@ -21,6 +22,9 @@ QList<PropertyContributionResult> decompositionsOf(const Recipe &recipe, const R
     input.inventoryRows = &request.inventoryRows;
     input.catalog = request.catalog;
     input.eggLiquidMl = 55.0;
+    // The cost split as the comparison's own cost figure: a locked version at the prices it was made at.
+    input.eggCostPerUnit = cost.eggCostPerUnit;
+    input.linePrices = &cost.unitPrices;
     return {PropertyContribution::decomposeProtein(input), PropertyContribution::decomposeFat(input),
             PropertyContribution::decomposeCost(input)};
 }
@@ -36,8 +40,8 @@ IntelligentCompareInput intelligentCompareInput(const RecipeComparisonRequest &r
     IntelligentCompareInput input;
     input.actualsA = actualsOf(result.insightA, result.costA);
     input.actualsB = actualsOf(result.insightB, result.costB);
-    input.decompositionsA = decompositionsOf(result.recipeA, request);
-    input.decompositionsB = decompositionsOf(result.recipeB, request);
+    input.decompositionsA = decompositionsOf(result.recipeA, result.costA, request);
+    input.decompositionsB = decompositionsOf(result.recipeB, result.costB, request);
     input.profileLibrary = &request.profiles;
     if (result.profileSource.selectedProfileId)
         input.profile = request.profiles.findProfile(*result.profileSource.selectedProfileId);
@@ -66,8 +70,8 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
     result.summary = summarizeCompareRows(result.rows);
     const BatchRecipeSnapshot physicalA = physicalSnapshotOf(a);
     const BatchRecipeSnapshot physicalB = physicalSnapshotOf(b);
-    result.costA = RecipeMath::recipeCost(physicalA, request.inventoryRows, request.settings);
-    result.costB = RecipeMath::recipeCost(physicalB, request.inventoryRows, request.settings);
+    result.costA = versionCost(a, request.inventoryRows, request.settings.eggCostPerUnit);
+    result.costB = versionCost(b, request.inventoryRows, request.settings.eggCostPerUnit);
     result.severity =
         compareChangeSeverity(result.totals, result.summary, result.costA.totalCost, result.costB.totalCost);
     result.functionalDrift = compareFunctionalDrift(result.totals);

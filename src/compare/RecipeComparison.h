@@ -15,6 +15,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "inventory/VersionCost.h"
 #include "reference/ReferenceProfileSet.h"
 
 #include <QList>
@@ -56,8 +57,9 @@ struct RecipeComparison
     QList<CompareIngredientRow> rows;
     CompareTotals totals;
     CompareSummary summary;
-    RecipeCost costA;
-    RecipeCost costB;
+    /** Each version's one cost (`versionCost`) and the prices it is at. */
+    VersionCost costA;
+    VersionCost costB;
     CompareChangeSeverity severity = CompareChangeSeverity::Minor;
     bool functionalDrift = false;
     CompareShifts shifts;

@@ -12,6 +12,7 @@
 #include "core/CurrencyFormat.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "inventory/VersionCost.h"
 #include "optimizer/BaseOptimizer.h"
 #include "presentation/insighttexts/RecipeInsightDelta.h"
 #include "production/EggSystemTexts.h"
@@ -297,8 +298,8 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
               MetricComparison::informational(QStringLiteral("hydration"), hydrationA, hydrationB, tr("Hydration"),
                                               QString()));
 
-    const RecipeCost costA = RecipeMath::recipeCost(physicalA, inventoryRows, settings);
-    const RecipeCost costB = RecipeMath::recipeCost(physicalB, inventoryRows, settings);
+    const VersionCost costA = versionCost(entryA, inventoryRows, settings.eggCostPerUnit);
+    const VersionCost costB = versionCost(entryB, inventoryRows, settings.eggCostPerUnit);
     if (costA.complete && costB.complete) {
         appendRow(result, QStringLiteral("cost_per_kg"), tr("Cost / kg"), costA.totalCost, costB.totalCost,
                   QStringLiteral("currency"), 2,
@@ -309,6 +310,16 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
                         RecipeMath::eggPreparationForRecipe(recipeA, 1.0, settings, inventoryRows, nullptr),
                         RecipeMath::eggPreparationForRecipe(recipeB, 1.0, settings, inventoryRows, nullptr));
     summaryLine(result);
+    if (costA.complete && costB.complete) {
+        // A locked version is costed at the prices it was made at, a draft at today's: the row's two
+        // figures say which, so a difference of prices is not read as a difference of recipes.
+        const QLocale locale;
+        result.notes.append(tr("Cost A: %1 / kg %2; cost B: %3 / kg %4.")
+                                .arg(formatCurrencyAmount(costA.totalCost, settings.currency, settings.precision),
+                                     versionCostPricesText(costA, locale),
+                                     formatCurrencyAmount(costB.totalCost, settings.currency, settings.precision),
+                                     versionCostPricesText(costB, locale)));
+    }
     const bool anyChanged =
         std::any_of(result.rows.cbegin(), result.rows.cend(), [](const InsightDeltaRow &r) { return r.changed; });
     result.state = anyChanged ? InsightDeltaState::Compared : InsightDeltaState::VerySimilar;

@@ -7,6 +7,8 @@ Recipe Recipe::fromVersion(const RecipeVersion &version, RecipeType familyType)
     Recipe recipe;
     static_cast<RecipeContent &>(recipe) = version;
     recipe.baitType = familyType;
+    recipe.versionLocked = version.isLocked;
+    recipe.versionLockedAt = version.lockedAt;
     return recipe;
 }
 

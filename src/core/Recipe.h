@@ -4,6 +4,7 @@
 #include "core/RecipeEnums.h"
 #include "core/RecipeVersion.h"
 
+#include <QDateTime>
 #include <QString>
 
 /**
@@ -14,12 +15,15 @@ struct Recipe : RecipeContent
 {
     /** The kind of the family the recipe came from. */
     BaitType baitType = BaitType::Boilie;
+    /** Whether the version it came from is locked, and since when: a locked version keeps its prices. */
+    bool versionLocked = false;
+    QDateTime versionLockedAt;
     /** Per-session identity of this working copy; see ensureRecipeSessionId(). */
     QString runtimeSessionId;
 
     /**
-     * The working copy of `version`: its `RecipeContent` is copied, and `baitType`
-     * is the family's type.
+     * The working copy of `version`: its `RecipeContent` and its lock are copied,
+     * and `baitType` is the family's type.
      */
     static Recipe fromVersion(const RecipeVersion &version, RecipeType familyType);
 };

@@ -9,8 +9,8 @@
 
 /**
  * One stored version of a recipe family, as the recipe files hold it.
- * The cost snapshot of its `RecipeContent` is copied with the record but
- * never written to the recipe files.
+ * The cost totals of its `RecipeContent` are copied with the record but
+ * never written to the recipe files; the prices they were taken at are.
  */
 struct RecipeVersion : RecipeContent
 {
@@ -27,8 +27,8 @@ struct RecipeVersion : RecipeContent
     bool isBuiltInShowcase() const;
 
     /**
-     * The version's object in the recipe family files. The cost snapshot and
-     * `eggSourceModeSet` are not written. Pure. Defined in
+     * The version's object in the recipe family files. The cost totals and
+     * `eggSourceModeSet` are not written; the cost lines and the egg price are. Pure. Defined in
      * storage/RecipeVersionJson.cpp.
      */
     QJsonObject toJson() const;

@@ -6,8 +6,11 @@
 #include "core/BaitType.h"
 #include "core/Vocabulary.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 /**
  * A self-contained copy of one recipe version with the family data the
@@ -41,6 +44,10 @@ struct RecipeVersionSnapshot
     double batchScaleFactor = 1.0;
     double batchWeightKg = 1.0;
     bool isLocked = false;
+    QDateTime lockedAt;
+    /** The prices the version was priced at (`RecipeContent`), for its one cost. */
+    QList<RecipeCostLine> costLines;
+    std::optional<double> pricedEggCostPerUnit;
     BaitType baitType = BaitType::Boilie;
     /** As stored in the version, not validated. */
     QString usagePurpose;

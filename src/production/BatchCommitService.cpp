@@ -378,8 +378,13 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     // The lock of the produced version is part of the same change: a batch never stands beside
     // an editable copy of what it was made of.
     std::optional<ProducedVersionLock> lock;
-    if (r.producedDiffersFromLastLocked && r.entry && r.producedFamilyIndex >= 0 && r.producedVersionIndex >= 0)
-        lock = ProducedVersionLock{r.producedFamilyIndex, r.producedVersionIndex, r.entry->versionId, r.nowUtc};
+    if (r.producedDiffersFromLastLocked && r.entry && r.producedFamilyIndex >= 0 && r.producedVersionIndex >= 0) {
+        lock = ProducedVersionLock{r.producedFamilyIndex, r.producedVersionIndex, r.entry->versionId, r.nowUtc, {},
+                                   r.settings.eggCostPerUnit};
+        // The rows as the plan priced them, before this batch's draw repriced what is left.
+        for (const InventoryIngredientRow &row : r.inventoryRows)
+            lock->prices.append({row.ingredientIndex, row.costPerUnit, row.name});
+    }
     result.failedFiles = m_store.storeBatchCommit(result.batchId, history, records, lock);
     if (result.failedFiles.isEmpty()) {
         qCDebug(lcProduction).noquote() << QStringLiteral("[BATCH_SAVE_ON_COMMIT] ok count=%1").arg(history.size());

@@ -243,6 +243,8 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
         text(row + 1, 5, Text::tr("Incomplete"), totalLabel);
         text(row + 2, 5, Text::tr("Incomplete"), totalLabel);
     }
+    if (!data.costPricesText.isEmpty())
+        text(row + 3, 5, data.costPricesText, plain);
     text(row + 4, 1, Text::tr("Hydration %:"), label);
     number(row + 4, 2, data.figures.hydrationPercent, amount);
 

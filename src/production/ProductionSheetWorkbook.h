@@ -110,6 +110,8 @@ struct ProductionSheetWorkbookData
     double totalCostPerKg = 0.0;
     /** False when a line has no inventory price: the totals then say so instead of a number. */
     bool costComplete = true;
+    /** Which prices the cost is at ("at today's prices", "at the prices of …"); printed under the totals. */
+    QString costPricesText;
     ProductionSheetFigures figures;
     QString notes;
     /** The settings' currency code and decimals for money cells and texts. */

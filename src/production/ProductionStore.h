@@ -2,6 +2,7 @@
 
 #include "core/BatchRecord.h"
 #include "core/ProductionRecord.h"
+#include "core/RecipeLine.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,6 +19,12 @@ struct ProducedVersionLock
     /** Its id: a version that no longer stands at that place is looked for by it. */
     QString versionId;
     QDateTime lockedAtUtc;
+    /**
+     * The prices the batch was planned at, one per inventory row, and the egg price: a
+     * version that kept none takes them, so it keeps the cost it was made at.
+     */
+    QList<RecipeCostLine> prices;
+    double eggCostPerUnit = 0.0;
 };
 
 /**

@@ -258,6 +258,13 @@ bool AppSession::lockProducedVersion(const ProducedVersionLock &lock)
     }
     if (!family.lockAfterProduction(version, lock.lockedAtUtc))
         return false;
+    // A version that kept no prices (a showcase, a file from before they were kept) takes the ones its
+    // batch was planned at: what was made keeps its cost when the stock is priced anew.
+    RecipeVersion &produced = family.versions[version];
+    if (produced.costLines.isEmpty())
+        produced.costLines = lock.prices;
+    if (!produced.pricedEggCostPerUnit)
+        produced.pricedEggCostPerUnit = lock.eggCostPerUnit;
     storeRecipeFamily(RecipeList::MyRecipes, lock.familyIndex, family, true);
     return true;
 }

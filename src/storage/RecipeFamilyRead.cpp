@@ -10,6 +10,7 @@
 #include "storage/StorageLog.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -193,6 +194,7 @@ enum VersionKey {
     AnalyticalCoverageKey,
     CostLinesKey,
     CreatedAtKey,
+    EggCostPerUnitKey,
     EggSourceExplicitlySelectedKey,
     EggSourceModeKey,
     EggSourceReviewRequiredKey,
@@ -219,7 +221,8 @@ enum VersionKey {
 
 bool readVersion(FamilyText &in, RecipeVersion &version)
 {
-    KeyTable<VersionKeyCount> keys({"analyticalCoverage", "costLines", "createdAt", "eggSourceExplicitlySelected",
+    KeyTable<VersionKeyCount> keys({"analyticalCoverage", "costLines", "createdAt", "eggCostPerUnit",
+                                    "eggSourceExplicitlySelected",
                                     "eggSourceMode", "eggSourceReviewRequired", "eggsPerKg", "extraWaterMlPerKg",
                                     "goalProfileId", "inventoryFingerprint", "isActive", "isLocked", "items",
                                     "lastCalculatedAtUtc", "lockedAt", "massAccountingMode", "mlPerEgg", "name",
@@ -250,6 +253,15 @@ bool readVersion(FamilyText &in, RecipeVersion &version)
                 return false;
             version.createdAt = storedIsoDate(text);
             return true;
+        case EggCostPerUnitKey: {
+            double price = -1.0;
+            if (!readNumber(in, price))
+                return false;
+            // As the object's reader: a price that is not a finite amount is no price kept.
+            if (std::isfinite(price) && price >= 0.0)
+                version.pricedEggCostPerUnit = price;
+            return true;
+        }
         case EggSourceExplicitlySelectedKey:
             return readFlag(in, words.eggSourceExplicitlySelected);
         case EggSourceModeKey:

@@ -203,6 +203,8 @@ QJsonObject RecipeVersion::toJson() const
             costs.append(costLineToJson(line));
         object.insert(QLatin1String("costLines"), costs);
     }
+    if (pricedEggCostPerUnit)
+        object.insert(QLatin1String("eggCostPerUnit"), *pricedEggCostPerUnit);
     if (analyticalCoverage.hasCoverage) {
         const QJsonObject coverage = analyticalCoverage.toJson();
         if (!coverage.isEmpty())
@@ -234,6 +236,9 @@ RecipeVersion RecipeVersion::fromJson(const QJsonObject &object)
     version.inventoryFingerprint = JsonFields::text(object, "inventoryFingerprint");
     version.lastCalculatedAtUtc = JsonFields::text(object, "lastCalculatedAtUtc");
     version.costLines = costLinesFromJson(JsonFields::array(object, "costLines"));
+    const QJsonValue eggPrice = object.value(QLatin1String("eggCostPerUnit"));
+    if (eggPrice.isDouble() && std::isfinite(eggPrice.toDouble()) && eggPrice.toDouble() >= 0.0)
+        version.pricedEggCostPerUnit = eggPrice.toDouble();
 
     version.items.clear();
     const QJsonArray lines = JsonFields::array(object, "items");

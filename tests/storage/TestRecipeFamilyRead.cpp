@@ -62,6 +62,7 @@ QByteArray everyFieldFamily()
                          RecipeLine{0, QString(), RecipeLineType::Dry, 0.0, QString()}};
         version.costLines = {RecipeCostLine{3, 4.75, QStringLiteral("Krill meal")},
                              RecipeCostLine{17, 0.0, QStringLiteral("Salmon oil")}};
+        version.pricedEggCostPerUnit = 0.28;
         version.analyticalCoverage.hasCoverage = true;
         version.analyticalCoverage.proteinPct = 31.5;
         version.analyticalCoverage.hasPercentages = true;

@@ -53,6 +53,7 @@ RecipeVersion fullVersion()
     version.inventoryFingerprint = QStringLiteral("fp-1234");
     version.lastCalculatedAtUtc = QStringLiteral("2025-03-01T14:30:00Z");
     version.costLines = {{12, 0.0115, QStringLiteral("Fish Meal LT94")}, {3, 0.0024, QStringLiteral("Semolina")}};
+    version.pricedEggCostPerUnit = 0.3;
     version.analyticalCoverage.hasCoverage = true;
     version.analyticalCoverage.protein = {CoverageState::Partial, 0.75, 3, 4, false, true};
     return version;
@@ -226,6 +227,9 @@ void TestRecipeVersionJson::roundTripKeepsStoredMembers()
         QCOMPARE(read.costLines[i].costPerUnit, original.costLines[i].costPerUnit);
         QCOMPARE(read.costLines[i].ingredientName, original.costLines[i].ingredientName);
     }
+    // And the egg price, so a locked version keeps the cost it was made at, eggs included.
+    QCOMPARE(read.pricedEggCostPerUnit, std::optional<double>(0.3));
+    QVERIFY(!RecipeVersion::fromJson(QJsonObject()).pricedEggCostPerUnit);
     QVERIFY(read.analyticalCoverage.hasCoverage);
     QCOMPARE(read.analyticalCoverage.protein.coverage01, 0.75);
     // Writing what was read gives the same object: the format is stable.

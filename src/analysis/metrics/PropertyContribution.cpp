@@ -107,21 +107,23 @@ PropertyContributionResult PropertyContribution::decomposeCost(const PropertyCon
     double lineCost = 0.0;
     double coveredGrams = 0.0;
     double missingGrams = 0.0;
-    for (const RecipeLine &line : input.recipe->items) {
+    for (qsizetype i = 0; i < input.recipe->items.size(); ++i) {
+        const RecipeLine &line = input.recipe->items.at(i);
         ContributionRow row;
         row.key = lineKey(line);
         row.amount = line.gramsPerKg;
         row.amountUnit = QStringLiteral("g_per_kg");
         row.method = QStringLiteral("cost.line");
         const InventoryIngredientRow *stock = inventoryRowForIndex(*input.inventoryRows, line.ingredientIndex);
-        if (!stock || stock->costPerUnit <= 0.0) {
+        const double price = input.linePrices ? input.linePrices->value(i) : stock ? stock->costPerUnit : 0.0;
+        if (!(price > 0.0)) {
             row.status = 1;
             row.missingReason = QStringLiteral("missing_cost");
             row.attributes.insert(QStringLiteral("missing_cost"), true);
             missingGrams += line.gramsPerKg;
         } else {
             // Prices are per gram or millilitre, amounts per kilogram of mix.
-            row.value = stock->costPerUnit * line.gramsPerKg;
+            row.value = price * line.gramsPerKg;
             row.status = 2;
             row.valueSource = QStringLiteral("inventory_cost");
             lineCost += row.value;

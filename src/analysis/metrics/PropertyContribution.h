@@ -43,6 +43,11 @@ struct PropertyContributionInput
     const QList<Ingredient> *catalog = nullptr;
     /** Cost of one egg in the recipe currency. */
     double eggCostPerUnit = 0.0;
+    /**
+     * The price per gram or millilitre each line is costed at, in line order (a
+     * version's one cost); null: each line at its inventory row's price.
+     */
+    const QList<double> *linePrices = nullptr;
     /** Millilitres of egg liquid per egg. */
     double eggLiquidMl = 55.0;
     /** 0 = dry-mix basis; any other value includes liquids and eggs. */

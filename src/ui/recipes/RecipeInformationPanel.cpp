@@ -217,10 +217,10 @@ void RecipeInformationPanel::showTotals(const RecipeBatchTotals &totals, const Q
         const bool perKg = totals.costPerKilogram;
         m_totalCostKey->setText(perKg ? QCoreApplication::translate("RecipesTab", "Total cost")
                                       : QCoreApplication::translate("RecipesTab", "Batch cost"));
-        // The same money text as the production sheet: the settings' currency and precision.
-        m_totalCost->animateTo(totals.cost, 320, [perKg, currency, precision](double v) {
-            const QString money = formatCurrencyAmount(v, currency, precision);
-            return perKg ? QCoreApplication::translate("RecipesTab", "%1 / kg").arg(money) : money;
+        // The same money text as the production sheet and the comparison, with the prices it is at.
+        const VersionCost cost = totals.versionCost;
+        m_totalCost->animateTo(totals.cost, 320, [cost, perKg, currency, precision](double v) {
+            return versionCostText(cost, v, perKg, currency, precision, QLocale());
         });
     } else {
         m_totalCostKey->setText(QCoreApplication::translate("RecipesTab", "Cost"));

@@ -23,9 +23,11 @@ RecipeBatchTotals buildRecipeBatchTotals(const RecipeBatchTotalsInput &input)
     totals.finishedBait_g = dried.valid ? dried.finalMass : totals.wetDough_g;
     totals.yield_pct = dried.valid ? dried.yieldFactorEquivalent * 100.0 : 0.0;
 
-    totals.costComplete = recipe.costComplete;
+    totals.versionCost = versionCost(recipe.items, recipe.eggsPerKg, versionPriceSource(recipe), *input.inventoryRows,
+                                     *input.lookup, input.settings->eggCostPerUnit);
+    totals.costComplete = totals.versionCost.complete;
     totals.costPerKilogram = factor == 1.0;
-    if (recipe.costComplete)
-        totals.cost = totals.costPerKilogram ? recipe.totalCost : recipe.totalCost * factor;
+    if (totals.costComplete)
+        totals.cost = totals.costPerKilogram ? totals.versionCost.totalCost : totals.versionCost.totalCost * factor;
     return totals;
 }

@@ -4,6 +4,7 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "inventory/VersionCost.h"
 
 #include <QList>
 
@@ -13,6 +14,8 @@ struct RecipeBatchTotalsInput
     const Recipe *recipe = nullptr;
     const AppSettings *settings = nullptr;
     const QList<InventoryIngredientRow> *inventoryRows = nullptr;
+    /** The lookup over `inventoryRows` the cost resolves lines with. */
+    InventoryRowLookup *lookup = nullptr;
     const QList<Ingredient> *catalog = nullptr;
     /** Grams per kilogram of the dry lines and of the other lines, and the eggs' liquid in ml per kilogram. */
     double dryMass_gPerKg = 0.0;
@@ -36,9 +39,11 @@ struct RecipeBatchTotals
     bool dryingEstimated = false;
     /** Finished over wet mass, in percent. */
     double yield_pct = 0.0;
+    /** The version's one cost per kilogram and the prices it is at (`versionCost`). */
+    VersionCost versionCost;
     /** Every line has a price; only then is there a cost. */
     bool costComplete = false;
-    /** The scale is exactly 1: the cost is the stored per-kilogram cost, untouched. */
+    /** The scale is exactly 1: the cost is the per-kilogram cost, untouched. */
     bool costPerKilogram = true;
     double cost = 0.0;
 };
@@ -47,7 +52,7 @@ struct RecipeBatchTotals
  * The batch figures of `input.recipe` at `input.scaleFactor`: line masses,
  * eggs and water scaled; wet dough and finished mass from the moisture model
  * (air dried) on the scaled inputs, the wet dough falling back to the sum of
- * the scaled parts when the model has none; the cost scaled unless the scale
- * is exactly 1.
+ * the scaled parts when the model has none; the version's cost (`versionCost`)
+ * scaled unless the scale is exactly 1.
  */
 RecipeBatchTotals buildRecipeBatchTotals(const RecipeBatchTotalsInput &input);

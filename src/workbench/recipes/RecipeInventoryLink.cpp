@@ -68,6 +68,7 @@ void RecipeInventoryLink::stampSnapshot(RecipeVersion &version) const
     version.costLines.reserve(m_workbench.inventoryRows().size());
     for (const InventoryIngredientRow &row : std::as_const(m_workbench.inventoryRows()))
         version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
+    version.pricedEggCostPerUnit = m_workbench.settings().eggCostPerUnit;
 }
 
 void RecipeInventoryLink::rebase(RecipeVersion &version)
@@ -82,6 +83,7 @@ void RecipeInventoryLink::rebase(RecipeVersion &version)
     version.costLines.reserve(m_workbench.inventoryRows().size());
     for (const InventoryIngredientRow &row : std::as_const(m_workbench.inventoryRows()))
         version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
+    version.pricedEggCostPerUnit = m_workbench.settings().eggCostPerUnit;
 
     m_workbench.recalculateVersionCosts(version);
     version.lastCalculatedAtUtc = utcStamp();

@@ -34,12 +34,12 @@ public:
     /** The fingerprint last read from the provider or stamped into a version; empty while unknown. */
     QString fingerprint() const { return m_fingerprint; }
 
-    /** The stock a version starts from: the provider's fingerprint and one cost line per inventory row. */
+    /** The stock a version starts from: the provider's fingerprint, one cost line per inventory row and the egg price. */
     void stampSnapshot(RecipeVersion &version) const;
     /**
      * Stamps `version` with the current inventory: fingerprint (kept), one
-     * cost snapshot line per row, recalculated costs and the calculation
-     * time. Nothing without a provider.
+     * cost snapshot line per row and the egg price, recalculated costs and the
+     * calculation time. Nothing without a provider.
      */
     void rebase(RecipeVersion &version);
     /** Writes each resolved line's row index into the line; true when a line changed. */

@@ -12,6 +12,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
+#include "inventory/VersionCost.h"
 #include "presentation/diagnosis/DiagnosisCardText.h"
 #include "workbench/insights/cards/InsightsMetricCards.h"
 
@@ -89,22 +90,25 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     data.notes = recipe.notes;
     data.currencyCode = settings.currency;
     data.precision = settings.precision;
-    // The tab shows the recipe's stored cost; the sheet prints the same figure, eggs included.
-    data.totalCostPerKg = recipe.totalCost;
-    data.eggCostPerKg = recipe.eggCost;
-    data.costComplete = recipe.costComplete;
+    // The version's one cost, as the tab shows it: each line at the price it is costed at, so the
+    // column adds up to the total, eggs included, and the prices named as the tab names them.
+    const VersionCost cost = workbench.versionCostOf(recipe);
+    data.totalCostPerKg = cost.totalCost;
+    data.eggCostPerKg = cost.eggCost;
+    data.costComplete = cost.complete;
+    data.costPricesText = versionCostPricesText(cost, request.locale);
 
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
-    for (const RecipeLine &line : recipe.items) {
-        const InventoryIngredientRow *row = resolveRecipeIngredient(line, rows, lookup);
-        if (!row)
+    for (qsizetype i = 0; i < recipe.items.size(); ++i) {
+        const RecipeLine &line = recipe.items.at(i);
+        if (!resolveRecipeIngredient(line, rows, lookup))
             continue;
         const QString id = resolveLineIngredientId(line, rows);
         data.rows << ProductionSheetWorkbookRow{
             IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
                                                         workbench.displayLanguage()),
-            line.gramsPerKg, row->costPerUnit};
+            line.gramsPerKg, cost.unitPrices.value(i)};
     }
 
     ProductionSheetFigures &f = data.figures;

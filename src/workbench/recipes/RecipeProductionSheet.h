@@ -4,6 +4,7 @@
 #include "workbench/recipes/RecipeDisplayState.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
+#include <QLocale>
 #include <QString>
 
 /** What the production sheet needs besides the display state: the version and the batch. */
@@ -19,6 +20,8 @@ struct RecipeProductionSheetRequest
     double scaleFactor = 1.0;
     /** The context the display state was refreshed with; the shelf-life analysis is asked with it. */
     RecipeRefreshContext context;
+    /** The interface language's locale, for the date of the prices the cost is at. */
+    QLocale locale;
 };
 
 /*

@@ -1,5 +1,7 @@
 #include "workbench/recipes/RecipeQuickReport.h"
 
+#include "inventory/VersionCost.h"
+
 #include "analysis/physics/BuoyancyClassification.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/insights/EggRecommendation.h"
@@ -103,22 +105,26 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, Bai
         in.finishedBaitNutrition = RecipeMath::computeDryNutrition(recipe, rows, catalog, eggLiquid,
                                                                    NutritionBasis::FinishedBait, dried.finalMass);
 
-    in.costComplete = recipe.costComplete;
-    in.costPerKg = recipe.totalCost;
     in.currency = settings.currency;
     in.currencyPrecision = settings.precision;
     InventoryRowLookup ownLookup;
     if (!inputs.lookup)
         ownLookup.rebuild(rows);
     InventoryRowLookup &lookup = inputs.lookup ? *inputs.lookup : ownLookup;
-    for (const RecipeLine &line : recipe.items) {
+    // The version's one cost, as the recipes tab shows it.
+    const VersionCost cost =
+        versionCost(recipe.items, recipe.eggsPerKg, versionPriceSource(recipe), rows, lookup, settings.eggCostPerUnit);
+    in.costComplete = cost.complete;
+    in.costPerKg = cost.totalCost;
+    for (qsizetype i = 0; i < recipe.items.size(); ++i) {
+        const RecipeLine &line = recipe.items.at(i);
         const InventoryIngredientRow *row = resolveRecipeIngredient(line, rows, lookup);
         if (!row)
             continue;
         const QString id = line.ingredientId.trimmed().isEmpty() ? row->id : line.ingredientId;
         const QString name = IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
                                                                         inputs.language);
-        in.costDrivers.append({name, row->costPerUnit * line.gramsPerKg});
+        in.costDrivers.append({name, cost.unitPrices.value(i) * line.gramsPerKg});
         if (line.type == RecipeLineType::Dry)
             in.proteinShares.append({name, row->protein.valueOr(0.0) * line.gramsPerKg / 100.0});
     }

@@ -70,6 +70,9 @@ RecipeVersionSnapshot RecipeSnapshots::versionBase(const RecipeVersion &version)
     snapshot.versionId = version.versionId.trimmed();
     snapshot.inventoryFingerprint = version.inventoryFingerprint;
     snapshot.isLocked = version.isLocked;
+    snapshot.lockedAt = version.lockedAt;
+    snapshot.costLines = version.costLines;
+    snapshot.pricedEggCostPerUnit = version.pricedEggCostPerUnit;
     snapshot.eggsPerKg = version.eggsPerKg;
     // Production uses the kitchen's egg size, not the one the version was written with.
     snapshot.mlPerEgg = m_settings.eggLiquidMl;

@@ -129,6 +129,7 @@ RecipeBatchTotals RecipeWorkbench::batchTotals(const Recipe &recipe, double dryM
     input.recipe = &recipe;
     input.settings = &settings();
     input.inventoryRows = &inventoryRows();
+    input.lookup = &inventoryLookup();
     input.catalog = m_catalog;
     input.dryMass_gPerKg = dryMass;
     input.nonDryMass_gPerKg = nonDryMass;
@@ -448,7 +449,7 @@ RecipeWarningList RecipeWorkbench::buildWarnings(const Recipe &recipe, const Rec
     input.hasMissingIngredients = context.hasMissingIngredients;
     input.hasBrokenLines = std::any_of(recipe.items.cbegin(), recipe.items.cend(),
                                        [](const RecipeLine &line) { return line.ingredientIndex < 0; });
-    input.costComplete = recipe.costComplete;
+    input.costComplete = versionCostOf(recipe).complete;
     input.versionLocked = context.editingBlocked;
     ++m_warningsBuildCount;
     return RecipeWarningEngine::build(input);

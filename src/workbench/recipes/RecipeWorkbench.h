@@ -264,11 +264,13 @@ public:
     /** The raw dough hardness estimate 0..100 of `recipe` (`RecipeQuickReport::doughHardness`). */
     double doughHardness(const Recipe &recipe, double dryMass) const;
     /**
-     * Recalculates `version`'s dry, liquid, egg and total costs from the
-     * inventory rows of its lines and the settings' egg price; false (and
-     * `costComplete` false) when a line has no row or its row no cost.
+     * Recalculates `version`'s dry, liquid, egg and total costs (`versionCost`
+     * over the inventory rows and the settings' egg price); false (and
+     * `costComplete` false) when a line has no price.
      */
     bool recalculateVersionCosts(RecipeVersion &version) const;
+    /** The one cost of the version `recipe` was made from, and the prices it is at (`versionCost`). */
+    VersionCost versionCostOf(const Recipe &recipe) const;
     /**
      * Records the coverage of `result`, the dry-mix nutrition computed for the
      * shown version, in that version (no density fallback). A locked or

@@ -8,6 +8,7 @@
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/BaitType.h"
 #include "core/RecipeVersion.h"
+#include "inventory/VersionCost.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "workbench/recipes/RecipeQuickReport.h"
 
@@ -57,28 +58,20 @@ double RecipeWorkbench::doughHardness(const Recipe &recipe, double dryMass) cons
 
 bool RecipeWorkbench::recalculateVersionCosts(RecipeVersion &version) const
 {
-    double dry = 0.0;
-    double other = 0.0;
-    bool complete = true;
-    for (const RecipeLine &line : std::as_const(version.items)) {
-        const InventoryIngredientRow *row = inventoryRowForLine(line);
-        // Stock without a cost (the example stock of a first start, a row whose price was
-        // never entered) is a price nobody knows, not a free ingredient: a total of the
-        // priced lines alone would pass the eggs' cost off as the recipe's.
-        if (!row || !(row->costPerUnit > 0.0)) {
-            complete = false;
-            if (!row)
-                continue;
-        }
-        // Dry lines are the dry cost; every other kind is liquid cost.
-        (line.type == RecipeLineType::Dry ? dry : other) += row->costPerUnit * line.gramsPerKg;
-    }
-    version.dryLinesCost = dry;
-    version.otherLinesCost = other;
-    version.eggCost = settings().eggCostPerUnit * version.eggsPerKg;
-    version.totalCost = dry + other + version.eggCost;
-    version.costComplete = complete;
-    return complete;
+    const VersionCost cost = versionCost(version.items, version.eggsPerKg, versionPriceSource(version), inventoryRows(),
+                                         inventoryLookup(), settings().eggCostPerUnit);
+    version.dryLinesCost = cost.dryCost;
+    version.otherLinesCost = cost.liquidCost;
+    version.eggCost = cost.eggCost;
+    version.totalCost = cost.totalCost;
+    version.costComplete = cost.complete;
+    return cost.complete;
+}
+
+VersionCost RecipeWorkbench::versionCostOf(const Recipe &recipe) const
+{
+    return versionCost(recipe.items, recipe.eggsPerKg, versionPriceSource(recipe), inventoryRows(), inventoryLookup(),
+                       settings().eggCostPerUnit);
 }
 
 bool RecipeWorkbench::recordShownNutritionCoverage(const DryNutritionResult &result)

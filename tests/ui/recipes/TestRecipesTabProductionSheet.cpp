@@ -85,10 +85,9 @@ private slots:
         version.versionNumber = 2;
         version.isActive = true;
         version.notes = QStringLiteral("Roll at 18 mm.");
-        // The cost the tab stored for the version and shows: the priced lines, no eggs.
-        version.totalCost = 1.4;
+        // The cost the tab shows for the version: 400 g at 0.002 and 600 g at 0.001 a gram, no eggs, 1.40 a
+        // kilogram. A line without a row would leave it incomplete, as the tab says it.
         version.items = {catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 400.0),
-                         catalogLine(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), 50.0),
                          catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)};
         family.versions = {version};
         m_session->installMyRecipeFamilies({family});
@@ -101,7 +100,6 @@ private slots:
         part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(batchKg);
 
         const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
-        // The unresolvable line has no row and no cost.
         QCOMPARE(data.rows.size(), 2);
         QCOMPARE(data.notes, QStringLiteral("Roll at 18 mm."));
 
@@ -119,7 +117,7 @@ private slots:
         QCOMPARE(sheet.cell(QStringLiteral("H18")), batchCostText);
         QCOMPARE(sheet.cell(QStringLiteral("G18")), QStringLiteral("Batch cost"));
         // Dry lines only: 1000 g of dry mix per kilogram.
-        QCOMPARE(sheet.cell(QStringLiteral("H6")), QStringLiteral("1050.0 g"));
+        QCOMPARE(sheet.cell(QStringLiteral("H6")), QStringLiteral("1000.0 g"));
     }
 
     void pdfSheetIsRefusedOrEmpty_data()

@@ -354,14 +354,26 @@ void TestRecipesTabRefresh::costLabel_data()
 
 void TestRecipesTabRefresh::costLabel()
 {
+    const auto stockRow = [](const QString &id, double cost) {
+        InventoryIngredientRow row;
+        row.id = id;
+        row.name = id;
+        row.tab = QStringLiteral("dry");
+        row.quantity = 5000.0;
+        row.costPerUnit = cost;
+        return row;
+    };
     QFETCH(double, factor);
     QFETCH(bool, complete);
     QFETCH(QString, key);
     QFETCH(double, shown);
 
+    // 600 g and 400 g at 0.004 a gram, no eggs: 4.00 a kilogram; a line nobody priced leaves it incomplete.
+    putStock({stockRow(QStringLiteral("qvn_cost_a"), 0.004), stockRow(QStringLiteral("qvn_cost_b"), complete ? 0.004 : 0.0)});
     changeVersion([&](RecipeVersion &v) {
-        v.totalCost = 4.0;
-        v.costComplete = complete;
+        v.items = {TestSupport::catalogLine(QStringLiteral("qvn_cost_a"), QStringLiteral("qvn_cost_a"), 600.0),
+                   TestSupport::catalogLine(QStringLiteral("qvn_cost_b"), QStringLiteral("qvn_cost_b"), 400.0)};
+        v.eggsPerKg = 0.0;
     });
     m_tab->workbench()->setBatchWeight(factor);
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("cost"));
@@ -373,8 +385,11 @@ void TestRecipesTabRefresh::costLabel()
             qAbs(part<AnimatedNumberLabel>("recipeTotalCostValue")->value() - shown) < 1e-9,
             qPrintable(
                 QStringLiteral("%1 vs %2").arg(part<AnimatedNumberLabel>("recipeTotalCostValue")->value()).arg(shown)));
-        QCOMPARE(part<AnimatedNumberLabel>("recipeTotalCostValue")->text().endsWith(QStringLiteral("/ kg")),
-                 factor == 1.0);
+        // A draft is costed at the stock's prices now, and says so under the figure.
+        const QStringList lines = part<AnimatedNumberLabel>("recipeTotalCostValue")->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.first().endsWith(QStringLiteral("/ kg")), factor == 1.0);
+        QCOMPARE(lines.last(), QStringLiteral("at today's prices"));
         // Money carries its currency, as on the production sheet.
         QVERIFY2(part<AnimatedNumberLabel>("recipeTotalCostValue")->text().startsWith(QStringLiteral("\u20ac ")),
                  qPrintable(part<AnimatedNumberLabel>("recipeTotalCostValue")->text()));

@@ -148,7 +148,9 @@ void TestRecipesTabStatus::warningsStatusLine_data()
     QTest::addRow("editable draft is a note") << false << false << true << 0 << "ⓘ 1 note" << true;
     QTest::addRow("broken line, missing ingredient and missing cost")
         << true << true << false << 1 << "⚠ 2 critical · 1 warning" << true;
-    QTest::addRow("missing ingredient is critical") << true << false << true << 1 << "⚠ 1 critical" << true;
+    // A line without a row has no price either: the cost is incomplete beside it, as the cost line says.
+    QTest::addRow("missing ingredient is critical") << true << false << false << 1 << "⚠ 1 critical · 1 warning"
+                                                    << true;
     QTest::addRow("changed inventory is a warning") << true << false << true << 2 << "⚠ 1 warning" << true;
     QTest::addRow("missing cost only") << true << false << false << 0 << "⚠ 1 warning" << true;
 }
@@ -167,6 +169,8 @@ void TestRecipesTabStatus::warningsStatusLine()
     stock.id = QStringLiteral("fishmeal");
     stock.name = QStringLiteral("fishmeal");
     stock.tab = QStringLiteral("dry");
+    // The cost is the stock's: a row nobody priced leaves it incomplete; a changed one moved from 0.01.
+    stock.costPerUnit = !costComplete ? 0.0 : inventory == 2 ? 0.012 : 0.01;
     putStock(inventory == 1 ? QList<InventoryIngredientRow>{} : QList<InventoryIngredientRow>{stock});
 
     // A full 1000 g basis: only the state under test may raise a finding.

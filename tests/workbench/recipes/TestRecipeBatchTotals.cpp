@@ -17,10 +17,34 @@ Recipe dough()
                                  6.0, 50.0);
 }
 
+InventoryIngredientRow stockRow(const QString &name, const QString &tab, double costPerUnit)
+{
+    InventoryIngredientRow row;
+    row.name = name;
+    row.tab = tab;
+    row.quantity = 5000.0;
+    row.costPerUnit = costPerUnit;
+    return row;
+}
+
 struct Fixture
 {
     AppSettings settings;
     QList<InventoryIngredientRow> rows;
+    mutable InventoryRowLookup lookup;
+
+    /**
+     * The dough's stock: 600 g semolina at 0.002 a gram, 400 g fishmeal at 0.003 and 80 ml liver at
+     * 0.00375 make 2.70 a kilogram, and six eggs at 0.25 another 1.50; unpriced, the liver has no cost.
+     */
+    explicit Fixture(bool priced = true)
+    {
+        settings.eggCostPerUnit = 0.25;
+        rows = {stockRow(QStringLiteral("Semolina"), QStringLiteral("dry"), 0.002),
+                stockRow(QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.003),
+                stockRow(QStringLiteral("Liquid liver"), QStringLiteral("liquid"), priced ? 0.00375 : 0.0)};
+        lookup.rebuild(rows);
+    }
 
     RecipeBatchTotals totals(const Recipe &recipe, double dry, double nonDry, double factor) const
     {
@@ -28,6 +52,7 @@ struct Fixture
         input.recipe = &recipe;
         input.settings = &settings;
         input.inventoryRows = &rows;
+        input.lookup = &lookup;
         input.dryMass_gPerKg = dry;
         input.nonDryMass_gPerKg = nonDry;
         input.eggLiquid_mlPerKg = recipe.eggsPerKg * settings.effectiveEggLiquidMl();
@@ -56,10 +81,8 @@ private slots:
     {
         QFETCH(double, factor);
         QFETCH(bool, priced);
-        const Fixture fixture;
-        Recipe recipe = dough();
-        recipe.costComplete = priced;
-        recipe.totalCost = 4.2;
+        const Fixture fixture(priced);
+        const Recipe recipe = dough();
 
         const RecipeBatchTotals base = fixture.totals(recipe, 1000.0, 80.0, 1.0);
         const RecipeBatchTotals batch = fixture.totals(recipe, 1000.0, 80.0, factor);

@@ -164,9 +164,12 @@ void TestRecipeProductionSheet::sheetSaysWhatTheTabShows_data()
         row("rolling behaviour", QStringLiteral("Rolling behaviour"), shown.hydrationLabel);
         row("rolling hydration", QStringLiteral("Rolling hydration %"),
             QStringLiteral("%1%").arg(QString::number(shown.workability.effectiveHydrationPct, 'f', 1)));
-        // The tab shows the version's stored cost, eggs included; money carries the settings' currency.
+        // The tab shows the version's one cost, eggs included; money carries the settings' currency. Lines
+        // the stock has no price for leave it incomplete, and the sheet says so in its own words.
+        const VersionCost cost = m_workbench->versionCostOf(shown.recipe);
         row("cost per kg", QStringLiteral("Total cost per kg"),
-            formatCurrencyAmount(shown.recipe.totalCost, settings.currency, settings.precision));
+            cost.complete ? formatCurrencyAmount(cost.totalCost, settings.currency, settings.precision)
+                          : QStringLiteral("Incomplete (a line has no inventory price)"));
         row("hardness", QStringLiteral("Hardness"), cardOf(shown, QStringLiteral("hardness")));
         row("breakdown speed", QStringLiteral("Breakdown speed"), cardOf(shown, QStringLiteral("solubility")));
         row("recipe type", QStringLiteral("Recipe type"), baitTypeWord(shown.baitKind));

@@ -304,11 +304,20 @@ void TestRecipeWorkbench::batchTotalsFollowTheBatchWeight_data()
 void TestRecipeWorkbench::batchTotalsFollowTheBatchWeight()
 {
     QFETCH(double, batchKg);
-    Recipe recipe = TestSupport::recipeOf({TestSupport::recipeLine(QStringLiteral("Semolina"), 600.0),
-                                           TestSupport::recipeLine(QStringLiteral("Fishmeal"), 400.0)},
-                                          6.0, 50.0);
-    recipe.costComplete = true;
-    recipe.totalCost = 4.0;
+    const auto stockRow = [](const QString &id, double cost) {
+        InventoryIngredientRow row;
+        row.id = id;
+        row.name = id;
+        row.tab = QStringLiteral("dry");
+        row.quantity = 1000.0;
+        row.costPerUnit = cost;
+        return row;
+    };
+    stock({stockRow(QStringLiteral("semolina"), 0.001), stockRow(QStringLiteral("fishmeal"), 0.002)});
+    const Recipe recipe = TestSupport::recipeOf(
+        {TestSupport::recipeLine(QStringLiteral("semolina"), 600.0, QStringLiteral("dry"), QStringLiteral("semolina")),
+         TestSupport::recipeLine(QStringLiteral("fishmeal"), 400.0, QStringLiteral("dry"), QStringLiteral("fishmeal"))},
+        6.0, 50.0);
     m_workbench->setBatchWeight(batchKg);
 
     // The figures are the workbench's batch, not the kilogram the lines are written for.

@@ -4,6 +4,8 @@
 #include "analysis/water/HydrationModel.h"
 #include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
+#include "inventory/RecipeIngredientResolution.h"
+#include "inventory/VersionCost.h"
 #include "presentation/diagnosis/ReferenceHardnessTarget.h"
 #include "presentation/insighttexts/LimitingFactorAnalysis.h"
 #include "reference/EffectiveReferenceProfile.h"
@@ -58,11 +60,17 @@ InsightsRecipeMeasures measureInsightsRecipe(const InsightsMeasureRequest &reque
     measures.hydration.rollingHydrationPercent = dough.state.effectiveHydrationPct;
     measures.hydration.band = insightsHydrationBandKey(dough.band);
 
+    // The version's one cost, as the recipes tab and the comparison show it.
+    InventoryRowLookup lookup;
+    lookup.rebuild(*request.inventoryRows);
+    const VersionCost cost = versionCost(recipe.items, recipe.eggsPerKg, versionPriceSource(recipe),
+                                         *request.inventoryRows, lookup, request.eggCostPerUnit);
     PropertyContributionInput input;
     input.recipe = &recipe;
     input.inventoryRows = request.inventoryRows;
     input.catalog = request.catalog;
-    input.eggCostPerUnit = request.eggCostPerUnit;
+    input.eggCostPerUnit = cost.eggCostPerUnit;
+    input.linePrices = &cost.unitPrices;
     input.eggLiquidMl = request.eggLiquidMl;
     measures.cost = PropertyContribution::decomposeCost(input);
     measures.protein = PropertyContribution::decomposeProtein(input);

@@ -23,10 +23,14 @@ QList<InventoryIngredientRow> stock(double fishmealPerGram)
     InventoryIngredientRow fishmeal;
     fishmeal.ingredientIndex = 0;
     fishmeal.id = QStringLiteral("fm");
+    fishmeal.name = QStringLiteral("Fishmeal");
+    fishmeal.tab = QStringLiteral("dry");
     fishmeal.costPerUnit = fishmealPerGram;
     InventoryIngredientRow semolina;
     semolina.ingredientIndex = 1;
     semolina.id = QStringLiteral("sem");
+    semolina.name = QStringLiteral("Semolina");
+    semolina.tab = QStringLiteral("dry");
     return {fishmeal, semolina};
 }
 
