@@ -402,7 +402,9 @@ ProductionSheetContent productionSheet(const PlanRequest &request, const PlanSta
     sheet.totalDryMixG = plan.dryGrams;
     sheet.totalLiquidsMl = plan.liquidGrams;
     sheet.estimatedWetMassG = plan.wetMixKg * 1000.0;
+    // The plan's finished mass is the wet dough when the drying gave no estimate: not a finished mass.
     sheet.estimatedFinishedMassG = plan.finishedKg * 1000.0;
+    sheet.finishedMassEstimated = plan.moistureValid;
     sheet.shelfLife = shelfLife.trimmed().isEmpty() ? Text::tr("Not available") : shelfLife;
     for (qsizetype i = 0; i < snapshot.items.size(); ++i) {
         const RecipeLine &line = snapshot.items.at(i);

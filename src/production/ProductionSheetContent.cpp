@@ -143,8 +143,9 @@ QString buildHtml(const ProductionSheetContent &c)
     appendHtmlRow(html, Text::tr("Total dry mix"), QStringLiteral("%1 g").arg(oneDecimal(c.totalDryMixG)));
     appendHtmlRow(html, Text::tr("Total liquids"), QStringLiteral("%1 ml").arg(oneDecimal(c.totalLiquidsMl)));
     appendHtmlRow(html, Text::tr("Estimated wet mass"), QStringLiteral("%1 g").arg(oneDecimal(c.estimatedWetMassG)));
-    appendHtmlRow(html, Text::tr("Estimated finished mass"),
-                  QStringLiteral("%1 g").arg(oneDecimal(c.estimatedFinishedMassG)));
+    appendHtmlRow(html, c.finishedMassWeighed ? Text::tr("Weighed finished mass") : Text::tr("Estimated finished mass"),
+                  c.finishedMassWeighed || c.finishedMassEstimated ? QStringLiteral("%1 g").arg(oneDecimal(c.estimatedFinishedMassG))
+                                          : Text::tr("Not available (no drying estimate)"));
     appendHtmlRowIfValue(html, Text::tr("Shelf life"), c.shelfLife);
     html += QStringLiteral("</tbody></table>");
 

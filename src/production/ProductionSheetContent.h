@@ -47,7 +47,12 @@ struct ProductionSheetContent
     double totalDryMixG = 0.0;
     double totalLiquidsMl = 0.0;
     double estimatedWetMassG = 0.0;
+    /** The finished mass the drying estimate gives; printed only while `finishedMassEstimated`. */
     double estimatedFinishedMassG = 0.0;
+    /** False when the drying gave no estimate: the sheet then says so instead of printing the wet mass as finished. */
+    bool finishedMassEstimated = true;
+    /** The finished mass is the one the batch was weighed at, and named so. */
+    bool finishedMassWeighed = false;
     QString shelfLife;
     QString notes;
     QList<ProductionSheetLine> lines;

@@ -47,6 +47,20 @@ private slots:
         QCOMPARE(ProductionSheetBuilder::buoyancyPercentText(ratio), expected);
     }
 
+    // Without a drying estimate the finished mass is the wet dough: the sheet says there is none.
+    void aMassWithoutDryingEstimateIsNotCalledFinished()
+    {
+        ProductionSheetContent sheet;
+        sheet.estimatedWetMassG = 5320.0;
+        sheet.estimatedFinishedMassG = 5320.0;
+        sheet.finishedMassEstimated = false;
+        const QString html = ProductionSheetBuilder::buildHtml(sheet);
+        QVERIFY2(html.contains(QStringLiteral("<tr><td>Estimated finished mass</td><td>Not available (no drying "
+                                              "estimate)</td></tr>")),
+                 qPrintable(html.mid(html.indexOf(QStringLiteral("Summary")))));
+        QCOMPARE(html.count(QStringLiteral("5,320.0 g")), 1);
+    }
+
     void markupIsEscaped()
     {
         ProductionSheetContent sheet;

@@ -131,6 +131,8 @@ private:
     int m_shelfLifeDrying = 0;
     bool m_shelfLifePending = false;
     bool m_viewingCommittedBatch = false;
+    /** The history index of the batch shown while `m_viewingCommittedBatch`. */
+    int m_shownHistoryIndex = -1;
     int m_rebuildCount = 0;
 
     QLabel *m_title = nullptr;

@@ -165,7 +165,8 @@ void BatchesTab::exportProductionSheet()
     if (!target.accepted)
         return;
     const OperationStatus written = ProductionSheetBuilder::writePdf(
-        target.path, m_workbench->productionSheet(m_liveSnapshot, batchKg, m_dryingCombo->currentIndex()));
+        target.path, m_workbench->productionSheet(m_liveSnapshot, batchKg, m_dryingCombo->currentIndex(),
+                                                  m_viewingCommittedBatch ? m_shownHistoryIndex : -1));
     if (!written) {
         ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path, written.message);
         return;

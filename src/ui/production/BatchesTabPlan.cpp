@@ -91,6 +91,7 @@ void BatchesTab::showCommittedBatch(int historyIndex)
     if (!view)
         return;
     m_viewingCommittedBatch = true;
+    m_shownHistoryIndex = historyIndex;
     // The notice speaks of the plan, not of a batch already made.
     m_planNotice->clear();
     m_planNoticeArea->hide();

@@ -178,6 +178,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.totalLiquidsMl = f.liquidTotalMl * scale;
     sheet.estimatedWetMassG = f.wetDoughMassG * scale;
     sheet.estimatedFinishedMassG = f.finishedMassG * scale;
+    sheet.finishedMassEstimated = f.yieldAvailable;
     sheet.shelfLife = f.shelfLifeRange.trimmed().isEmpty() ? tr("Not available") : f.shelfLifeRange;
     sheet.notes = RecipeWorkbench::shownNotes(*version);
 

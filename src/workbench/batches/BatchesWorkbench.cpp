@@ -152,12 +152,22 @@ BatchPlanning::PlanState BatchesWorkbench::plan(const RecipeVersionSnapshot &sna
 }
 
 ProductionSheetContent BatchesWorkbench::productionSheet(const RecipeVersionSnapshot &snapshot, double batchKg,
-                                                         int dryingIndex) const
+                                                         int dryingIndex, int committedHistoryIndex) const
 {
     const BatchPlanning::PlanRequest request = planRequest(snapshot, batchKg, dryingIndex);
-    return BatchPlanning::productionSheet(request, BatchPlanning::buildPlan(request),
-                                          shelfLifeRange(snapshot, dryingIndex),
-                                          Clock::instance().currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    ProductionSheetContent sheet = BatchPlanning::productionSheet(
+        request, BatchPlanning::buildPlan(request), shelfLifeRange(snapshot, dryingIndex),
+        Clock::instance().currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    // The sheet of a batch already made names its masses as they were: the plan's estimate read
+    // "Estimated finished mass 5,320.0 g", the wet mass, for a batch weighed at 3.6 kg.
+    if (const std::optional<CommittedBatchView> made = committedBatch(committedHistoryIndex)) {
+        if (made->wetMixKg > 0.0)
+            sheet.estimatedWetMassG = made->wetMixKg * 1000.0;
+        sheet.estimatedFinishedMassG = made->finishedKg * 1000.0;
+        sheet.finishedMassEstimated = made->finishedKg > 0.0;
+        sheet.finishedMassWeighed = made->finishedWeighed;
+    }
+    return sheet;
 }
 
 QString BatchesWorkbench::shelfLifeRange(const RecipeVersionSnapshot &snapshot, int dryingIndex) const
@@ -294,9 +304,13 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
             finished = outcome.finishedKg;
             yield = outcome.hasYield ? QStringLiteral("%1%").arg(displayNumber(outcome.yieldPercent, 1))
                                      : QStringLiteral("—");
+            view.finishedWeighed = true;
         }
     }
     view.finishedBaitText = BatchesText::tr("Finished bait: %1 kg\nYield: %2").arg(displayNumber(finished, 2), yield);
+    view.wetMixKg = batch.wetMixKg;
+    // Only a mass weighed or estimated at the commit: the stand-ins above are the wet mix or the batch size.
+    view.finishedKg = view.finishedWeighed || batch.finishedKg > 0.0 ? finished : 0.0;
     return view;
 }
 

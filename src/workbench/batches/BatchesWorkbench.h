@@ -34,6 +34,13 @@ struct CommittedBatchView
     QString freshEggsSource;
     QString hydrationText;
     QString finishedBaitText;
+    /**
+     * The wet mix as recorded (0 when the record kept none) and the finished
+     * mass: weighed, else the commit's estimate, 0 when the record has neither.
+     */
+    double wetMixKg = 0.0;
+    double finishedKg = 0.0;
+    bool finishedWeighed = false;
     /** Empty when the estimate has none. */
     QString shelfLifeRange;
     /** The size the batch was made at (dry mix, else wet mix); 0 when neither is known. */
@@ -107,9 +114,13 @@ public:
     BatchPlanning::PlanState plan(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex) const;
     /**
      * The production sheet of that plan for the bench: its size, each line's
-     * amount and the lots the commit would draw for it, the totals.
+     * amount and the lots the commit would draw for it, the totals. With
+     * `committedHistoryIndex` in the history (the tab shows that batch), the
+     * masses are the batch's: its recorded wet mix and its finished mass as the
+     * tab shows it, weighed or the commit's estimate.
      */
-    ProductionSheetContent productionSheet(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex) const;
+    ProductionSheetContent productionSheet(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex,
+                                           int committedHistoryIndex = -1) const;
     /** The shelf-life range of the planned snapshot; empty when the estimate has none. */
     QString shelfLifeRange(const RecipeVersionSnapshot &snapshot, int dryingIndex) const;
     /** The recipe check: empty when `snapshot` (at a row inside the list when `rowInside`) can be committed. */

@@ -1,6 +1,7 @@
 #include "workbench/batches/BatchesWorkbench.h"
 
 #include "inventory/InventoryFingerprint.h"
+#include "production/ProductionSheetContent.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
@@ -41,6 +42,8 @@ private slots:
     void refusedCommitsChangeNothing_data();
     void refusedCommitsChangeNothing();
     void commitAndDeletionGoThroughTheHistory();
+    void theSheetOfABatchNamesItsMasses_data();
+    void theSheetOfABatchNamesItsMasses();
     void aBatchLocksWhatNoLockKeeps_data();
     void aBatchLocksWhatNoLockKeeps();
 
@@ -419,6 +422,49 @@ void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps()
     QCOMPARE(workbench.producedVersionLockText(0, producedVersion - 1, locks), lockText);
     QCOMPARE(m_session->myRecipeFamilies().constFirst().versions.at(producedVersion - 1).isLocked,
              locks || producedVersion == 1);
+}
+
+void TestBatchesWorkbench::theSheetOfABatchNamesItsMasses_data()
+{
+    QTest::addColumn<bool>("weighed");
+    QTest::addColumn<QString>("finished");
+    // The commit kept 1.4 kg of wet mix and, at 0.8, 1.12 kg finished by its estimate.
+    QTest::addRow("a batch not weighed: the commit's estimate") << false
+                                                              << QStringLiteral("Estimated finished mass</td><td>1,120.0 g");
+    QTest::addRow("a batch weighed at 0.95 kg") << true << QStringLiteral("Weighed finished mass</td><td>950.0 g");
+}
+
+/*
+ * The sheet printed while the tab shows a batch already made names its masses
+ * as they were: the plan's estimate read "Estimated finished mass" over the
+ * wet mass for a batch weighed at a good deal less.
+ */
+void TestBatchesWorkbench::theSheetOfABatchNamesItsMasses()
+{
+    QFETCH(bool, weighed);
+    QFETCH(QString, finished);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    const RecipeVersionSnapshot version = stockAndVersion(5000, 700);
+    BatchCommitRequest form = validForm();
+    form.lotId = workbench.nextLotId();
+    QCOMPARE(workbench.commitBatch(form, {}).outcome, BatchCommitOutcome::Committed);
+    if (weighed) {
+        QList<ProductionRecord> records = m_session->productionRecords();
+        QCOMPARE(records.size(), 1);
+        records.first().processObservations.setFinishedMassKg(
+            makeObservationValue(0.95, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
+        m_session->setProductionRecords(records);
+    }
+
+    const QString sheet = ProductionSheetBuilder::buildHtml(workbench.productionSheet(version, 1.0, 0, 0));
+    const QString summary = sheet.mid(sheet.indexOf(QStringLiteral("Summary")), 900);
+    QVERIFY2(sheet.contains(finished), qPrintable(summary));
+    QVERIFY2(sheet.contains(QStringLiteral("Estimated wet mass</td><td>1,400.0 g")), qPrintable(summary));
+    QCOMPARE(sheet.contains(QStringLiteral("Estimated finished mass")), !weighed);
+
+    // The plan's own sheet, for a batch not yet made, is the drying estimate.
+    const QString planned = ProductionSheetBuilder::buildHtml(workbench.productionSheet(version, 1.0, 0));
+    QVERIFY2(!planned.contains(QStringLiteral("Weighed finished mass")), qPrintable(planned));
 }
 
 QTEST_MAIN(TestBatchesWorkbench)
