@@ -3,6 +3,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "core/RecipeLine.h"
 #include "core/RecipeVersion.h"
+#include "core/Vocabulary.h"
 
 #include <QHash>
 #include <QSet>
@@ -163,7 +164,8 @@ RecipeVersionDiff RecipeVersionDiff::compare(const RecipeVersion &base, const Re
     diff.addFieldChange(QStringLiteral("massAccounting"), tr("Mass accounting"),
                         massAccountingText(base.massAccountingMode), massAccountingText(other.massAccountingMode));
     diff.addFieldChange(QStringLiteral("notes"), tr("Notes"), base.notes.trimmed(), other.notes.trimmed());
-    diff.addFieldChange(QStringLiteral("versionNote"), tr("Version note"), base.versionNote.trimmed(),
-                        other.versionNote.trimmed());
+    // The lines the program wrote read in the interface language, as beside the version list.
+    diff.addFieldChange(QStringLiteral("versionNote"), tr("Version note"), versionNoteText(base.versionNote.trimmed()),
+                        versionNoteText(other.versionNote.trimmed()));
     return diff;
 }

@@ -199,6 +199,7 @@ QString versionNoteText(const QString &versionNote)
         QT_TRANSLATE_NOOP("RecipeVersionNote", "Initial version"),
         QT_TRANSLATE_NOOP("RecipeVersionNote", "Initial lab version"),
         QT_TRANSLATE_NOOP("RecipeVersionNote", "Draft created after production"),
+        QT_TRANSLATE_NOOP("RecipeVersionNote", "Imported from file"),
     };
     // The lines that name the version a copy was made from; %1 is its number.
     static const char *const kNumberedLines[] = {

@@ -3,8 +3,6 @@
 #include "analysis/eggs/EggSourceInference.h"
 #include "storage/RecipeExchangeImport.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 bool nameTaken(const QString &name, const QList<RecipeFamily> &families)
@@ -49,7 +47,8 @@ RecipeFamily familyFromImport(const RecipeImportResult &imported, const QList<Re
     RecipeVersion version;
     version.versionNumber = imported.version;
     version.createdAt = nowUtc;
-    version.versionNote = QCoreApplication::translate("RecipeImportFamily", "Imported from file");
+    // Stored in the program's own words, shown in the interface language (`versionNoteText`).
+    version.versionNote = QStringLiteral("Imported from file");
     version.isActive = true;
     version.name = family.familyName;
     version.notes = imported.notes;

@@ -232,7 +232,8 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
     RecipeVersion version;
     version.versionNumber = 1;
     version.createdAt = Clock::instance().currentUtc();
-    version.versionNote = tr("Initial lab version");
+    // Stored in the program's own words, shown in the interface language (`versionNoteText`).
+    version.versionNote = QStringLiteral("Initial lab version");
     version.isActive = true;
     version.name = name;
     version.mlPerEgg = m_workbench->settings().eggLiquidMl;

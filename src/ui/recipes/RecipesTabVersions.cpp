@@ -356,7 +356,9 @@ bool RecipesTab::restoreVersion(int versionIndex)
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return false;
     const int number = family->versions.at(versionIndex).versionNumber;
-    return carryVersionOn(versionIndex, tr("Restored from version %1").arg(number), QStringLiteral("restore_version"),
+    // The note keeps the program's own words, shown in the interface language (`versionNoteText`): a note
+    // stored translated read raw in any other language.
+    return carryVersionOn(versionIndex, QStringLiteral("Restored from version %1").arg(number), QStringLiteral("restore_version"),
                           tr("Restore Version"), tr("Restored as v%1"))
         >= 0;
 }
@@ -378,7 +380,8 @@ int RecipesTab::createNewVersionFrom(int versionIndex, const std::function<bool(
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return -1;
     const int number = family->versions.at(versionIndex).versionNumber;
-    return carryVersionOn(versionIndex, tr("Created from version %1").arg(number), QStringLiteral("create_version"),
+    // Stored in the program's own words, shown in the interface language (`versionNoteText`).
+    return carryVersionOn(versionIndex, QStringLiteral("Created from version %1").arg(number), QStringLiteral("create_version"),
                           tr("Create New Version"), tr("Created as v%1"), fill);
 }
 

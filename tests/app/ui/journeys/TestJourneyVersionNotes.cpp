@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 /*
@@ -27,6 +30,10 @@ private:
     static bool lockAndCarryOn(JourneyWindow &journey, const QString &lock, const QString &create);
     /** The change summary beside the version list. */
     static QString shownNote(RecipesTab *tab);
+    /** The saved file's text; empty when it cannot be read. */
+    static QString savedText(const QString &path);
+    /** Every cell of the History's recipe-level changes from the version whose entry starts with `from` to the current one. */
+    static QString historyFields(JourneyWindow &journey, const QString &from);
 };
 
 void TestJourneyVersionNotes::cleanup()
@@ -57,6 +64,35 @@ QString TestJourneyVersionNotes::shownNote(RecipesTab *tab)
     return label ? label->text() : QString();
 }
 
+QString TestJourneyVersionNotes::savedText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString TestJourneyVersionNotes::historyFields(JourneyWindow &journey, const QString &from)
+{
+    QStringList cells;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("versionHistoryList"));
+        for (int row = 0; list && row < list->count(); ++row) {
+            if (list->item(row)->text().startsWith(from))
+                list->setCurrentRow(row);
+        }
+        if (auto *fields = dialog->findChild<QTableWidget *>(QStringLiteral("versionHistoryFieldTable"))) {
+            for (int row = 0; row < fields->rowCount(); ++row) {
+                for (int column = 0; column < fields->columnCount(); ++column)
+                    cells << (fields->item(row, column) ? fields->item(row, column)->text() : QString());
+            }
+        }
+        dialog->close();
+    });
+    RecipesTab *tab = journey.window()->recipesTab();
+    QTest::mouseClick(tab->findChild<QAbstractButton *>(QStringLiteral("versionHistoryButton")), Qt::LeftButton);
+    JourneyWindow::waitFor([&] { return !cells.isEmpty(); }, 3000);
+    return cells.join(QStringLiteral(" | "));
+}
+
 void TestJourneyVersionNotes::notesReadInTheLanguageOfTheNextStart()
 {
     JourneyWindow journey;
@@ -77,6 +113,16 @@ void TestJourneyVersionNotes::notesReadInTheLanguageOfTheNextStart()
     QVERIFY(lockAndCarryOn(journey, QStringLiteral("Sperren"), QStringLiteral("Neue Version erstellen")));
     QVERIFY2(shownNote(journey.window()->recipesTab()).contains(QStringLiteral("Aus Version 2 erstellt")),
              qPrintable(shownNote(journey.window()->recipesTab())));
+    // The file keeps the program's own words whichever language wrote them, so any language reads them.
+    const QString autosave = journey.dataFile(QStringLiteral("recipes_autosave.json"));
+    QVERIFY2(JourneyWindow::waitFor([&] { return savedText(autosave).contains(QStringLiteral("Created from version 2")); }),
+             qPrintable(savedText(autosave).left(2000)));
+    QVERIFY(!savedText(autosave).contains(QStringLiteral("Aus Version 2 erstellt")));
+    // The History's changes name both notes in German, the one written while the interface was English too.
+    const QString history = historyFields(journey, QStringLiteral("v2"));
+    QVERIFY2(history.contains(QStringLiteral("Aus Version 1 erstellt")) && history.contains(QStringLiteral("Aus Version 2 erstellt")),
+             qPrintable(history));
+    QVERIFY2(!history.contains(QStringLiteral("Created")), qPrintable(history));
     QVERIFY(journey.restart());
     journey.openRecipesTab();
     tab = journey.window()->recipesTab();
