@@ -12,12 +12,9 @@ namespace {
 
 InventoryIngredientRow row(int index, const QString &id, const QString &name, const QString &tab, double cost)
 {
-    InventoryIngredientRow r;
+    InventoryIngredientRow r = TestSupport::pricedStockRow(id, cost, tab);
     r.ingredientIndex = index;
-    r.id = id;
     r.name = name;
-    r.tab = tab;
-    r.costPerUnit = cost;
     return r;
 }
 

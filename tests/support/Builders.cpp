@@ -15,6 +15,17 @@ RecipeLine recipeLine(const QString &name, double grams, const QString &type, co
     return line;
 }
 
+InventoryIngredientRow pricedStockRow(const QString &id, double costPerUnit, const QString &tab)
+{
+    InventoryIngredientRow row;
+    row.id = id;
+    row.name = id;
+    row.tab = tab;
+    row.quantity = 1000.0;
+    row.costPerUnit = costPerUnit;
+    return row;
+}
+
 RecipeLine catalogLine(const QString &id, const QString &name, double grams, const QString &type)
 {
     return recipeLine(name, grams, type, id);

@@ -7,6 +7,7 @@
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/ProductionRecord.h"
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
@@ -34,6 +35,9 @@ RecipeLine recipeLine(const QString &name, double grams, const QString &type = Q
 /** A recipe line of a catalog ingredient: `id` and `name`, `grams` per kg, no catalog row index. */
 RecipeLine catalogLine(const QString &id, const QString &name, double grams,
                        const QString &type = QStringLiteral("dry"));
+
+/** A stock row of the ingredient `id` (its name too) in `tab`, 1000 units on hand at `costPerUnit` a unit. */
+InventoryIngredientRow pricedStockRow(const QString &id, double costPerUnit, const QString &tab = QStringLiteral("dry"));
 
 /** A family of one active version, number 1, named after the family and holding `items`; with fresh ids. */
 RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items);

@@ -354,22 +354,14 @@ void TestRecipesTabRefresh::costLabel_data()
 
 void TestRecipesTabRefresh::costLabel()
 {
-    const auto stockRow = [](const QString &id, double cost) {
-        InventoryIngredientRow row;
-        row.id = id;
-        row.name = id;
-        row.tab = QStringLiteral("dry");
-        row.quantity = 5000.0;
-        row.costPerUnit = cost;
-        return row;
-    };
     QFETCH(double, factor);
     QFETCH(bool, complete);
     QFETCH(QString, key);
     QFETCH(double, shown);
 
     // 600 g and 400 g at 0.004 a gram, no eggs: 4.00 a kilogram; a line nobody priced leaves it incomplete.
-    putStock({stockRow(QStringLiteral("qvn_cost_a"), 0.004), stockRow(QStringLiteral("qvn_cost_b"), complete ? 0.004 : 0.0)});
+    putStock({TestSupport::pricedStockRow(QStringLiteral("qvn_cost_a"), 0.004),
+              TestSupport::pricedStockRow(QStringLiteral("qvn_cost_b"), complete ? 0.004 : 0.0)});
     changeVersion([&](RecipeVersion &v) {
         v.items = {TestSupport::catalogLine(QStringLiteral("qvn_cost_a"), QStringLiteral("qvn_cost_a"), 600.0),
                    TestSupport::catalogLine(QStringLiteral("qvn_cost_b"), QStringLiteral("qvn_cost_b"), 400.0)};

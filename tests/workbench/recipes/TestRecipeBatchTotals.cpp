@@ -17,16 +17,6 @@ Recipe dough()
                                  6.0, 50.0);
 }
 
-InventoryIngredientRow stockRow(const QString &name, const QString &tab, double costPerUnit)
-{
-    InventoryIngredientRow row;
-    row.name = name;
-    row.tab = tab;
-    row.quantity = 5000.0;
-    row.costPerUnit = costPerUnit;
-    return row;
-}
-
 struct Fixture
 {
     AppSettings settings;
@@ -40,9 +30,9 @@ struct Fixture
     explicit Fixture(bool priced = true)
     {
         settings.eggCostPerUnit = 0.25;
-        rows = {stockRow(QStringLiteral("Semolina"), QStringLiteral("dry"), 0.002),
-                stockRow(QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.003),
-                stockRow(QStringLiteral("Liquid liver"), QStringLiteral("liquid"), priced ? 0.00375 : 0.0)};
+        rows = {TestSupport::pricedStockRow(QStringLiteral("Semolina"), 0.002),
+                TestSupport::pricedStockRow(QStringLiteral("Fishmeal"), 0.003),
+                TestSupport::pricedStockRow(QStringLiteral("Liquid liver"), priced ? 0.00375 : 0.0, QStringLiteral("liquid"))};
         lookup.rebuild(rows);
     }
 

@@ -304,16 +304,7 @@ void TestRecipeWorkbench::batchTotalsFollowTheBatchWeight_data()
 void TestRecipeWorkbench::batchTotalsFollowTheBatchWeight()
 {
     QFETCH(double, batchKg);
-    const auto stockRow = [](const QString &id, double cost) {
-        InventoryIngredientRow row;
-        row.id = id;
-        row.name = id;
-        row.tab = QStringLiteral("dry");
-        row.quantity = 1000.0;
-        row.costPerUnit = cost;
-        return row;
-    };
-    stock({stockRow(QStringLiteral("semolina"), 0.001), stockRow(QStringLiteral("fishmeal"), 0.002)});
+    stock({TestSupport::pricedStockRow(QStringLiteral("semolina"), 0.001), TestSupport::pricedStockRow(QStringLiteral("fishmeal"), 0.002)});
     const Recipe recipe = TestSupport::recipeOf(
         {TestSupport::recipeLine(QStringLiteral("semolina"), 600.0, QStringLiteral("dry"), QStringLiteral("semolina")),
          TestSupport::recipeLine(QStringLiteral("fishmeal"), 400.0, QStringLiteral("dry"), QStringLiteral("fishmeal"))},
@@ -350,18 +341,9 @@ void TestRecipeWorkbench::costIsCompleteOnlyWhenEveryLineIsPriced()
     QFETCH(bool, complete);
     QFETCH(double, total);
     total += 6.0 * m_workbench->settings().eggCostPerUnit;
-    const auto stockRow = [](const QString &id, double cost) {
-        InventoryIngredientRow row;
-        row.id = id;
-        row.name = id;
-        row.tab = QStringLiteral("dry");
-        row.quantity = 1000.0;
-        row.costPerUnit = cost;
-        return row;
-    };
-    QList<InventoryIngredientRow> rows{stockRow(QStringLiteral("semolina"), 0.001)};
+    QList<InventoryIngredientRow> rows{TestSupport::pricedStockRow(QStringLiteral("semolina"), 0.001)};
     if (fishmealStocked)
-        rows.append(stockRow(QStringLiteral("fishmeal"), fishmealCost));
+        rows.append(TestSupport::pricedStockRow(QStringLiteral("fishmeal"), fishmealCost));
     stock(rows);
     RecipeVersion version;
     version.items = {TestSupport::recipeLine(QStringLiteral("semolina"), 600.0, QStringLiteral("dry"),
