@@ -15,6 +15,8 @@
  *   editor has the focus.
  * - Ctrl+Tab, and Esc outside an editor, are left to the window around the
  *   view: they switch the main tabs and close a dialog.
+ * - In a table of one shown column, a list to its user, Home and End go to the
+ *   first and last row (in a wider table they move along the row).
  */
 class ItemViewKeyboardPolicy : public QObject
 {

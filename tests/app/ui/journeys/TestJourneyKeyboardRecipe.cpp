@@ -148,6 +148,7 @@ class TestJourneyKeyboardRecipe : public QObject
 private slots:
     void initTestCase();
     void nineAmountsByKeyboard();
+    void recipeListKeepsTheKeysAfterAClick();
 };
 
 void TestJourneyKeyboardRecipe::initTestCase()
@@ -341,4 +342,42 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
 }
 
 QTEST_MAIN(TestJourneyKeyboardRecipe)
+void TestJourneyKeyboardRecipe::recipeListKeepsTheKeysAfterAClick()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    auto *list = parts.tab->findChild<QTableWidget *>(QStringLiteral("recipeList"));
+    QVERIFY(list);
+    // A first start lists the three showcases.
+    QVERIFY(JourneyWindow::waitFor([list] { return list->rowCount() >= 3; }));
+    const int last = list->rowCount() - 1;
+    const auto shownName = [&parts] { return parts.tab->currentVersion() ? parts.tab->currentVersion()->name : QString(); };
+
+    // A click on the second recipe opens it, and the list keeps the keys: End, Up and Home move in it.
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::qWait(500);
+    QCOMPARE(list->currentRow(), 1);
+    const QString opened = shownName();
+    QVERIFY(!opened.isEmpty());
+    QVERIFY2(QApplication::focusWidget() == list,
+             QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    const struct
+    {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_End, last}, {Qt::Key_Up, last - 1}, {Qt::Key_Home, 0}};
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QTest::qWait(400);
+        QCOMPARE(list->currentRow(), step.row);
+        QVERIFY2(QApplication::focusWidget() == list, "the key took the focus out of the list");
+    }
+    // The recipe the list is on is the one shown.
+    QVERIFY2(JourneyWindow::waitFor([&] { return shownName() != opened; }, 3000), qPrintable(shownName()));
+}
+
 #include "TestJourneyKeyboardRecipe.moc"
