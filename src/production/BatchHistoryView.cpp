@@ -95,6 +95,9 @@ QString Table::toolTip(int row) const
         tip += Text::tr("\nLot: %1").arg(b.lotId);
     if (!b.lotNote.isEmpty())
         tip += Text::tr("\nNote: %1").arg(b.lotNote);
+    // The row's lock says this; without a line it read as a warning.
+    if (b.recipeWasLocked)
+        tip += Text::tr("\nMade from a locked production version.");
     return tip;
 }
 

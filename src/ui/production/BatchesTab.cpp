@@ -499,13 +499,24 @@ void BatchesTab::fillVersionCombo(int familyIndex, int preferredVersionIndex)
     const QSignalBlocker block(m_versionCombo);
     m_versionCombo->clear();
     const int count = m_workbench->versionCount(familyIndex);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         m_versionCombo->addItem(m_workbench->versionLocked(familyIndex, i) ? m_lockMark : QIcon(),
                                 m_workbench->versionLabel(familyIndex, i));
+        m_versionCombo->setItemData(i, m_workbench->versionMarkText(familyIndex, i), Qt::ToolTipRole);
+    }
     if (preferredVersionIndex < 0 || preferredVersionIndex >= count)
         preferredVersionIndex = m_workbench->activeVersionIndex(familyIndex);
     if (count > 0 && preferredVersionIndex >= 0 && preferredVersionIndex < count)
         m_versionCombo->setCurrentIndex(preferredVersionIndex);
+    showVersionMark();
+}
+
+void BatchesTab::showVersionMark()
+{
+    // The closed list says what the shown version's mark means, as its open rows do.
+    const QString mark = m_versionCombo->currentData(Qt::ToolTipRole).toString();
+    m_versionCombo->setToolTip(mark);
+    m_versionCombo->setAccessibleDescription(mark);
 }
 
 QString BatchesTab::selectedRecipeName() const
@@ -546,6 +557,7 @@ void BatchesTab::recipeChanged(int)
 
 void BatchesTab::versionChanged(int)
 {
+    showVersionMark();
     m_pendingRecipeName = selectedRecipeName();
     leaveCommittedView();
     refreshBatchTable();

@@ -104,6 +104,8 @@ private:
     void refreshHistory();
     void historyRowSelected();
     void fillVersionCombo(int familyIndex, int preferredVersionIndex);
+    /** Puts the meaning of the shown version's mark on the closed version list (tooltip and description). */
+    void showVersionMark();
     /** The stored name of the recipe chosen in the list (its shown name may be translated). */
     QString selectedRecipeName() const;
     void rebuildLiveSnapshot();

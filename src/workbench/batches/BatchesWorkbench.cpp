@@ -82,6 +82,18 @@ bool BatchesWorkbench::versionLocked(int familyIndex, int versionIndex) const
     return m_source.versionLocked && m_source.versionLocked(familyIndex, versionIndex);
 }
 
+QString BatchesWorkbench::versionMarkText(int familyIndex, int versionIndex) const
+{
+    if (versionIndex < 0 || versionIndex >= versionCount(familyIndex))
+        return {};
+    // A mark with nothing beside it left the user guessing whether it warned of something.
+    return versionLocked(familyIndex, versionIndex)
+               ? BatchesText::tr("Production version: locked, its lines are kept as they were when a batch "
+                                 "was made of it.")
+               : BatchesText::tr("Draft: its lines can still be changed. Committing a batch of it asks to lock it "
+                                 "as a production version.");
+}
+
 RecipeVersionSnapshot BatchesWorkbench::snapshotAt(int row, int versionIndex) const
 {
     const int family = familyIndexForRow(row);

@@ -102,6 +102,12 @@ public:
     QString versionLabel(int familyIndex, int versionIndex) const;
     /** Whether the version is locked for production; false when the source does not say. */
     bool versionLocked(int familyIndex, int versionIndex) const;
+    /**
+     * What the mark of version `versionIndex` of family `familyIndex` in the version list says
+     * (the lock of a production version, the pencil of a draft), in a sentence; empty without
+     * a recipe source.
+     */
+    QString versionMarkText(int familyIndex, int versionIndex) const;
     /** The version at `row` (family) and `versionIndex`; an empty snapshot when either is out of range. */
     RecipeVersionSnapshot snapshotAt(int row, int versionIndex) const;
     /** The version index of `versionNumber` in the family, else `fallback`. */

@@ -274,7 +274,13 @@ void TestJourneyProductionLock::aLockedVersionShowsItsLockAsAPicture()
         for (int i = 0; i < versions->count(); ++i) {
             if (holdsAnEmoji(versions->itemText(i)))
                 *problem = versions->itemText(i);
+            // Each mark says what it means, in the open list and on the closed one.
+            const QString tip = versions->itemData(i, Qt::ToolTipRole).toString();
+            if (!tip.contains(i == locked ? QLatin1String("locked") : QLatin1String("Draft")))
+                *problem = versions->itemText(i) + QStringLiteral(" explained as \"") + tip + QLatin1Char('"');
         }
+        if (versions->toolTip() != versions->currentData(Qt::ToolTipRole).toString())
+            *problem = QStringLiteral("the closed list says \"%1\"").arg(versions->toolTip());
         return locked;
     };
     QString problem;
@@ -297,6 +303,9 @@ void TestJourneyProductionLock::aLockedVersionShowsItsLockAsAPicture()
             const QString text = recipe.data().toString();
             const bool pictured = !recipe.data(Qt::DecorationRole).value<QIcon>().isNull();
             lockedRows += pictured ? 1 : 0;
+            if (pictured && !recipe.data(Qt::ToolTipRole).toString().contains(QLatin1String("locked production version")))
+                *problem = QStringLiteral("the lock of %1 is explained as \"%2\"")
+                               .arg(text, recipe.data(Qt::ToolTipRole).toString());
             if (holdsAnEmoji(text) || !text.contains(QStringLiteral("Elite Balanced Fishmeal")))
                 *problem = text;
         }

@@ -174,16 +174,23 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
     }
     QCOMPARE(marked.size(), 1);
     QVERIFY2(marked.first().contains(QLatin1String("CPSP")), qPrintable(marked.first()));
+    for (int r = 0; r < planTable->rowCount(); ++r) {
+        if (planTable->item(r, 0)->data(Qt::UserRole).toBool())
+            QVERIFY2(planTable->item(r, 0)->toolTip().contains(missing.section(QLatin1Char(' '), 0, 0)),
+                     qPrintable(planTable->item(r, 0)->toolTip()));
+    }
 
     // Restock CPSP: the planner no longer speaks of short stock.
     journey.openTab(MainWindow::InventoryTab);
     QVERIFY(typeIntoCell(inventory->table(), rowOf(*session, cpsp), InventoryColumn::Quantity, QStringLiteral("1500")));
     QCOMPARE(itemOf(*session, cpsp)->quantity, 1500.0);
     journey.openTab(MainWindow::BatchesTab);
-    batches->refreshBatchTable();
+    QTest::qWait(300);
     // The restock did not put the plan back to the recipe's own size.
     QCOMPARE(size->value(), 5.0);
     QVERIFY2(!batches->planNoticeText().contains(QLatin1String("missing")), qPrintable(batches->planNoticeText()));
+    for (int r = 0; r < planTable->rowCount(); ++r)
+        QVERIFY2(!planTable->item(r, 0)->data(Qt::UserRole).toBool(), qPrintable(planTable->item(r, 0)->text()));
 
     // Commit: the confirmation, the lock question of an unlocked version, the lot choice (FEFO prefilled).
     QList<double> before;
