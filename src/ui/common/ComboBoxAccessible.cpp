@@ -32,8 +32,13 @@ QString ComboBoxAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return comboBox()->isEditable() && comboBox()->lineEdit() ? comboBox()->lineEdit()->text()
                                                                    : comboBox()->currentText();
-    // Name: the accessible name, else the buddy label's text without its mnemonic.
-    return QAccessibleWidget::text(t);
+    // Name: the accessible name, else the buddy label's text without its mnemonic. A box with
+    // neither (one inside a dialog of Qt's) keeps what Qt's interface read, its item, rather
+    // than be read as nothing.
+    const QString name = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && name.isEmpty())
+        return text(QAccessible::Value);
+    return name;
 }
 
 int ComboBoxAccessible::childCount() const

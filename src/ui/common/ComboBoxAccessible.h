@@ -9,7 +9,8 @@ class QComboBox;
  * accessible name, else its buddy label's text) and its value is the item it
  * shows. Qt's own interface for a combo box on Linux gives the shown item as the
  * name as well, so two boxes beside each other ("Recipe A", "Recipe B") both read
- * the recipe they show and a set accessible name is never read. The popup list
+ * the recipe they show and a set accessible name is never read. A box with no
+ * name and no label is still read by its item. The popup list
  * and, for an editable box, its line edit are its children, as in Qt's interface.
  */
 class ComboBoxAccessible : public QAccessibleWidget

@@ -7,11 +7,13 @@
 #include "ui/UiLog.h"
 #include "ui/PlainMessageBox.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
@@ -98,6 +100,11 @@ QString ManagedFileDialogs::getImportFilePath(QWidget *parent, const QString &ti
                 files->resizeColumnToContents(column);
         });
     }
+    // Its folder list stands beside the words "Look in:" without being theirs, so a screen
+    // reader read only the path it shows.
+    auto *lookIn = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+    if (auto *folders = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo")); lookIn && folders)
+        lookIn->setBuddy(folders);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -194,6 +194,18 @@ void TestJourneyDialogNames::catalogAndSettingsDialogs()
     QAbstractButton *backup = JourneyWindow::button(settings, QStringLiteral("Create Backup"));
     QVERIFY(backup);
     QVERIFY(look(journey, QStringLiteral("Create Backup"), [backup] { backup->click(); }));
+    // With an archive made, Restore offers a choice of them.
+    const auto settingsButton = [settings](const char *text) {
+        QAbstractButton *button = JourneyWindow::button(settings, QString::fromUtf8(text));
+        return [button] {
+            QVERIFY2(button, "no such button");
+            button->click();
+        };
+    };
+    QVERIFY(look(journey, QStringLiteral("Restore Backup"), settingsButton("Restore Backup")));
+    QVERIFY(look(journey, QStringLiteral("Check Data Health"), settingsButton("Check Data Health")));
+    QVERIFY(look(journey, QStringLiteral("Export Support Package"), settingsButton("Export Support Package")));
+    QVERIFY(look(journey, QStringLiteral("Welcome"), settingsButton("Welcome & Quick Start")));
     verifyNoFaults();
 }
 
@@ -226,6 +238,9 @@ void TestJourneyDialogNames::productionDialogs()
                      }
                  }));
     QVERIFY(look(journey, QStringLiteral("Label editor"), [labels] { labels->click(); }));
+    QAbstractButton *intelligence = JourneyWindow::button(log, QStringLiteral("Production Intelligence"));
+    QVERIFY(intelligence);
+    QVERIFY(look(journey, QStringLiteral("Production Intelligence"), [intelligence] { intelligence->click(); }));
     verifyNoFaults();
 }
 
