@@ -41,15 +41,17 @@ QList<int> columnWidths()
 
 Table::Table(QList<BatchRecord> history, const AppSettings &settings, QList<InventoryIngredientRow> inventoryRows,
              const QList<Ingredient> *catalog, const QList<ProductionRecord> &production)
+    : Table(std::move(history), settings, std::move(inventoryRows), catalog, weighedFinishedKgByBatch(production))
+{
+}
+
+Table::Table(QList<BatchRecord> history, const AppSettings &settings, QList<InventoryIngredientRow> inventoryRows,
+             const QList<Ingredient> *catalog, QHash<QString, double> weighedKg)
     : m_history(std::move(history)), m_settings(settings), m_inventoryRows(std::move(inventoryRows)),
-      m_hasCatalog(catalog != nullptr)
+      m_hasCatalog(catalog != nullptr), m_weighedKg(std::move(weighedKg))
 {
     if (catalog)
         m_catalog = *catalog;
-    const QHash<QString, double> weighedKg = weighedFinishedKgByBatch(production);
-    m_outcomes.reserve(m_history.size());
-    for (const BatchRecord &b : std::as_const(m_history))
-        m_outcomes.append(batchFinishedCost(b, weighedKg));
 }
 
 QString lockedRecipeSign()
@@ -60,19 +62,22 @@ QString lockedRecipeSign()
 QString Table::cell(int row, int column) const
 {
     const BatchRecord &b = batch(row);
-    const BatchFinishedCost &outcome = m_outcomes.at(historyIndex(row));
     switch (column) {
     case 0:
         return batchRecipeText(b);
     case 1:
         return displayNumber(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 2);
-    case 2:
+    case 2: {
         // Weighed or estimated, as the production log and the Overview tell them apart.
+        const BatchFinishedCost outcome = batchFinishedCost(b, m_weighedKg);
         return outcome.finishedKg > 0.0 ? finishedMassCellText(outcome.finishedKg, outcome.weighed)
                                         : displayNumber(outcome.finishedKg, 2);
-    case 3:
+    }
+    case 3: {
+        const BatchFinishedCost outcome = batchFinishedCost(b, m_weighedKg);
         return outcome.costPerKg > 1e-9 ? BatchPlanning::formatMoney(outcome.costPerKg, m_settings.currency)
                                         : QStringLiteral("—");
+    }
     case 4:
         return b.dryingProfile;
     case 5:

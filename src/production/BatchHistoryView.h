@@ -8,6 +8,7 @@
 #include "production/ProductionOutcome.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -41,12 +42,13 @@ QString lockedRecipeSign();
 
 /**
  * The history table, newest first. It shares the history, stock and catalog
- * it was made from and keeps one number a row, the weighed finished mass, so
- * 10,000 committed batches hold no text: each cell is made when it is asked
- * for (their texts took about 0.9 kB a row). The egg cells come from the batch
- * record alone. A batch whose production record (found by batch id in
- * `production`, which may be empty) holds a weighed finished mass shows that
- * mass, and its cost per kg over it, instead of the commit's estimate.
+ * it was made from and the weighed finished masses by batch id, and holds
+ * nothing a row, so 10,000 committed batches hold no text: each cell, the
+ * finished mass and cost per kg included, is made when it is asked for (their
+ * texts took about 0.9 kB a row). The egg cells come from the batch record
+ * alone. A batch whose production record (found by batch id in `production`,
+ * which may be empty) holds a weighed finished mass shows that mass, and its
+ * cost per kg over it, instead of the commit's estimate.
  * Not thread-safe: the egg cells of the row asked last are kept for its next cell.
  */
 class Table
@@ -56,6 +58,9 @@ public:
     /** `catalog` may be null (no catalog to read egg ingredients in); it is copied, not pointed to. */
     Table(QList<BatchRecord> history, const AppSettings &settings, QList<InventoryIngredientRow> inventoryRows,
           const QList<Ingredient> *catalog, const QList<ProductionRecord> &production = {});
+    /** As above, the production log given as `weighedFinishedKgByBatch` of it. */
+    Table(QList<BatchRecord> history, const AppSettings &settings, QList<InventoryIngredientRow> inventoryRows,
+          const QList<Ingredient> *catalog, QHash<QString, double> weighedKg);
 
     int rowCount() const { return int(m_history.size()); }
     /** The position in the history of the batch shown at `row` (0 ≤ row < rowCount()). */
@@ -76,8 +81,8 @@ private:
     QList<InventoryIngredientRow> m_inventoryRows;
     QList<Ingredient> m_catalog;
     bool m_hasCatalog = false;
-    /** By history index: the finished mass (weighed or estimated) and the cost per kg shown. */
-    QList<BatchFinishedCost> m_outcomes;
+    /** The weighed finished masses by batch id: with the batch, the finished mass and cost per kg shown. */
+    QHash<QString, double> m_weighedKg;
     mutable int m_eggRow = -1;
     mutable QStringList m_eggCells;
 };

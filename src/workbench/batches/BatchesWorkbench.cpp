@@ -220,8 +220,13 @@ const QList<BatchRecord> &BatchesWorkbench::history() const
 
 BatchHistoryView::Table BatchesWorkbench::historyTable() const
 {
+    const QList<ProductionRecord> &log = m_session->productionRecords();
+    if (!m_weighedFrom.isSharedWith(log) || m_weighedFrom.size() != log.size()) {
+        m_weighedKg = weighedFinishedKgByBatch(log);
+        m_weighedFrom = log;
+    }
     return BatchHistoryView::Table(history(), m_session->settings(), m_session->inventoryRows(), &m_session->catalog(),
-                                   m_session->productionRecords());
+                                   m_weighedKg);
 }
 
 BatchHistoryView::CostChart BatchesWorkbench::costChart(const QList<QPair<QString, double>> &costShare) const

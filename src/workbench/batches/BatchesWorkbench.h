@@ -235,6 +235,13 @@ private:
     AppSession *m_session = nullptr;
     BatchInventory *m_inventory = nullptr;
     QString m_applicationVersion;
+    /**
+     * The weighed finished masses of the log `m_weighedFrom` (shared with the session's, never
+     * a copy of its own): made again only when the session's log is another list, as a change
+     * makes it, not at every refresh of the history (40,000 runs took 15 ms each time).
+     */
+    mutable QList<ProductionRecord> m_weighedFrom;
+    mutable QHash<QString, double> m_weighedKg;
     BatchRecipeSource m_source;
     QList<RecipeVersionSnapshot> m_storedSnapshots;
     QString m_plannedRecipeName;
