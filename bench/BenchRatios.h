@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,6 +66,27 @@ public:
             std::printf("\n");
         }
         std::fflush(stdout);
+    }
+
+    /**
+     * CPU time at `size` over that at the size before it, of `family` or of the family
+     * whose name it begins before a '/' (the arguments Google Benchmark adds, as
+     * "/iterations:3"); 0 when either size was not run.
+     */
+    double ratioAt(const std::string &family, double size) const
+    {
+        auto times = m_families.find(family);
+        for (auto it = m_families.begin(); times == m_families.end() && it != m_families.end(); ++it) {
+            if (it->first.rfind(family + '/', 0) == 0)
+                times = it;
+        }
+        if (times == m_families.end())
+            return 0.0;
+        const auto at = times->second.find(size);
+        if (at == times->second.end() || at == times->second.begin())
+            return 0.0;
+        const double before = std::prev(at)->second;
+        return before > 0.0 ? at->second / before : 0.0;
     }
 
 private:

@@ -8,14 +8,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 /**
  * The `main` of a benchmark that builds widgets: an offscreen application whose
  * standard paths are the test ones (nothing of the user's data is read or
  * written) and whose built-in data is the folder installed beside it, as the
  * installed program reads it, and with the application's advice stage. Runs the
- * registered benchmarks.
+ * registered benchmarks, or `run` in their stead (a reporter of its own; its
+ * result is the exit status).
  */
-inline int runWidgetBenchmarks(int argc, char **argv)
+inline int runWidgetBenchmarks(int argc, char **argv, const std::function<int()> &run = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
@@ -23,7 +26,11 @@ inline int runWidgetBenchmarks(int argc, char **argv)
     setInstallDataDirOverride(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
     installAdviceStage(&ImprovementAdviceStage::instance());
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    int status = 0;
+    if (run)
+        status = run();
+    else
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

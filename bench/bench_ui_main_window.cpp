@@ -5,6 +5,7 @@
 // `valgrind --tool=callgrind --collect-atstart=no` only the constructions after the
 // first are counted (the first pays the fonts and the style sheet's first parse).
 // Pages built when first shown are measured apart, and so is the show after the splash.
+#include "BenchSettle.h"
 #include "BenchWidgets.h"
 #include "CallgrindWindow.h"
 #include "BenchWorkspace.h"
@@ -37,6 +38,13 @@
 #include <ctime>
 
 namespace {
+
+using bench::cpuMs;
+using bench::FirstShowBoxCloser;
+using bench::kBeforeMeasuringQuietMs;
+using bench::kSwitchQuietMs;
+using bench::settle;
+using bench::settleFor;
 
 struct LoadedData
 {
@@ -154,96 +162,6 @@ void BM_SettingsPageFirstShow(benchmark::State &state)
     measurePageFirstShow(state, data, [](MainWindow *window) { return window->settingsTab(); });
 }
 BENCHMARK(BM_SettingsPageFirstShow)->Unit(benchmark::kMillisecond);
-
-double cpuMs(clockid_t clock)
-{
-    timespec now {};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
-}
-
-/**
- * Runs the event loop for a fixed time, then lets the pool finish and the window take
- * what the pool's jobs posted. An event loop sleeps while nothing is due, so the CPU
- * counted is the window's own.
- */
-void settleFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-}
-
-// A 5 ms slice in which the window's thread used more than 0.5 ms of CPU is work: a
-// posted event, a timer's step, a frame. Less is the probe itself and the box closer.
-constexpr int kProbeSliceMs = 5;
-constexpr double kBusySliceCpuMs = 0.5;
-// Longer than the gaps inside what a switch sets off (the fade's 16 ms frames, the
-// zero-time fills, a short debounce): quiet this long, the switch has settled.
-constexpr int kSwitchQuietMs = 250;
-// Before the measured switch, the window must also be past its slowest deferred step,
-// the heap release 1.5 s after a page's first build, and the first show's boxes at 0.8 s.
-constexpr int kBeforeMeasuringQuietMs = 1700;
-constexpr int kSettleCapMs = 6000;
-
-/** The cap of a settle: under valgrind a first opening alone runs longer than the plain cap. */
-int settleCapMs()
-{
-#ifdef QVN_BENCH_CALLGRIND
-    if (RUNNING_ON_VALGRIND)
-        return kSettleCapMs * 40;
-#endif
-    return kSettleCapMs;
-}
-
-/**
- * Lets the window finish what a step set off: runs the event loop until the window's
- * thread has done no work for `quietMs` and the pool has no job running, or the cap
- * (`settleCapMs()`) has passed. Each figure then holds its own switch and what it set off, and nothing
- * of an earlier step spills into it, however long that step took.
- */
-void settle(int quietMs)
-{
-    const int capMs = settleCapMs();
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    double lastBusyMs = 0.0;
-    double previousCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-    QTimer probe;
-    probe.setInterval(kProbeSliceMs);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const double now = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-        const double elapsedMs = double(clock.nsecsElapsed()) / 1.0e6;
-        if (now - previousCpuMs > kBusySliceCpuMs || QThreadPool::globalInstance()->activeThreadCount() > 0)
-            lastBusyMs = elapsedMs;
-        previousCpuMs = now;
-        if (elapsedMs - lastBusyMs >= quietMs || elapsedMs >= capMs)
-            loop.quit();
-    });
-    probe.start();
-    loop.exec();
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-}
-
-/** Answers the first show's boxes (the documents folder, the welcome) as a user who has read them: closed. */
-struct FirstShowBoxCloser
-{
-    QTimer timer;
-
-    FirstShowBoxCloser()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [] {
-            // A message box without an escape button ignores a close.
-            if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        timer.start(50);
-    }
-};
 
 /**
  * A tab opened in code, as keyboard navigation or another tab asking for it does: its

@@ -1,0 +1,229 @@
+// The first opening of the Batches and Production Log tabs over a bait maker's real
+// batch history, ×1 (10,000 batches and production runs, the data folder of
+// BenchDataFolder.h) and ×4, in one run: the GUI thread's CPU from the click until
+// the window has settled, with the stores already read (the session reads them on
+// its writer thread after the first show, long before a user reaches these tabs).
+// A table built row by row, or history figures made for every batch as the tab
+// opens, grows with the history (ratio ≈4 for ×4); rows made when the view asks
+// for them and figures made once per revision off the window's road keep it flat.
+//
+//   bench_ui_main_window_history                 ×1 and ×4
+//   bench_ui_main_window_history --scales=1,2,4  the sizes to run
+//
+// Goal: each tab's ratio from ×1 to ×4 at most kRatioGoal; the program exits with 1
+// when a ratio misses it. The counters give the GUI thread's CPU ("guiCpuMs", goal
+// ≤ 100 ms at ×4) and its longest stall, the longest wait of a 5 ms timer past its
+// interval ("longestStallMs", goal ≤ 50 ms at ×4).
+#include "BenchDataFolder.h"
+#include "BenchKnowledge.h"
+#include "BenchRatios.h"
+#include "BenchSettle.h"
+#include "BenchWidgets.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/SessionLoader.h"
+#include "session/AppSession.h"
+
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A first opening that does nothing per row costs the same at every size; 1.5 leaves
+// room for the noise of a shared machine and for the work that is linear but tiny.
+constexpr double kRatioGoal = 1.5;
+constexpr int kStallTickMs = 5;
+
+IngredientCatalog g_catalog;
+QList<int> g_scales{1, 4};
+
+/** A session over the data folder at `scale`, its stores read as they are once the window has shown. */
+struct LoadedFolder
+{
+    QTemporaryDir dir;
+    AppSession session;
+    bool ok = false;
+
+    explicit LoadedFolder(int scale)
+    {
+        // The lots without their usages: neither tab reads a usage, and at ×4 they are a 380 MB file.
+        const bench::DataFolderFiles files =
+            bench::serializeDataFolder(bench::makeDataFolder(g_catalog, scale, 0), g_catalog);
+        if (!dir.isValid() || !bench::writeDataFolder(dir.path(), files))
+            return;
+        session.setDataDirectory(dir.path());
+        session.loadAll();
+        applySessionSettings(session);
+        // A benchmark never goes online: the quiet update check after the first show stays off.
+        AppSettings settings = session.settings();
+        settings.automaticallyCheckForUpdates = false;
+        session.setSettings(settings);
+        ok = !session.batchHistory().isEmpty() && !session.productionRecords().isEmpty();
+        session.flushPending();
+    }
+};
+
+LoadedFolder &folderAt(int scale)
+{
+    static std::map<int, std::unique_ptr<LoadedFolder>> folders;
+    std::unique_ptr<LoadedFolder> &entry = folders[scale];
+    if (!entry)
+        entry = std::make_unique<LoadedFolder>(scale);
+    return *entry;
+}
+
+/** The longest time a timer of `kStallTickMs` on the GUI thread waited past its interval while it ran. */
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setInterval(kStallTickMs);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const double now = double(m_clock.nsecsElapsed()) / 1.0e6;
+            m_longestMs = std::max(m_longestMs, now - m_lastMs - kStallTickMs);
+            m_lastMs = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_lastMs = 0.0;
+        m_longestMs = 0.0;
+        m_timer.start();
+    }
+    double stop()
+    {
+        m_timer.stop();
+        return m_longestMs;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_lastMs = 0.0;
+    double m_longestMs = 0.0;
+};
+
+void historyTabFirstOpening(benchmark::State &state, int tab, int scale)
+{
+    LoadedFolder &folder = folderAt(scale);
+    if (!folder.ok) {
+        state.SkipWithError("the data folder was not read");
+        return;
+    }
+    bench::FirstShowBoxCloser boxCloser;
+    StallProbe stalls;
+    double guiMs = 0.0;
+    double longestStallMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *window = new MainWindow(&folder.session, nullptr, nullptr);
+        window->prepareFirstShow();
+        window->finalShow();
+        window->tabs()->setCurrentIndex(MainWindow::AboutTab);
+        bench::settle(bench::kBeforeMeasuringQuietMs);
+        state.ResumeTiming();
+        const double gui0 = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        stalls.start();
+        // The timer's first turn is the first thing the loop does after the switch returns.
+        QTimer::singleShot(0, [] {});
+        window->tabs()->setCurrentIndex(tab);
+        bench::settle(bench::kSwitchQuietMs);
+        longestStallMs = std::max(longestStallMs, stalls.stop());
+        guiMs = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
+        state.PauseTiming();
+        window->hide();
+        delete window;
+        state.ResumeTiming();
+    }
+    state.counters["guiCpuMs"] = guiMs;
+    state.counters["longestStallMs"] = longestStallMs;
+    state.counters["batches"] = double(folder.session.batchHistory().size());
+}
+
+QList<int> parseScales(const char *text)
+{
+    QList<int> scales;
+    for (const QByteArray &part : QByteArray(text).split(',')) {
+        bool ok = false;
+        const int scale = part.toInt(&ok);
+        if (!ok || scale < 1)
+            return {};
+        scales.append(scale);
+    }
+    return scales;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--scales=", 9) == 0)
+            g_scales = parseScales(argv[i] + 9);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (g_scales.size() < 2) {
+        std::fprintf(stderr, "--scales needs two whole numbers or more above 0, e.g. --scales=1,4\n");
+        return 2;
+    }
+    return runWidgetBenchmarks(argc, argv, [] {
+        if (!loadBuiltInCatalog(&g_catalog) || g_catalog.isEmpty())
+            return 1;
+        const std::pair<const char *, int> tabs[] = {
+            {"BM_BatchesFirstOpening", MainWindow::BatchesTab},
+            {"BM_ProductionLogFirstOpening", MainWindow::ProductionLogTab},
+        };
+        for (const auto &[name, tab] : tabs) {
+            for (int scale : std::as_const(g_scales)) {
+                benchmark::RegisterBenchmark((std::string(name) + "/scale:" + std::to_string(scale)).c_str(),
+                                             historyTabFirstOpening, tab, scale)
+                    ->Iterations(3)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+        // The first window of a process pays the style sheet and the fonts: not a figure of either tab.
+        if (LoadedFolder &first = folderAt(g_scales.first()); first.ok) {
+            bench::FirstShowBoxCloser boxCloser;
+            auto *window = new MainWindow(&first.session, nullptr, nullptr);
+            window->prepareFirstShow();
+            window->finalShow();
+            bench::settle(bench::kSwitchQuietMs);
+            window->hide();
+            delete window;
+        }
+        bench::RatioReporter reporter("scale");
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.printRatios("ms");
+        int status = 0;
+        for (const auto &[name, tab] : tabs) {
+            for (int i = 1; i < g_scales.size(); ++i) {
+                const double ratio = reporter.ratioAt(name, g_scales.at(i));
+                // A family left out by --benchmark_filter has no ratio and no goal.
+                if (ratio == 0.0)
+                    continue;
+                // Per doubling of the history: ×4 against ×1 is two.
+                const double goal = std::pow(kRatioGoal, std::log2(double(g_scales.at(i)) / g_scales.at(i - 1)) / 2.0);
+                const bool met = ratio <= goal;
+                std::printf("%s ×%d: ratio %.2f, goal ≤ %.2f: %s\n", name, g_scales.at(i), ratio, goal,
+                            met ? "met" : "missed");
+                status = met ? status : 1;
+            }
+        }
+        return status;
+    });
+}
