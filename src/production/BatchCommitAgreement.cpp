@@ -37,21 +37,14 @@ QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTra
         (entry.reversed ? undone : taken).insert(entry.batchId.trimmed());
     }
 
-    // Named as the Batches tab lists them; a batch the history lacks by its production record.
-    QHash<QString, QString> names;
-    for (const ProductionRecord &record : records)
-        names.insert(record.batchId.trimmed(), batchDisplayName(record));
-    for (const BatchRecord &batch : history)
-        names.insert(batch.batchId.trimmed(), batchDisplayName(batch));
-
     QList<BatchCommitDisagreement> found;
     QSet<QString> said;
-    const auto add = [&found, &said, &names](const QString &batchId, BatchCommitGap gap) {
+    const auto add = [&found, &said](const QString &batchId, BatchCommitGap gap) {
         const QString key = batchId + QLatin1Char('\n') + QString::number(int(gap));
         if (said.contains(key))
             return;
         said.insert(key);
-        found.append({batchId, gap, names.value(batchId)});
+        found.append({batchId, gap, QString()});
     };
     for (const InventoryTransaction &entry : ledger) {
         const QString id = entry.batchId.trimmed();
@@ -70,6 +63,26 @@ QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTra
         if (undone.contains(id) && !taken.contains(id))
             add(id, BatchCommitGap::StockDeductionUndone);
     }
+    if (found.isEmpty())
+        return found;
+
+    // Named as the Batches tab lists them; a batch the history lacks by its production record. Only the
+    // batches found are named: a name carries its local time, and naming 40,000 batches and runs at every
+    // start held the window for a third of a second after it showed.
+    QSet<QString> unnamed;
+    for (const BatchCommitDisagreement &disagreement : std::as_const(found))
+        unnamed.insert(disagreement.batchId);
+    QHash<QString, QString> names;
+    for (const ProductionRecord &record : records) {
+        if (const QString id = record.batchId.trimmed(); unnamed.contains(id))
+            names.insert(id, batchDisplayName(record));
+    }
+    for (const BatchRecord &batch : history) {
+        if (const QString id = batch.batchId.trimmed(); unnamed.contains(id))
+            names.insert(id, batchDisplayName(batch));
+    }
+    for (BatchCommitDisagreement &disagreement : found)
+        disagreement.name = names.value(disagreement.batchId);
     return found;
 }
 
