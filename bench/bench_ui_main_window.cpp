@@ -7,10 +7,10 @@
 // Pages built when first shown are measured apart, and so is the show after the splash.
 #include "BenchSettle.h"
 #include "BenchWidgets.h"
+#include "BenchWindowSession.h"
 #include "CallgrindWindow.h"
 #include "BenchWorkspace.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/SessionLoader.h"
 #include "core/BatchRecord.h"
 #include "core/InventoryItem.h"
 #include "session/AppSession.h"
@@ -53,14 +53,7 @@ struct LoadedData
 
     LoadedData()
     {
-        session.setDataDirectory(dir.path());
-        session.loadAll();
-        // Language and theme as start-up installs them: the widgets meet the style sheet.
-        applySessionSettings(session);
-        // A benchmark never goes online: the quiet update check after the first show stays off.
-        AppSettings settings = session.settings();
-        settings.automaticallyCheckForUpdates = false;
-        session.setSettings(settings);
+        bench::loadSessionForWindow(session, dir.path());
         session.setRecipeFamilies(bench::makeWorkspace(200, false));
         QList<InventoryItem> items;
         for (int i = 0; i < 300 && i < session.catalog().size(); ++i) {

@@ -19,9 +19,8 @@
 #include "BenchRatios.h"
 #include "BenchSettle.h"
 #include "BenchWidgets.h"
+#include "BenchWindowSession.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/SessionLoader.h"
-#include "session/AppSession.h"
 
 #include <QElapsedTimer>
 #include <QTabWidget>
@@ -60,13 +59,7 @@ struct LoadedFolder
             bench::serializeDataFolder(bench::makeDataFolder(g_catalog, scale, 0), g_catalog);
         if (!dir.isValid() || !bench::writeDataFolder(dir.path(), files))
             return;
-        session.setDataDirectory(dir.path());
-        session.loadAll();
-        applySessionSettings(session);
-        // A benchmark never goes online: the quiet update check after the first show stays off.
-        AppSettings settings = session.settings();
-        settings.automaticallyCheckForUpdates = false;
-        session.setSettings(settings);
+        bench::loadSessionForWindow(session, dir.path());
         ok = !session.batchHistory().isEmpty() && !session.productionRecords().isEmpty();
         session.flushPending();
     }
