@@ -54,9 +54,9 @@ struct LoadedFolder
 
     explicit LoadedFolder(int scale)
     {
-        // The lots without their usages: neither tab reads a usage, and at ×4 they are a 380 MB file.
+        // With the lot usages (100,000 at ×1): the Batches tab's plan once copied them all.
         const bench::DataFolderFiles files =
-            bench::serializeDataFolder(bench::makeDataFolder(g_catalog, scale, 0), g_catalog);
+            bench::serializeDataFolder(bench::makeDataFolder(g_catalog, scale), g_catalog);
         if (!dir.isValid() || !bench::writeDataFolder(dir.path(), files))
             return;
         bench::loadSessionForWindow(session, dir.path());
