@@ -282,6 +282,70 @@ void BM_BigFolderBackup(benchmark::State &state)
 }
 BENCHMARK(BM_BigFolderBackup)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+/**
+ * The resident rise of a backup made as the window makes it: a session over the
+ * generator's folder at `scale`, its production stores read as after the first
+ * show, then the window's flush (`BackupRestoreService::submitEverything`) and
+ * the backup job behind it, on the session's writer thread, until it reports.
+ */
+double windowBackupRise_MB(int scale, double *seconds)
+{
+    BigFolder &folder = bigFolder(scale);
+    if (!folder.ok)
+        return -1.0;
+    // The generator writes no settings: without them a first start would stock the showcase recipes.
+    if (!bench::writeWholeFile(folder.context.dataDirectory + QStringLiteral("/settings.json"),
+                               R"({"schemaVersion": 1, "settings": {"showPrebuiltRecipes": false}})"))
+        return -1.0;
+    AppSession session;
+    session.setDataDirectory(folder.context.dataDirectory);
+    session.loadAll();
+    if (session.productionRecords().isEmpty())
+        return -1.0;
+    LocalDataSafetyServices archives(folder.context, session.persistenceManager());
+    BackupRestoreService service(session, archives);
+    bool created = false;
+    QElapsedTimer clock;
+    clock.start();
+    const bench::ReadFootprint footprint = bench::measureRead(
+        [&] {
+            QEventLoop loop;
+            bool ok = false;
+            service.submitEverything();
+            service.startBackup(folder.archive, nullptr, [&](const OperationStatus &status) {
+                ok = status.ok;
+                loop.quit();
+            });
+            loop.exec();
+            return ok;
+        },
+        &created);
+    *seconds = clock.nsecsElapsed() / 1e9;
+    QFile::remove(folder.archive);
+    return created ? footprint.peakBytes / 1e6 : -1.0;
+}
+
+void BM_WindowBackupRise(benchmark::State &state)
+{
+    double rise1 = 0;
+    double rise4 = 0;
+    for (auto _ : state) {
+        double seconds1 = 0;
+        double seconds4 = 0;
+        rise1 = windowBackupRise_MB(1, &seconds1);
+        rise4 = windowBackupRise_MB(4, &seconds4);
+        if (rise1 < 0 || rise4 < 0) {
+            state.SkipWithError("a backup failed");
+            return;
+        }
+        state.SetIterationTime(seconds1 + seconds4);
+    }
+    state.counters["resident_rise_MB_x1"] = rise1;
+    state.counters["resident_rise_MB_x4"] = rise4;
+    state.counters["ratio_x4_to_x1"] = rise1 > 0 ? rise4 / rise1 : 0.0;
+}
+BENCHMARK(BM_WindowBackupRise)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
 void BM_BigFolderRestore(benchmark::State &state)
 {
     BigFolder &folder = bigFolder(int(state.range(0)));

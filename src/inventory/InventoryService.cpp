@@ -52,19 +52,19 @@ void InventoryService::noteAsRead(bool repaired)
     // A file without its ledger, or one the repair changed, does not hold what is
     // in memory now: the next save writes it.
     if (repaired)
-        m_asRead.reset();
+        m_asStored.reset();
     else
-        m_asRead.emplace(m_lotStore, m_ledger);
+        m_asStored.emplace(m_lotStore, m_ledger);
 }
 
-bool InventoryService::lotFileUnchangedSinceRead() const
+bool InventoryService::lotFileUnchangedSinceStored() const
 {
-    if (!m_asRead)
+    if (!m_asStored)
         return false;
-    const InventoryLotStore &read = m_asRead->first;
+    const InventoryLotStore &read = m_asStored->first;
     return m_lotStore.schemaVersion == read.schemaVersion && m_lotStore.itemStates.isSharedWith(read.itemStates)
            && m_lotStore.lots.isSharedWith(read.lots) && m_lotStore.transactions.isSharedWith(read.transactions)
-           && m_lotStore.consumptions.sharesDataWith(read.consumptions) && m_ledger.isSharedWith(m_asRead->second);
+           && m_lotStore.consumptions.sharesDataWith(read.consumptions) && m_ledger.isSharedWith(m_asStored->second);
 }
 
 bool InventoryService::restoreFromLotFileText(QByteArrayView text, int maxDepth)

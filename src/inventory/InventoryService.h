@@ -58,10 +58,16 @@ public:
 
     /**
      * True when the store and the ledger are the ones last read from the lot
-     * file, unrepaired, and nothing changed them since: the file holds them
-     * already (in whatever form it was written), and a save would only rewrite it.
+     * file, unrepaired, or last written to it, and nothing changed them since:
+     * the file holds them already (in whatever form it was written), and a save
+     * would only rewrite it.
      */
-    bool lotFileUnchangedSinceRead() const;
+    bool lotFileUnchangedSinceStored() const;
+    /** The store and ledger as they are now, as `lotFileSnapshot` takes them. */
+    using StoredLotFile = std::pair<InventoryLotStore, QList<InventoryTransaction>>;
+    StoredLotFile lotFileState() const { return {m_lotStore, m_ledger}; }
+    /** Says that the lot file now holds `state`, taken by `lotFileState` before a write of it that landed. */
+    void noteLotFileWritten(StoredLotFile state) { m_asStored.emplace(std::move(state)); }
 
 private:
     bool restoreFromLotFileText(QByteArrayView text, int maxDepth, const QByteArray *usagesLater);
@@ -70,8 +76,8 @@ private:
 
     InventoryLotStore m_lotStore;
     QList<InventoryTransaction> m_ledger;
-    /** The store and ledger as read, sharing their lists with the live ones until either changes. */
-    std::optional<std::pair<InventoryLotStore, QList<InventoryTransaction>>> m_asRead;
+    /** The store and ledger as read or written last, sharing their lists with the live ones until either changes. */
+    std::optional<StoredLotFile> m_asStored;
 };
 
 /** The lot file's bytes for a store and ledger (indented JSON). */

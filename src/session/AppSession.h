@@ -542,7 +542,11 @@ public:
     std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;
     QByteArray supplierPriceStoreContent() const override { return m_supplierPrices.content(); }
-    bool lotStoreUnchangedSinceRead() const override { return m_inventory.lotFileUnchangedSinceRead(); }
+    bool lotStoreUnchangedSinceStored() const override { return m_inventory.lotFileUnchangedSinceStored(); }
+    std::function<void()> lotStoreWrittenMark() override
+    {
+        return [this, state = m_inventory.lotFileState()] { m_inventory.noteLotFileWritten(state); };
+    }
     bool supplierPricesUnchangedSinceRead() const override { return m_supplierPrices.unchangedSinceRead(); }
 
 signals:

@@ -40,9 +40,13 @@ void submitSaves(AppSession &session)
 {
     session.submitPending();
     session.submitClosingSaves();
-    // A log not read yet is what its file holds: writing it would only read it on this thread first.
-    if (session.productionStoresLoaded())
-        session.persistenceManager()->saveProductionLog(session.productionRecords());
+    // Each change of the log is written as it is made (a commit writes it in its change), so
+    // its file holds it unless that write failed: only then is it written again here. A log
+    // not read yet is what its file holds, and rewriting a few years of it whole would raise
+    // the memory by several times its size for nothing.
+    PersistenceManager *persistence = session.persistenceManager();
+    if (session.productionStoresLoaded() && persistence->isUnsaved(DataFile::ProductionLog))
+        persistence->saveProductionLog(session.productionRecords());
 }
 
 } // namespace

@@ -93,11 +93,17 @@ public:
 
     /**
      * True when the lot store and its ledger are what was last read from the
-     * lot file and nothing changed them since: a save would only rewrite the
-     * file in this program's form (a large file written compact grows to twice
-     * its size). False when the host cannot tell.
+     * lot file or written to it, and nothing changed them since: a save would
+     * only rewrite the file in this program's form (a large file written compact
+     * grows to twice its size). False when the host cannot tell.
      */
-    virtual bool lotStoreUnchangedSinceRead() const { return false; }
+    virtual bool lotStoreUnchangedSinceStored() const { return false; }
+    /**
+     * Taken with `lotStoreSnapshot`: called once the write of that snapshot
+     * landed, it tells the host that the lot file holds the store as it was
+     * then. Empty when the host does not keep track.
+     */
+    virtual std::function<void()> lotStoreWrittenMark() { return {}; }
     /** The same for the supplier price store and its file. */
     virtual bool supplierPricesUnchangedSinceRead() const { return false; }
 };

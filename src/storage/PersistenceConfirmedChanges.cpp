@@ -74,6 +74,7 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
         std::function<QByteArray()> content;
     };
     QList<Store> contents;
+    std::function<void()> lotsWritten;
     QStringList refusals;
     const QString damagedKept = tr("%1 is damaged and was not overwritten. Repair or remove the file, then restart.");
     for (DataFile file : std::as_const(stores)) {
@@ -91,8 +92,10 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
             }
             if (file == DataFile::InventoryItems)
                 contents.append({name, inventory->inventoryAutosaveSnapshot()});
-            else if (file == DataFile::InventoryLots)
+            else if (file == DataFile::InventoryLots) {
                 contents.append({name, inventory->lotStoreSnapshot()});
+                lotsWritten = inventory->lotStoreWrittenMark();
+            }
             else
                 contents.append({name, [bytes = inventory->supplierPriceStoreContent()] { return bytes; }});
             break;
@@ -145,7 +148,7 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
             *result = writeJournaledChange(folder, journalPath, change, options);
             return result->status;
         },
-        [this, contents, result, written, &status](const OperationStatus &done) {
+        [this, contents, result, written, lotsWritten, &status](const OperationStatus &done) {
             status = done;
             bool recipesUnsaved = false;
             for (const Store &store : contents) {
@@ -154,6 +157,8 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
                 if (!done.ok && file.ok)
                     file = done;
                 recipesUnsaved |= !file.ok && store.name == DataFileTable::fileName(DataFile::MyRecipes);
+                if (file.ok && lotsWritten && store.name == DataFileTable::fileName(DataFile::InventoryLots))
+                    lotsWritten();
                 const QByteArray bytes = written->value(store.name);
                 noteWriteResult(dataFile(store.name), file,
                                 [bytes](const QString &target) { return writeFileAtomically(target, bytes); });

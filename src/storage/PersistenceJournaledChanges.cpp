@@ -238,6 +238,7 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
     }
     const auto stock = host->inventoryAutosaveSnapshot();
     const auto lots = host->lotStoreSnapshot();
+    const auto lotsWritten = host->lotStoreWrittenMark();
     const QString folder = dataDirectory();
     const QString journalPath = dataFile(DataFileTable::fileName(DataFile::InventoryJournal));
     const QString action = stores.change == BatchChange::Delete ? kBatchDeleteAction : kBatchCommitAction;
@@ -261,12 +262,14 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
             *result = writeJournaledChange(folder, journalPath, change, options);
             return result->status;
         },
-        [this, result, contents, files, &failed](const OperationStatus &status) {
+        [this, result, contents, files, lotsWritten, &failed](const OperationStatus &status) {
             for (DataFile file : files) {
                 const QString name = DataFileTable::fileName(file);
                 // A sealed writer ran nothing: each file carries the seal's status.
                 const OperationStatus written =
                     status.code == QLatin1String("writes_sealed") ? status : result->files.value(name, status);
+                if (file == DataFile::InventoryLots && written.ok && lotsWritten)
+                    lotsWritten();
                 const QByteArray content = contents->value(name);
                 noteWriteResult(dataFile(name), written,
                                 [content](const QString &target) { return writeFileAtomically(target, content); });

@@ -252,6 +252,11 @@ void PersistenceManager::noteSaved(const QString &path)
     }
 }
 
+bool PersistenceManager::isUnsaved(DataFile file) const
+{
+    return m_unsaved.contains(dataFile(DataFileTable::fileName(file)));
+}
+
 QList<UnsavedDataFile> PersistenceManager::unsavedFiles() const
 {
     QList<std::pair<quint64, UnsavedDataFile>> ordered;
@@ -855,34 +860,42 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
         !m_inventoryWriteBlocked && !refusesUnloadedEmptyWrite(stockPath, m_stockLoaded, [host] {
             return host->inventoryAutosaveContent().trimmed().isEmpty();
         });
-    // A lot file read whole and unchanged since is not written back: its form may
-    // be another than this program writes, and only that would change.
+    // A lot file read whole, or written, and unchanged since is not written back: its
+    // form may be another than this program writes, and only that would change; and a
+    // flush after a commit would serialise the whole file only to find it the same.
     const bool writeLots =
-        !m_inventoryLotsWriteBlocked && !host->lotStoreUnchangedSinceRead()
+        !m_inventoryLotsWriteBlocked && !host->lotStoreUnchangedSinceStored()
         && !refusesUnloadedEmptyWrite(lotsPath, m_lotsLoaded, lotStoreEmpty);
     if (!writeStock && !writeLots)
         return;
     const QString journalPath = dataFile(kStockJournalFileName);
     auto stock = host->inventoryAutosaveSnapshot();
     auto lots = host->lotStoreSnapshot();
+    auto lotsWritten = host->lotStoreWrittenMark();
     auto result = std::make_shared<StockLedgerWriteResult>();
     m_writer.submit(
         [stock, lots, result, stockPath, lotsPath, journalPath, writeStock, writeLots] {
-            const StockLedgerChange change{stock(), lots()};
+            // Only what is written is serialised: a lot file of a few years is most of the
+            // process's memory while its text is made, and a stock save does not need it.
+            const StockLedgerChange change{writeStock ? stock() : QByteArray(), writeLots ? lots() : QByteArray()};
             *result = writeStockAndLedger(stockPath, lotsPath, journalPath, change, writeStock, writeLots,
                                           AppDataPaths::rollingCopiesKept);
             return result->stock.ok ? result->lots : result->stock;
         },
-        [this, result, stock, lots, stockPath, lotsPath, writeStock, writeLots](const OperationStatus &status) {
+        [this, result, stock, lots, lotsWritten, stockPath, lotsPath, writeStock, writeLots](
+            const OperationStatus &status) {
             // A sealed writer ran nothing: each file carries the seal's status.
             if (status.code == QLatin1String("writes_sealed"))
                 result->stock = result->lots = status;
             if (writeStock)
                 noteWriteResult(stockPath, result->stock,
                                 [stock](const QString &target) { return writeFileAtomically(target, stock()); });
-            if (writeLots)
+            if (writeLots) {
+                if (result->lots.ok && lotsWritten)
+                    lotsWritten();
                 noteWriteResult(lotsPath, result->lots,
                                 [lots](const QString &target) { return writeFileAtomically(target, lots()); });
+            }
         });
 }
 
@@ -900,9 +913,9 @@ void PersistenceManager::loadInventoryLots()
         reportRecovery(path, pendingDataFileNotice(path, kInventoryLotsRecoveryTexts));
         return;
     }
-    // Every flush writes the lot file, so a file that cannot be read is kept
-    // aside first: saving the empty store over it would lose every lot and
-    // the whole inventory ledger.
+    // The first change of the lots writes the lot file, so a file that cannot be
+    // read is kept aside first: saving the empty store over it would lose every
+    // lot and the whole inventory ledger.
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
             // The text reader takes a plain file in one pass; whatever it declines

@@ -193,6 +193,8 @@ public:
                      SerialFileWriter::Done done = {});
     /** The data files whose last save failed, the most recent failure first. */
     QList<UnsavedDataFile> unsavedFiles() const;
+    /** Whether `file` of this data folder is among `unsavedFiles`. */
+    bool isUnsaved(DataFile file) const;
     /**
      * Writes what each unsaved file holds into `folder` (created when missing),
      * under the file's own name and without rolling copies, on the writer thread

@@ -1,5 +1,7 @@
 #include "core/BatchRecord.h"
+#include "core/ProductionRecord.h"
 #include "catalog/IngredientUserMetaController.h"
+#include "inventory/InventoryRecords.h"
 #include "platform/AppDataPaths.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "session/AppSession.h"
@@ -8,6 +10,7 @@
 #include "storage/PersistenceManager.h"
 #include "support/FixtureFiles.h"
 #include "support/LocalDataSafetyServices.h"
+#include "support/LogCapture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -56,6 +59,41 @@ OperationStatus backUp(BackupRestoreService &service, const QString &archive)
     return *outcome;
 }
 
+/** Dates the file at `path` a year back: a write after this gives it the time of that write. */
+bool dateBack(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime::currentDateTimeUtc().addYears(-1), QFileDevice::FileModificationTime);
+}
+
+/** Whether the file at `path` was written since `dateBack`. */
+bool writtenSinceDatedBack(const QString &path)
+{
+    return QFileInfo(path).lastModified().toUTC() > QDateTime::currentDateTimeUtc().addDays(-1);
+}
+
+/** A session loaded over an empty data folder, and the data-safety service over it. */
+struct ServiceOverNewFolder
+{
+    QTemporaryDir root;
+    QString dataFolder = root.filePath(QStringLiteral("data"));
+    AppSession session;
+    std::unique_ptr<LocalDataSafetyServices> archives;
+    std::unique_ptr<BackupRestoreService> service;
+
+    ServiceOverNewFolder()
+    {
+        QDir().mkpath(dataFolder);
+        session.setDataDirectory(dataFolder);
+        session.loadAll();
+        archives = std::make_unique<LocalDataSafetyServices>(
+            BackupContext{dataFolder, root.filePath(QStringLiteral("Backups")), QString(), QString()},
+            session.persistenceManager());
+        service = std::make_unique<BackupRestoreService>(session, *archives);
+    }
+};
+
 /** Runs the service's restore and waits for it. */
 OperationStatus restoreFrom(BackupRestoreService &service, const QString &archive, RestoreResult &result)
 {
@@ -79,6 +117,7 @@ private slots:
     void initTestCase();
     void restoredFilesSurviveTheClosePath();
     void failedRestoreLeavesWritesOpen();
+    void flushBeforeABackupWritesOnlyUnsavedStores();
 };
 
 void TestBackupRestoreService::initTestCase()
@@ -160,23 +199,68 @@ void TestBackupRestoreService::restoredFilesSurviveTheClosePath()
 
 void TestBackupRestoreService::failedRestoreLeavesWritesOpen()
 {
-    QTemporaryDir root;
-    const QString dataFolder = root.filePath(QStringLiteral("data"));
-    QVERIFY(QDir().mkpath(dataFolder));
-    AppSession session;
-    session.setDataDirectory(dataFolder);
-    session.loadAll();
-    LocalDataSafetyServices archives({dataFolder, root.filePath(QStringLiteral("Backups")), QString(), QString()},
-                                     session.persistenceManager());
-    BackupRestoreService service(session, archives);
-    QVERIFY(TestSupport::writeFile(root.filePath(QStringLiteral("junk.zip")), "not an archive"));
+    ServiceOverNewFolder fixture;
+    AppSession &session = fixture.session;
+    const QString &dataFolder = fixture.dataFolder;
+    QVERIFY(TestSupport::writeFile(fixture.root.filePath(QStringLiteral("junk.zip")), "not an archive"));
     RestoreResult result;
-    const OperationStatus restored = restoreFrom(service, root.filePath(QStringLiteral("junk.zip")), result);
+    const OperationStatus restored =
+        restoreFrom(*fixture.service, fixture.root.filePath(QStringLiteral("junk.zip")), result);
     QVERIFY(!restored.ok);
     // A file that is no archive is said to be damaged or incomplete, not "cannot be opened".
     QCOMPARE(restored.code, QStringLiteral("archive_damaged"));
     QVERIFY(!session.writesSealed());
     QVERIFY(!QFileInfo::exists(dataFolder + QStringLiteral("/pending_inventory_restore.flag")));
+}
+
+void TestBackupRestoreService::flushBeforeABackupWritesOnlyUnsavedStores()
+{
+    ServiceOverNewFolder fixture;
+    AppSession &session = fixture.session;
+    BackupRestoreService &service = *fixture.service;
+    const QString &dataFolder = fixture.dataFolder;
+
+    // Both stores changed in this run and were written as they changed.
+    InventoryLotStore lots;
+    InventoryLot lot;
+    lot.lotId = QStringLiteral("LOT-1");
+    lot.canonicalIngredientId = QStringLiteral("fishmeal");
+    lots.lots.append(lot);
+    session.setLotStore(lots);
+    ProductionRecord record;
+    record.batchId = QStringLiteral("B-1");
+    session.setProductionRecords({record});
+    session.flushPending();
+    const QString logPath = dataFolder + QStringLiteral("/production_log.json");
+    const QString lotsPath = dataFolder + QStringLiteral("/inventory_lots.json");
+    QVERIFY(dateBack(logPath));
+    QVERIFY(QFileInfo::exists(lotsPath));
+    // The lot file holds the store as it was written: a flush has nothing of it to serialise.
+    QVERIFY(session.lotStoreUnchangedSinceStored());
+
+    {
+        // The lot file's text is made only to be written: a stock save beside it does not make it.
+        LogCapture lotFileMade("qvn.inventory.lot");
+        service.submitEverything();
+        session.persistenceManager()->waitForPendingWrites();
+        QCOMPARE(lotFileMade.linesContaining(QStringLiteral("store_saved")), QStringList());
+    }
+    QVERIFY2(!writtenSinceDatedBack(logPath), "the flush rewrote a production log its file already held");
+    QVERIFY(session.lotStoreUnchangedSinceStored());
+
+    // A log whose last write failed is the one store the flush writes again.
+    QVERIFY(QFile::remove(logPath));
+    QVERIFY(QDir().mkpath(logPath));
+    ProductionRecord second;
+    second.batchId = QStringLiteral("B-2");
+    session.setProductionRecords({record, second});
+    session.persistenceManager()->waitForPendingWrites();
+    QVERIFY(session.persistenceManager()->isUnsaved(DataFile::ProductionLog));
+    QVERIFY(QDir(logPath).removeRecursively());
+    service.submitEverything();
+    session.persistenceManager()->waitForPendingWrites();
+    QVERIFY(!session.persistenceManager()->isUnsaved(DataFile::ProductionLog));
+    QVERIFY(TestSupport::readFile(logPath).contains("B-2"));
 }
 
 QTEST_MAIN(TestBackupRestoreService)
