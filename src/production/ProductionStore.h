@@ -68,7 +68,9 @@ public:
      * (`RecipeFamily::lockAfterProduction`) in "My Recipes", as one change for
      * batch `batchId`: after a crash the next start finds all of it or none.
      * Returns the names of the files that could not be written, as
-     * `storeProductionChanges` does.
+     * `storeProductionChanges` does; a store that writes off the caller's
+     * thread returns those it refused at once and says the rest when the write
+     * ended.
      */
     virtual QStringList storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
                                          const QList<ProductionRecord> &records,

@@ -485,15 +485,17 @@ public:
     /**
      * Replaces both stores, locks the produced version when `lock` is given, and
      * writes stock, lots, ledger, batch history, production log and (with the
-     * lock) "My Recipes" as one journaled change (`PersistenceManager::saveBatchCommit`),
-     * then waits for it.
+     * lock) "My Recipes" as one journaled change (`PersistenceManager::saveBatchCommit`)
+     * on the writer thread, without waiting for it: returns the files refused at
+     * once, and `PersistenceManager::batchChangeWritten` says which could not be
+     * written when the write ended.
      */
     QStringList storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
                                  const QList<ProductionRecord> &records,
                                  const std::optional<ProducedVersionLock> &lock) override;
     /**
      * Replaces the batch history and writes it with the stock, lots and ledger
-     * as one journaled change (action "batch_delete"), then waits for it.
+     * as one journaled change (action "batch_delete"), as `storeBatchCommit` does.
      */
     QStringList storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history) override;
     /** Replaces the production log; it is written at once (off the GUI thread). */

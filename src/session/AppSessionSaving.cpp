@@ -16,6 +16,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 QList<Recipe> activeRecipesOf(const QList<RecipeFamily> &families)
@@ -292,10 +294,23 @@ QStringList AppSession::writeBatchChange(const QString &batchId, bool deletion, 
     else
         stores.change = PersistenceManager::BatchChange::Delete;
     stores.withMyRecipes = withMyRecipes;
-    const QStringList failed = m_persistence->saveBatchCommit(stores);
-    if (!failed.contains(DataFileTable::fileName(DataFile::BatchHistory)))
-        m_unwritten.remove(ClosingStore::BatchHistory);
-    return failed;
+    // The history as this change writes it: once it landed, the closing save owes nothing
+    // of it, unless the history changed again meanwhile.
+    const QList<BatchRecord> written = m_batchHistory;
+    auto landed = std::make_shared<QMetaObject::Connection>();
+    *landed = connect(m_persistence, &PersistenceManager::batchChangeWritten, this,
+                      [this, batchId, written, landed](const QString &id, bool, const QStringList &failed) {
+                          if (id != batchId)
+                              return;
+                          disconnect(*landed);
+                          if (!failed.contains(DataFileTable::fileName(DataFile::BatchHistory))
+                              && m_batchHistory.isSharedWith(written))
+                              m_unwritten.remove(ClosingStore::BatchHistory);
+                      });
+    const QStringList refused = m_persistence->saveBatchCommit(stores);
+    if (!refused.isEmpty())
+        disconnect(*landed);
+    return refused;
 }
 
 void AppSession::beginConfirmedChange()

@@ -181,15 +181,15 @@ void PersistenceManager::noteRestoreAnnounced()
 void PersistenceManager::holdInventoryWrites()
 {
     m_inventoryWritesHeld = true;
-    m_heldInventorySave = false;
+    // A save held while an earlier change is still being written is owed all the same.
+    if (m_batchChangesInFlight == 0)
+        m_heldInventorySave = false;
 }
 
 void PersistenceManager::releaseInventoryWrites()
 {
-    if (!m_inventoryWritesHeld)
-        return;
     m_inventoryWritesHeld = false;
-    if (std::exchange(m_heldInventorySave, false))
+    if (!inventoryWritesHeld() && std::exchange(m_heldInventorySave, false))
         saveStockAndLedger(true);
 }
 
@@ -208,11 +208,17 @@ QString PersistenceManager::batchCommitRefusal() const
     return {};
 }
 
-QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores, int *fileCount)
+QStringList PersistenceManager::saveBatchCommit(const BatchCommitStores &stores)
 {
+    return writeBatchChange(stores, true);
+}
+
+QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores, bool announce)
+{
+    m_owedBatchCommit.reset();
+    // This write carries the stock as it is now: a held or debounced save of it would only repeat it.
     m_inventoryWritesHeld = false;
     m_heldInventorySave = false;
-    // This write carries the stock: a debounced save of it would only repeat it.
     m_inventoryTimer.stop();
     InventoryWorkspaceHost *host = inventoryHost();
     QList<std::pair<DataFile, std::function<QByteArray()>>> records{{DataFile::BatchHistory, stores.batches()}};
@@ -224,27 +230,29 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
         m_recipesTimer.stop();
         records.append({DataFile::MyRecipes, myRecipesContent()});
     }
-    QStringList failed;
     QList<DataFile> files;
     for (const auto &record : std::as_const(records))
         files << record.first;
     files << DataFile::InventoryLots << DataFile::InventoryItems;
-    if (fileCount)
-        *fileCount = int(files.size());
     if (m_sealed || !host) {
+        QStringList refused;
         for (DataFile file : files)
-            failed << DataFileTable::fileName(file);
-        return failed;
+            refused << DataFileTable::fileName(file);
+        return refused;
     }
     const auto stock = host->inventoryAutosaveSnapshot();
     const auto lots = host->lotStoreSnapshot();
     const auto lotsWritten = host->lotStoreWrittenMark();
     const QString folder = dataDirectory();
     const QString journalPath = dataFile(DataFileTable::fileName(DataFile::InventoryJournal));
-    const QString action = stores.change == BatchChange::Delete ? kBatchDeleteAction : kBatchCommitAction;
+    const bool deletion = stores.change == BatchChange::Delete;
+    const QString action = deletion ? kBatchDeleteAction : kBatchCommitAction;
     auto result = std::make_shared<JournaledWriteResult>();
     // The contents, kept for a copy elsewhere when a write fails (quit's "save copies").
     auto contents = std::make_shared<QHash<QString, QByteArray>>();
+    // The stock and lot saves stay held until the outcome is back: if the journal cannot
+    // be written, they must write the whole change, never the deduction alone.
+    ++m_batchChangesInFlight;
     m_writer.submit(
         [action, batchId = stores.batchId, records, stock, lots, folder, journalPath, result, contents,
          hook = m_changeStepHook] {
@@ -262,7 +270,9 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
             *result = writeJournaledChange(folder, journalPath, change, options);
             return result->status;
         },
-        [this, result, contents, files, lotsWritten, &failed](const OperationStatus &status) {
+        [this, stores, deletion, announce, result, contents, files, lotsWritten](const OperationStatus &status) {
+            --m_batchChangesInFlight;
+            QStringList failed;
             for (DataFile file : files) {
                 const QString name = DataFileTable::fileName(file);
                 // A sealed writer ran nothing: each file carries the seal's status.
@@ -276,19 +286,15 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
                 if (!written.ok)
                     failed << name;
             }
+            // All failed only when the journal itself could not be written: nothing of the change
+            // is on disk, and a stock save alone would put its stock there without its records.
+            if (failed.size() == files.size() && !m_sealed)
+                m_owedBatchCommit = stores;
+            if (announce)
+                emit batchChangeWritten(stores.batchId, deletion, failed);
+            // What was held while it was written goes now, unless another change still holds it.
+            if (!inventoryWritesHeld() && std::exchange(m_heldInventorySave, false))
+                saveStockAndLedger(true);
         });
-    m_writer.waitForIdle();
-    return failed;
-}
-
-QStringList PersistenceManager::saveBatchCommit(const BatchCommitStores &stores)
-{
-    m_owedBatchCommit.reset();
-    int fileCount = 0;
-    const QStringList failed = writeBatchChange(stores, &fileCount);
-    // All failed only when the journal itself could not be written: nothing of the change
-    // is on disk, and a stock save alone would put its stock there without its records.
-    if (failed.size() == fileCount && !m_sealed)
-        m_owedBatchCommit = stores;
-    return failed;
+    return {};
 }

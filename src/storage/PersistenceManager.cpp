@@ -195,7 +195,7 @@ PersistenceManager::~PersistenceManager()
 
 void PersistenceManager::waitForPendingWrites()
 {
-    m_writer.waitForIdle();
+    waitUntilWritten();
 }
 
 bool PersistenceManager::hasWritesInFlight() const
@@ -405,7 +405,16 @@ void PersistenceManager::flushPending()
 {
     submitPending();
     // The caller may copy the folder or quit next: every write must have landed.
-    m_writer.waitForIdle();
+    waitUntilWritten();
+}
+
+void PersistenceManager::waitUntilWritten()
+{
+    // An outcome delivered by the wait may hand over a write of its own (the stock saves a
+    // batch change held): wait for those too.
+    do
+        m_writer.waitForIdle();
+    while (m_writer.isBusy());
 }
 
 void PersistenceManager::submitPending()
@@ -473,6 +482,7 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
         return;
     }
     // Only the batch commit changes the log while it holds the writes, and it writes the log itself.
+    // A change of the log while the commit is being written is queued behind it.
     if (m_inventoryWritesHeld)
         return;
     submitWrite(path, [path, records] { return saveProductionLogFile(path, records); },
@@ -827,13 +837,13 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
         noteConfirmedStore(stockChanged ? DataFile::InventoryItems : DataFile::InventoryLots);
         return;
     }
-    if (m_inventoryWritesHeld) {
+    if (inventoryWritesHeld()) {
         m_heldInventorySave = true;
         return;
     }
     if (m_owedBatchCommit) {
         const BatchCommitStores owed = *m_owedBatchCommit;
-        (void)saveBatchCommit(owed);
+        (void)writeBatchChange(owed, false);
         return;
     }
     InventoryWorkspaceHost *host = inventoryHost();

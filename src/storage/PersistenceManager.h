@@ -319,13 +319,15 @@ public:
      * Starts an action that changes the stock and other files together (a batch
      * commit or delete): until `saveBatchCommit` or `releaseInventoryWrites`, saves of the
      * stock, the lot file and the production log are held back, so none of them
-     * lands alone.
+     * lands alone. Saves of the stock and the lot file stay held until the
+     * change's write landed (`batchChangeWritten`): one whose journal failed is
+     * then written whole by them.
      */
     void holdInventoryWrites();
-    /** Ends a hold without its action: what was held back is written now. */
+    /** Ends a hold without its action: what was held back is written now (once no batch change is being written). */
     void releaseInventoryWrites();
-    /** True while a batch commit holds the inventory writes. */
-    bool inventoryWritesHeld() const { return m_inventoryWritesHeld; }
+    /** True while a batch commit holds the inventory writes, or one is still being written. */
+    bool inventoryWritesHeld() const { return m_inventoryWritesHeld || m_batchChangesInFlight > 0; }
     /**
      * Why a batch commit could not be written whole now (writes sealed after a
      * restore, or the stock, lot or production-log file damaged and kept as it
@@ -355,8 +357,12 @@ public:
      * stock and the lot file with the ledger as the inventory host holds them
      * now, "batches.json", "production_log.json" when given and "My Recipes"
      * when asked for (unless its writes are blocked: its own save then says
-     * so), each with its rolling copies. Ends the hold, waits for the write and returns the names of the
-     * files that could not be written (each also reported as a failed save); a
+     * so), each with its rolling copies. Ends the hold and hands the change to
+     * the writer thread without waiting: the window's thread never waits for a
+     * rewrite of a few years' log, and the journal keeps the change whole
+     * whatever stops the program in between. Returns the names of the files
+     * refused at once (writes sealed); `batchChangeWritten` says afterwards
+     * which files could not be written (each also reported as a failed save). A
      * failed write keeps the journal, so the next start completes the change.
      * When no file of it landed (its journal could not be written: a full
      * disk), the change stays owed: the next save of the stock writes it whole
@@ -475,6 +481,12 @@ signals:
     /** A save of the file at `path` was written (reported on the thread that owns this manager). */
     void saveLanded(const QString &path);
     /**
+     * The write of the batch change `batchId` (a commit, or a delete when `deletion`)
+     * that `saveBatchCommit` handed over has ended; `failedFiles` names the files it
+     * could not write, empty when the whole change landed.
+     */
+    void batchChangeWritten(const QString &batchId, bool deletion, const QStringList &failedFiles);
+    /**
      * A damaged data file was dealt with: restored from its newest rolling copy,
      * or moved aside because no usable copy existed. Translated texts for a
      * warning box. `noticeFile` is the data file the notice is about (empty for
@@ -496,8 +508,14 @@ private:
     void saveWorkspace(Workspace workspace);
     /** The serialiser of "My Recipes" as the host holds it now, lines repaired as a save does; runs anywhere. */
     std::function<QByteArray()> myRecipesContent() const;
-    /** `saveBatchCommit` without the owed bookkeeping; `fileCount` gets the number of files of the change. */
-    QStringList writeBatchChange(const BatchCommitStores &stores, int *fileCount);
+    /** Waits until the writer is idle, the writes that delivered outcomes handed over included. */
+    void waitUntilWritten();
+    /**
+     * `saveBatchCommit`; `announce` says the outcome through `batchChangeWritten`,
+     * which a commit still owed and written again by a stock save does not: its
+     * failure was said when it was made, and its files stay among the unsaved.
+     */
+    QStringList writeBatchChange(const BatchCommitStores &stores, bool announce);
     void finishWorkspaceSave(Workspace workspace, const QString &path, const QList<RecipeFamily> &snapshot,
                              const QList<RecipeFamily> &repaired, int familyCount, int rewritten,
                              const OperationStatus &status);
@@ -574,6 +592,8 @@ private:
     bool m_supplierPricesWriteBlocked = false;
     // A batch commit is in progress: its stock, lots and records are written together by it.
     bool m_inventoryWritesHeld = false;
+    // Batch changes handed to the writer whose outcome has not come back yet.
+    int m_batchChangesInFlight = 0;
     bool m_heldInventorySave = false;
     std::function<void(int, const QString &)> m_changeStepHook;
     // An action the user confirmed is in progress: the stores it changed are written together by it.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void commitWritesLedgerRecordsAndFiles();
+    void commitDoesNotWaitForItsWrite();
     void unreadableHistoryRefusesTheCommit();
     void failedWriteIsCompletedAtNextStart();
     void commitNothingOfWhichLandedIsWrittenWholeLater();
@@ -108,6 +110,8 @@ void TestSessionBatchCommit::commitWritesLedgerRecordsAndFiles()
     QVERIFY(coverage.hasCoverage);
     QCOMPARE(coverage.basis, QStringLiteral("DryMix"));
     QCOMPARE(coverage.fallbackDensity, 0.6);
+    // The change is written on the writer thread; a flush waits for it.
+    m_session->flushPending();
     for (const char *file : {"batches.json", "production_log.json", "inventory_lots.json"})
         QVERIFY2(QFileInfo(QDir(m_dataDir).filePath(QString::fromLatin1(file))).isFile(), file);
 
@@ -115,6 +119,44 @@ void TestSessionBatchCommit::commitWritesLedgerRecordsAndFiles()
     QCOMPARE(shortage.outcome, BatchCommitOutcome::InsufficientStock);
     QVERIFY(shortage.stockMessage.contains(QStringLiteral("900.00 g but only 500.00 g")));
     QCOMPARE(m_session->batchHistory().size(), 1);
+}
+
+void TestSessionBatchCommit::commitDoesNotWaitForItsWrite()
+{
+    // The writer is held at the commit's first step: a window that waited for the write
+    // would hang here, however long the history it rewrites.
+    QSemaphore writerMayGoOn;
+    m_session->persistenceManager()->setChangeStepHook([&writerMayGoOn](int step, const QString &) {
+        if (step == 0)
+            (void)writerMayGoOn.tryAcquire(1, 10000);
+    });
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService service(inventory, *m_session);
+    QSignalSpy written(m_session->persistenceManager(), &PersistenceManager::batchChangeWritten);
+    const BatchCommitResult result = service.commit(request(200.0), BatchCommitPrompts());
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QVERIFY(m_session->persistenceManager()->hasWritesInFlight());
+    QVERIFY(written.isEmpty());
+
+    // A stock edit while the change is being written is held, and lands after it.
+    QList<InventoryItem> items = m_session->inventoryItems();
+    for (InventoryItem &item : items) {
+        if (item.ingredientId == QLatin1String("whey_protein"))
+            item.quantity = 750.0;
+    }
+    m_session->setInventoryItems(items);
+    writerMayGoOn.release();
+    m_session->flushPending();
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().at(2).toStringList(), QStringList());
+    QVERIFY(!QFileInfo::exists(QDir(m_dataDir).filePath(QStringLiteral("inventory_change.journal"))));
+
+    m_session.reset();
+    m_session = loadedSession(m_dataDir);
+    QCOMPARE(m_session->batchHistory().size(), 1);
+    QCOMPARE(m_session->productionRecords().size(), 1);
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 800.0);
+    QCOMPARE(quantityOf(QStringLiteral("whey_protein")), 750.0);
 }
 
 void TestSessionBatchCommit::unreadableHistoryRefusesTheCommit()
@@ -144,10 +186,15 @@ void TestSessionBatchCommit::failedWriteIsCompletedAtNextStart()
             QDir(dataDir).mkpath(QStringLiteral("production_log.json"));
         }
     });
+    QSignalSpy written(m_session->persistenceManager(), &PersistenceManager::batchChangeWritten);
     const BatchCommitResult result = service.commit(request(200.0), BatchCommitPrompts());
     QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
-    QCOMPARE(result.failedFiles, QStringList{QStringLiteral("production_log.json")});
-    QVERIFY(result.successText.isEmpty());
+    // Handed to the writer thread: what it could not write is said when the write ends.
+    QVERIFY2(result.failedFiles.isEmpty(), qPrintable(result.failedFiles.join(',')));
+    m_session->flushPending();
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().at(0).toString(), result.batchId);
+    QCOMPARE(written.first().at(2).toStringList(), QStringList{QStringLiteral("production_log.json")});
     QVERIFY(QFileInfo::exists(QDir(m_dataDir).filePath(QStringLiteral("inventory_change.journal"))));
     m_session.reset();
 
@@ -177,9 +224,12 @@ void TestSessionBatchCommit::commitNothingOfWhichLandedIsWrittenWholeLater()
     });
     SessionBatchInventory inventory(*m_session);
     BatchCommitService service(inventory, *m_session);
+    QSignalSpy written(m_session->persistenceManager(), &PersistenceManager::batchChangeWritten);
     const BatchCommitResult result = service.commit(request(200.0), BatchCommitPrompts());
     QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
-    QCOMPARE(result.failedFiles.size(), 4);
+    m_session->persistenceManager()->waitForPendingWrites();
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().at(2).toStringList().size(), 4);
 
     // Room again: the next save of the stock writes the whole commit, not the deduction alone.
     diskFull = false;

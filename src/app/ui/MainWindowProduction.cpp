@@ -17,6 +17,7 @@
 #include "ui/production/ProductionLogTab.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
+#include "storage/PersistenceManager.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
@@ -38,6 +39,44 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+struct NotWrittenNotice
+{
+    QString title;
+    QString text;
+};
+
+/**
+ * What the user is told when files of batch `batchId`'s commit (`commit`) or of another
+ * production change (a delete, saved observations) could not be written.
+ */
+NotWrittenNotice batchNotWrittenNotice(const QString &batchId, bool commit, const QStringList &failedFiles,
+                                       const QList<UnsavedDataFile> &unsaved)
+{
+    const QString files = failedFiles.join(QStringLiteral(", "));
+    if (!commit)
+        return {MainWindow::tr("Data not saved"),
+                MainWindow::tr("The change was made, but these files could not be written: %1.\n\nIt is kept and "
+                               "written again at the next save and when QVN closes.")
+                    .arg(files)};
+    // The records stay in memory. Why they were not written says what happens next (the
+    // next save writes them, or the folder must come back first): the save's own reason.
+    QString why = MainWindow::tr("The records are kept and written again at the next save and when QVN closes.");
+    for (const UnsavedDataFile &file : unsaved) {
+        if (failedFiles.contains(QFileInfo(file.path).fileName()) && !file.message.isEmpty()) {
+            why = file.message;
+            break;
+        }
+    }
+    return {MainWindow::tr("Batch saved in memory only"),
+            MainWindow::tr("Batch %1 was committed and the inventory was updated, but these files could not be "
+                           "written: %2.\n\n%3")
+                .arg(batchId, files, why)};
+}
+
+} // namespace
 
 QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
 {
@@ -121,6 +160,15 @@ void MainWindow::connectBatchesTab()
     m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);
     connect(m_batchesTab, &::BatchesTab::deleteBatchRequested, this, &MainWindow::deleteCommittedBatch);
+    // A commit or delete is written off this thread; a file it could not write is said when the write ends.
+    connect(m_session->persistenceManager(), &PersistenceManager::batchChangeWritten, this,
+            [this](const QString &batchId, bool deletion, const QStringList &failedFiles) {
+                if (failedFiles.isEmpty())
+                    return;
+                const NotWrittenNotice notice =
+                    batchNotWrittenNotice(batchId, !deletion, failedFiles, m_session->unsavedFiles());
+                m_prompts->warning(this, notice.title, notice.text);
+            });
 }
 
 void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
@@ -170,19 +218,9 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
     m_batchesTab->clearLotFields();
     m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     if (!result.failedFiles.isEmpty()) {
-        // The records stay in memory. Why they were not written says what happens next (the
-        // next save writes them, or the folder must come back first): the save's own reason.
-        QString why = tr("The records are kept and written again at the next save and when QVN closes.");
-        for (const UnsavedDataFile &file : m_session->unsavedFiles()) {
-            if (result.failedFiles.contains(QFileInfo(file.path).fileName()) && !file.message.isEmpty()) {
-                why = file.message;
-                break;
-            }
-        }
-        m_prompts->warning(this, tr("Batch saved in memory only"),
-                           tr("Batch %1 was committed and the inventory was updated, but these files could not be "
-                              "written: %2.\n\n%3")
-                               .arg(result.batchId, result.failedFiles.join(QStringLiteral(", ")), why));
+        const NotWrittenNotice notice =
+            batchNotWrittenNotice(result.batchId, true, result.failedFiles, m_session->unsavedFiles());
+        m_prompts->warning(this, notice.title, notice.text);
     }
     // The commit locked the produced version in its change; the recipes follow it.
     const int familyIndex = result.producedFamilyIndex;
@@ -230,10 +268,8 @@ void MainWindow::showProductionResult(const ProductionActionResult &result)
     }
     if (!result.failedFiles.isEmpty()) {
         // The change is kept in memory; the next save and the exit write it.
-        m_prompts->warning(this, tr("Data not saved"),
-                           tr("The change was made, but these files could not be written: %1.\n\nIt is kept and "
-                              "written again at the next save and when QVN closes.")
-                               .arg(result.failedFiles.join(QStringLiteral(", "))));
+        const NotWrittenNotice notice = batchNotWrittenNotice(QString(), false, result.failedFiles, {});
+        m_prompts->warning(this, notice.title, notice.text);
         return;
     }
     if (!result.successText.isEmpty())

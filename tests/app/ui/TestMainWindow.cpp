@@ -1649,7 +1649,8 @@ void TestMainWindow::batchCommitAndDeletionThroughTheWindow()
     QCOMPARE(session->batchHistory().size(), 1);
     QCOMPARE(session->productionRecords().size(), 1);
     QCOMPARE(quantityNow(), stocked.quantity / 2.0);
-    QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
+    // Written on the writer thread: the window goes on while the change lands.
+    QTRY_VERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
 
     const QString batchId = session->batchHistory().first().batchId;
     w->deleteCommittedBatch(batchId);
