@@ -16,9 +16,11 @@
 #include "session/AppSession.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/settings/SettingsTab.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QDialog>
 #include <QDir>
@@ -287,6 +289,77 @@ void BM_AmountEditUntilIdle(benchmark::State &state)
     delete window;
 }
 BENCHMARK(BM_AmountEditUntilIdle)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+/** The settings page's theme list: the one that offers the gold theme. */
+QComboBox *themeList(MainWindow *window)
+{
+    const QList<QComboBox *> lists = window->settingsTab()->findChildren<QComboBox *>();
+    for (QComboBox *list : lists) {
+        if (list->findData(QStringLiteral("qvn_gold")) >= 0)
+            return list;
+    }
+    return nullptr;
+}
+
+/**
+ * A theme picked in the settings page, as the user does, with every page opened once
+ * before (a working session's window): the window thread's CPU until it has settled
+ * ("guiCpuMs": the new sheet and palette, what the pages do on the change, the repaint).
+ * The figure moves with the machine's load, so it is also given against what no theme
+ * change can avoid, measured in the same iteration over the same widgets: every widget
+ * matched once against the new sheet and repainted ("onePolishMs", "perPolish" the ratio).
+ * The themes are taken in turn, so every change is a real one.
+ */
+void BM_ThemeChange(benchmark::State &state)
+{
+    LoadedData data;
+    FirstShowBoxCloser boxCloser;
+    auto *window = new MainWindow(&data.session, nullptr, nullptr);
+    window->prepareFirstShow();
+    window->finalShow();
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        window->tabs()->setCurrentIndex(tab);
+        settleFor(300);
+    }
+    settle(kBeforeMeasuringQuietMs);
+    boxCloser.timer.stop();
+    QComboBox *list = themeList(window);
+    if (!list) {
+        state.SkipWithError("no theme list on the settings page");
+        delete window;
+        return;
+    }
+    CallgrindWindow counted(1);
+    double guiMs = 0.0;
+    double onePolishMs = 0.0;
+    for (auto _ : state) {
+        const int next = (list->currentIndex() + 1) % list->count();
+        const double gui0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        counted.measure([&] {
+            list->setCurrentIndex(next);
+            settle(kSwitchQuietMs);
+        });
+        guiMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
+        state.PauseTiming();
+        settle(kBeforeMeasuringQuietMs);
+        const double polish0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        for (QWidget *widget : QApplication::allWidgets()) {
+            widget->style()->unpolish(widget);
+            widget->style()->polish(widget);
+            widget->update();
+        }
+        settle(kSwitchQuietMs);
+        onePolishMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - polish0;
+        state.ResumeTiming();
+    }
+    state.counters["guiCpuMs"] = guiMs;
+    state.counters["onePolishMs"] = onePolishMs;
+    state.counters["perPolish"] = onePolishMs > 0.0 ? guiMs / onePolishMs : 0.0;
+    state.counters["widgets"] = double(QApplication::allWidgets().size());
+    window->hide();
+    delete window;
+}
+BENCHMARK(BM_ThemeChange)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 #if defined(__GLIBC__)
 /** Bytes handed out by malloc in all arenas, mapped blocks included. */

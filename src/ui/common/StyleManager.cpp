@@ -7,6 +7,7 @@
 
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QPalette>
 #include <QPixmapCache>
@@ -103,6 +104,24 @@ QString themeSheetPath(StyleManager::Theme theme)
         return QStringLiteral(":/styles/qvn_gold.qss");
     return QStringLiteral(":/styles/dark.qss");
 }
+
+/**
+ * Holds back the style-change events Qt sends every widget while the old sheet is taken
+ * off: the new sheet goes on at once and sends each widget its own, so a widget that
+ * measured itself under the bare style in between (a scroll area lays out its whole
+ * page for it) would measure again for nothing.
+ */
+class StyleChangesHeldBack : public QObject
+{
+public:
+    explicit StyleChangesHeldBack(QApplication *app) : m_app(app) { m_app->installEventFilter(this); }
+    ~StyleChangesHeldBack() override { m_app->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::StyleChange; }
+
+private:
+    QApplication *m_app;
+};
 
 QString readThemeSheet(StyleManager::Theme theme)
 {
@@ -235,7 +254,10 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
     installUiInputModalityFilter(app);
     installComboPopupOnDemandFilter(app);
 
-    app->setStyleSheet(QString());
+    {
+        const StyleChangesHeldBack heldBack(app);
+        app->setStyleSheet(QString());
+    }
     app->setPalette(app->style()->standardPalette());
     QPixmapCache::clear();
     const QPalette palette = themePalette(theme);
@@ -247,13 +269,6 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
         + scrollBarBlock() + toolTipBlock(theme) + microInteractionBlock(theme) + dialogButtonBlock();
     app->setStyleSheet(sheet);
 
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget *widget : widgets) {
-        QStyle *style = widget->style();
-        style->unpolish(widget);
-        style->polish(widget);
-        widget->update();
-    }
     QPixmapCache::clear();
     m_theme = theme;
 

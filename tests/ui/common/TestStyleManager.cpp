@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -91,6 +92,22 @@ public:
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+/** Counts the style changes a widget is told of. */
+class StyleChangeCounter : public QObject
+{
+public:
+    explicit StyleChangeCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
     }
 };
 
@@ -402,6 +419,50 @@ private slots:
         apply(Theme::Dark);
         label.ensurePolished();
         QCOMPARE(label.palette().color(QPalette::WindowText), QColor("#7CFFB2"));
+    }
+
+    void aThemeChangeTellsEachWidgetOnce_data()
+    {
+        QTest::addColumn<Theme>("from");
+        QTest::addColumn<Theme>("to");
+        QTest::addColumn<QColor>("totalCost");
+        QTest::addRow("light to dark") << Theme::Light << Theme::Dark << QColor("#7CFFB2");
+        QTest::addRow("dark to gold") << Theme::Dark << Theme::QvnGold << QColor("#7CFFB2");
+        QTest::addRow("gold to light") << Theme::QvnGold << Theme::Light << QColor("#0f766e");
+    }
+
+    void aThemeChangeTellsEachWidgetOnce()
+    {
+        QFETCH(Theme, from);
+        QFETCH(Theme, to);
+        QFETCH(QColor, totalCost);
+        // Each style change makes a widget measure itself again (a scroll area lays its
+        // whole page out): one a widget is what the new sheet needs, and the look it
+        // ends with is the new theme's.
+        apply(from);
+        QScrollArea page;
+        page.setWidgetResizable(true);
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        auto *plain = new QLabel(QStringLiteral("12.40"));
+        plain->setProperty("role", "total-cost");
+        auto *ownSheet = new QLabel(QStringLiteral("own colour"));
+        ownSheet->setStyleSheet(QStringLiteral("color: #123456;"));
+        layout->addWidget(plain);
+        layout->addWidget(ownSheet);
+        page.setWidget(content);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        StyleChangeCounter pageChanges(&page);
+        StyleChangeCounter plainChanges(plain);
+        StyleChangeCounter ownSheetChanges(ownSheet);
+        apply(to);
+        QCOMPARE(pageChanges.count, 1);
+        QCOMPARE(plainChanges.count, 1);
+        // Qt tells a widget with a sheet of its own once more, when it puts that sheet back on.
+        QVERIFY2(ownSheetChanges.count >= 1 && ownSheetChanges.count <= 2, qPrintable(QString::number(ownSheetChanges.count)));
+        QCOMPARE(plain->palette().color(QPalette::WindowText), totalCost);
+        QCOMPARE(ownSheet->palette().color(QPalette::WindowText), QColor("#123456"));
     }
 
     void compactButtonsInEveryTheme_data()
