@@ -37,7 +37,7 @@
  *   (text sections), the phrase families of a finding's text
  *   (`FindingClassification.cpp`), `keywordGroupsOf` (release evidence),
  *   `explanationFromFirstEffect` (relationships) and the key flags of
- *   `writePairRules` (warnings), the fishmeal, yeast extract, hydrolysate,
+ *   `writePairRules` (synergies), the fishmeal, yeast extract, hydrolysate,
  *   liver and birdfood tests of a line's key and name
  *   (`writeComplexesAndHints`), the lower-cased description of a line that
  *   the amino estimates read (`AminoLimitingModel.cpp`), the synergy tags of a knowledge entry's

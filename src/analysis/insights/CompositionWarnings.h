@@ -21,6 +21,9 @@ inline constexpr double kVeryHighIngredientLeakage = 0.75;
 /** Appends `text` while the notes hold fewer than 20 texts; always adds `weight` to the synergy score. */
 void addSynergyNote(QStringList &notes, RecipeCompositionInsight &insight, const QString &text, double weight);
 
+/** The lower-cased, trimmed tags of the knowledge entry stored under exactly `key`; none without either. */
+QStringList entryTags(const IngredientIntelligenceMap *intelligence, const QString &key);
+
 /** Line keyword tests on the analysed key and the lower-cased line name. */
 bool isFishmealLine(const QString &key, const QString &lowerName);
 bool isYeastExtractLine(const QString &key, const QString &lowerName);
@@ -37,6 +40,13 @@ bool isBirdfoodLine(const QString &key, const QString &lowerName);
  * adjustments.
  */
 void writeCompositionWarnings(CompositionCoreState &state);
+
+/**
+ * The synergy records, tag synergies, pair rules, complexes and hints of
+ * `state`, in that order, each adding its weight to the synergy score
+ * (`CompositionSynergies.cpp`).
+ */
+void writeSynergiesAndComplexes(CompositionCoreState &state);
 
 /** The shelf texts of the shelf-stability score. */
 void writeShelfTexts(CompositionCoreState &state);
