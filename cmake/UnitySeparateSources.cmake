@@ -34,6 +34,7 @@ set(QVN_UNITY_SEPARATE_SOURCES
     analysis/explainabilityreport/RecipeExplainabilityComposer.cpp
     analysis/hookbait/HookbaitTargetBand.cpp
     analysis/hookbait/HookbaitTimeModelBuilder.cpp
+    analysis/insights/IngredientContributions.cpp
     analysis/insights/IngredientEvaluation.cpp
     analysis/insights/InsightTextSections.cpp
     analysis/insights/PopupScorer.cpp
