@@ -443,7 +443,7 @@ void TestBatchesWorkbench::theSheetOfABatchNamesItsMasses()
 {
     QFETCH(bool, weighed);
     QFETCH(QString, finished);
-    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     const RecipeVersionSnapshot version = stockAndVersion(5000, 700);
     BatchCommitRequest form = validForm();
     form.lotId = workbench.nextLotId();
