@@ -502,7 +502,7 @@ void BatchesTab::fillVersionCombo(int familyIndex, int preferredVersionIndex)
     for (int i = 0; i < count; ++i) {
         m_versionCombo->addItem(m_workbench->versionLocked(familyIndex, i) ? m_lockMark : QIcon(),
                                 m_workbench->versionLabel(familyIndex, i));
-        m_versionCombo->setItemData(i, m_workbench->versionMarkText(familyIndex, i), Qt::ToolTipRole);
+        m_versionCombo->setItemData(i, plainToolTip(m_workbench->versionMarkText(familyIndex, i)), Qt::ToolTipRole);
     }
     if (preferredVersionIndex < 0 || preferredVersionIndex >= count)
         preferredVersionIndex = m_workbench->activeVersionIndex(familyIndex);
@@ -514,8 +514,10 @@ void BatchesTab::fillVersionCombo(int familyIndex, int preferredVersionIndex)
 void BatchesTab::showVersionMark()
 {
     // The closed list says what the shown version's mark means, as its open rows do.
-    const QString mark = m_versionCombo->currentData(Qt::ToolTipRole).toString();
-    m_versionCombo->setToolTip(mark);
+    const QString mark = currentFamilyIndex() >= 0 && m_versionCombo->currentIndex() >= 0
+                             ? m_workbench->versionMarkText(currentFamilyIndex(), m_versionCombo->currentIndex())
+                             : QString();
+    m_versionCombo->setToolTip(plainToolTip(mark));
     m_versionCombo->setAccessibleDescription(mark);
 }
 
