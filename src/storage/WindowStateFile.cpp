@@ -59,6 +59,13 @@ OperationStatus readWindowStateFile(const QString &path, SavedWindowState &state
         if (in.status() != QDataStream::Ok)
             return damaged();
     }
+    // Files written before the recipe last worked on was kept end here.
+    if (in.status() == QDataStream::Ok && !in.atEnd()) {
+        in >> read.recipeName;
+        in >> read.recipeVersionNumber;
+        if (in.status() != QDataStream::Ok)
+            return damaged();
+    }
     // Bytes after the last field: something else wrote this file.
     if (in.status() == QDataStream::Ok && !in.atEnd())
         return damaged();
@@ -77,7 +84,7 @@ OperationStatus writeWindowStateFile(const QString &path, const SavedWindowState
         return failed(QStringLiteral("open_failed"), file.errorString());
     QDataStream out(&file);
     out << state.geometry << state.state << state.currentTab << state.maximized << state.batchRecipeName
-        << state.batchVersionNumber;
+        << state.batchVersionNumber << state.recipeName << state.recipeVersionNumber;
     if (out.status() != QDataStream::Ok || !file.commit())
         return failed(QStringLiteral("write_failed"), file.errorString());
     return OperationStatus::success();

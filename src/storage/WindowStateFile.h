@@ -16,6 +16,9 @@ struct SavedWindowState
     /** The recipe the Batches tab planned (its stored name) and its version number; empty and -1 for none. */
     QString batchRecipeName;
     qint32 batchVersionNumber = -1;
+    /** The "My Recipes" recipe last worked on (its stored family name) and its version number; empty and -1 for none. */
+    QString recipeName;
+    qint32 recipeVersionNumber = -1;
 };
 
 /** Largest "ui_state.bin" that is read: the window's state takes a few KiB. */
@@ -23,9 +26,10 @@ inline constexpr qint64 kWindowStateFileMaxBytes = 1024 * 1024;
 
 /**
  * Reads "ui_state.bin": a data stream of the geometry and state byte arrays,
- * the tab index, the maximized byte and the Batches tab's recipe name and
- * version number. Fields missing at the end of a short file read as empty, 0,
- * false, empty and -1. Fails, with `state` untouched, when the
+ * the tab index, the maximized byte, the Batches tab's recipe name and
+ * version number, and the recipe last worked on with its version number.
+ * Fields missing at the end of a short file read as empty, 0, false, empty
+ * and -1. Fails, with `state` untouched, when the
  * file cannot be opened ("file_unreadable"), is larger than
  * `kWindowStateFileMaxBytes` ("file_too_large"; not read, and a warning names
  * the file and the limit), or is garbage ("window_state_damaged": its geometry

@@ -6,6 +6,7 @@
 #include "workbench/compare/CompareWorkbench.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTabWidget>
 
@@ -14,6 +15,12 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
     // The window owns the workbench; the tab only shows it and sends it the choices.
     m_compareWorkbench = new CompareWorkbench(m_session, this);
     m_compareTab = new RecipeCompareTab(m_compareWorkbench, pageParent);
+    // The left side starts on the recipe the Recipes tab shows, the one last worked on.
+    if (m_recipeWorkbench) {
+        const RecipeWorkspaceSelection &selection = m_recipeWorkbench->selection();
+        m_compareWorkbench->selectRecipes(selection.pickedFamilyNameIn(RecipeWorkspace::MyRecipes),
+                                          selection.pickedVersionNumberIn(RecipeWorkspace::MyRecipes), QString(), -1);
+    }
     connect(this, &MainWindow::recipesPushedDownstream, this, [this] { pushRecipesToCompareTab(); });
     connect(m_compareTab, &RecipeCompareTab::compareInfoAcknowledged, this, [this] {
         if (!m_settingsWorkbench.setSetting(SettingKey::CompareInfoSeen, true).ok)

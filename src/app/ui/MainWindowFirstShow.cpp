@@ -13,6 +13,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "ui/support/AboutTab.h"
 #include "workbench/batches/BatchesWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 
 #include <QFileInfo>
@@ -186,6 +187,9 @@ bool MainWindow::restoreUiState()
     }
     // Before the tab switch below, which may build the batches page.
     batchesWorkbench()->setPlannedRecipe(saved.batchRecipeName, saved.batchVersionNumber);
+    // Before the compare page is built too: it opens on the recipe the Recipes tab shows.
+    if (m_recipesTab)
+        m_recipesTab->openRecipe(saved.recipeName, saved.recipeVersionNumber);
     if (saved.currentTab >= 0 && saved.currentTab < m_tabs->count())
         m_tabs->setCurrentIndex(saved.currentTab);
     return saved.maximized;
@@ -200,6 +204,11 @@ void MainWindow::saveUiState()
     state.maximized = isMaximized();
     state.batchRecipeName = batchesWorkbench()->plannedRecipeName();
     state.batchVersionNumber = batchesWorkbench()->plannedVersionNumber();
+    if (m_recipeWorkbench) {
+        const RecipeWorkspaceSelection &selection = m_recipeWorkbench->selection();
+        state.recipeName = selection.pickedFamilyNameIn(RecipeWorkspace::MyRecipes);
+        state.recipeVersionNumber = selection.pickedVersionNumberIn(RecipeWorkspace::MyRecipes);
+    }
     m_session->submitWindowState(state);
 }
 

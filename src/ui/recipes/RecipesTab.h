@@ -127,6 +127,13 @@ public:
     void selectRecipeRow(int row);
     /** The list row of the picked family; -1 when none is picked or it has no row. */
     int selectedRecipeRow() const;
+    /**
+     * Shows the "My Recipes" family named `familyName` at its version numbered
+     * `versionNumber` (else its active one), as a click on its row and its
+     * version does. Nothing changes when the list has no row of that name or
+     * the Recipe Lab is shown.
+     */
+    void openRecipe(const QString &familyName, int versionNumber);
 
     // Recipe list and editor loading (RecipesTabLoading.cpp)
     /** Rebuilds the list, picking `preferredRow` (clamped), else the picked family's row, else row 0; loads nothing. */

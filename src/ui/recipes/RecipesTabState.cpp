@@ -191,6 +191,25 @@ QString RecipesTab::analysisViewStateKey() const
         .arg(version->versionNumber);
 }
 
+void RecipesTab::openRecipe(const QString &familyName, int versionNumber)
+{
+    if (currentWorkspace() != RecipeWorkspace::MyRecipes)
+        return;
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    const int formerFamily = selection.familyIndex();
+    const int formerVersion = selection.versionIndex();
+    if (!selection.selectByName(RecipeWorkspace::MyRecipes, familyName, versionNumber))
+        return;
+    // A hidden showcase has no row: the list keeps what it showed.
+    if (selectedRecipeRow() < 0) {
+        selection.selectFamily(formerFamily);
+        selection.selectVersion(formerVersion);
+        return;
+    }
+    selectRecipeRow(selectedRecipeRow());
+    loadRecipeToEditor(true);
+}
+
 // ---------------------------------------------------------------------------
 // Families of the two workspaces
 

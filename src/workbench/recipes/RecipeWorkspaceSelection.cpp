@@ -114,6 +114,46 @@ bool RecipeWorkspaceSelection::followActiveVersion(RecipeWorkspace workspace, in
     return true;
 }
 
+QString RecipeWorkspaceSelection::pickedFamilyNameIn(RecipeWorkspace workspace) const
+{
+    const int index = familyIndexIn(workspace);
+    return index >= 0 ? familiesOf(workspace).at(index).familyName : QString();
+}
+
+int RecipeWorkspaceSelection::pickedVersionNumberIn(RecipeWorkspace workspace) const
+{
+    const int index = familyIndexIn(workspace);
+    if (index < 0)
+        return -1;
+    const RecipeFamily &picked = familiesOf(workspace).at(index);
+    int version = workspace == m_workspace ? m_picks[slot(workspace)].version : -1;
+    if (version < 0 || version >= picked.versions.size())
+        version = picked.activeFlagIndex();
+    return version >= 0 ? picked.versions.at(version).versionNumber : -1;
+}
+
+bool RecipeWorkspaceSelection::selectByName(RecipeWorkspace workspace, const QString &familyName, int versionNumber)
+{
+    const QString wanted = familyName.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    const QList<RecipeFamily> &list = familiesOf(workspace);
+    for (int index = 0; index < list.size(); ++index) {
+        const RecipeFamily &candidate = list.at(index);
+        if (candidate.familyName.trimmed().compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        Pick &pick = m_picks[slot(workspace)];
+        pick.family = index;
+        pick.version = candidate.activeFlagIndex();
+        for (int version = 0; version < candidate.versions.size(); ++version) {
+            if (candidate.versions.at(version).versionNumber == versionNumber)
+                pick.version = version;
+        }
+        return true;
+    }
+    return false;
+}
+
 const RecipeFamily *RecipeWorkspaceSelection::family() const
 {
     const int index = familyIndex();

@@ -94,6 +94,21 @@ public:
      */
     bool followActiveVersion(RecipeWorkspace workspace, int familyIndex);
 
+    /**
+     * The recipe last worked on in `workspace`, as a restart finds it again: the
+     * picked family's stored name and the number of its picked version (its active
+     * one when `workspace` is not shown, since leaving a workspace drops its version
+     * pick). Empty and -1 when none is picked.
+     */
+    QString pickedFamilyNameIn(RecipeWorkspace workspace) const;
+    int pickedVersionNumberIn(RecipeWorkspace workspace) const;
+    /**
+     * Picks, in `workspace`, the family named `familyName` (any case, blanks around)
+     * and its version numbered `versionNumber`, else its active version. False, and
+     * nothing changes, when no family has that name.
+     */
+    bool selectByName(RecipeWorkspace workspace, const QString &familyName, int versionNumber);
+
     /** The picked family; null when none is picked or its index is out of range. */
     const RecipeFamily *family() const;
     /** The active version (first flagged) of the picked family; null when none. */

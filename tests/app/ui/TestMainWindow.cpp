@@ -32,6 +32,7 @@
 #include "ui/settings/SettingsTab.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QLabel>
@@ -1135,10 +1136,15 @@ void TestMainWindow::savedTabOutsideTheRangeIsIgnored()
     QFile file(m_data->filePath(QStringLiteral("ui_state.bin")));
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
-    // The tab index sits before the maximized byte and the Batches tab's plan, which a window
-    // whose page was never built writes as no name (4 bytes) and version -1 (4 bytes).
+    // The tab index follows the geometry and the state byte arrays.
+    qsizetype tab = 0;
+    {
+        QDataStream in(bytes);
+        QByteArray skipped;
+        in >> skipped >> skipped;
+        tab = qsizetype(in.device()->pos());
+    }
     const qint32 ten = 10;
-    const qsizetype tab = bytes.size() - 8 - 1 - 4;
     bytes[tab] = char((ten >> 24) & 0xff);
     bytes[tab + 1] = char((ten >> 16) & 0xff);
     bytes[tab + 2] = char((ten >> 8) & 0xff);

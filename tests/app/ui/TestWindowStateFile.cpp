@@ -94,7 +94,8 @@ void TestWindowStateFile::roundTrip()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
-    const SavedWindowState written{QByteArray("geometry"), QByteArray("state"), 5, true, QStringLiteral("Spring mix"), 3};
+    const SavedWindowState written{QByteArray("geometry"), QByteArray("state"), 5, true, QStringLiteral("Spring mix"), 3,
+                                   QStringLiteral("Winter fishmeal"), 2};
     QVERIFY(writeWindowStateFile(path, written).ok);
     SavedWindowState read;
     QVERIFY(readWindowStateFile(path, read));
@@ -104,6 +105,8 @@ void TestWindowStateFile::roundTrip()
     QCOMPARE(read.maximized, true);
     QCOMPARE(read.batchRecipeName, QStringLiteral("Spring mix"));
     QCOMPARE(read.batchVersionNumber, 3);
+    QCOMPARE(read.recipeName, QStringLiteral("Winter fishmeal"));
+    QCOMPARE(read.recipeVersionNumber, 2);
 
     // The layout is the plain data stream, so files of earlier versions keep reading.
     QFile file(path);
@@ -150,6 +153,23 @@ void TestWindowStateFile::shortFileReadsWhatItHolds()
     QCOMPARE(older.maximized, true);
     QCOMPARE(older.batchRecipeName, QString());
     QCOMPARE(older.batchVersionNumber, -1);
+
+    // A file of the version before the recipe last worked on was kept: it ends after the Batches plan.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out << QByteArray("geometry") << QByteArray("state") << qint32(4) << true << QStringLiteral("Spring mix")
+            << qint32(3);
+    }
+    SavedWindowState withPlan;
+    withPlan.recipeName = QStringLiteral("left over");
+    withPlan.recipeVersionNumber = 5;
+    QVERIFY(readWindowStateFile(path, withPlan));
+    QCOMPARE(withPlan.batchRecipeName, QStringLiteral("Spring mix"));
+    QCOMPARE(withPlan.batchVersionNumber, 3);
+    QCOMPARE(withPlan.recipeName, QString());
+    QCOMPARE(withPlan.recipeVersionNumber, -1);
 }
 
 void TestWindowStateFile::missingFileIsNotRead()
@@ -188,6 +208,11 @@ void TestWindowStateFile::refusedFileLeavesTheStateAlone_data()
     {
         QDataStream out(&trailing, QIODevice::Append);
         out << QStringLiteral("Spring mix") << qint32(2);
+    }
+    QTest::addRow("a cut recipe after the plan") << trailing + "more" << QStringLiteral("window_state_damaged");
+    {
+        QDataStream out(&trailing, QIODevice::Append);
+        out << QStringLiteral("Winter fishmeal") << qint32(1);
     }
     QTest::addRow("bytes after the last field") << trailing + "more" << QStringLiteral("window_state_damaged");
 }

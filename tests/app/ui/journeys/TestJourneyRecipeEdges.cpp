@@ -8,7 +8,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCollator>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -28,6 +32,7 @@ private slots:
     void initTestCase();
     void pickedAgainGoesToItsLine();
     void labCatalogInShownNamesOrder();
+    void restartOpensTheRecipeLastWorkedOn();
 };
 
 void TestJourneyRecipeEdges::initTestCase()
@@ -131,6 +136,61 @@ void TestJourneyRecipeEdges::labCatalogInShownNamesOrder()
     for (qsizetype i = 1; i < shown.size(); ++i)
         QVERIFY2(german.compare(shown.at(i - 1), shown.at(i)) <= 0,
                  qPrintable(QStringLiteral("\"%1\" before \"%2\"").arg(shown.at(i - 1), shown.at(i))));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+/*
+ * The user makes a recipe, carries it on to v2, goes back to look at v1 and
+ * quits. The next start shows that recipe at v1, in Recipes and in Compare,
+ * not the first showcase of the list.
+ */
+void TestJourneyRecipeEdges::restartOpensTheRecipeLastWorkedOn()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    const QString name = QStringLiteral("Journey Return Mix");
+    journey.handleNextDialog([&](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), name);
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    QTest::mouseClick(parts.tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v1")); }));
+    QCOMPARE(JourneyWindow::addPickerLines(parts.picker, parts.recipeTable, 2), 2);
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *history = dialog->findChild<QListWidget *>(QStringLiteral("versionHistoryList"));
+        for (int row = 0; row < history->count(); ++row) {
+            if (history->item(row)->text().startsWith(QStringLiteral("v1")))
+                history->setCurrentRow(row);
+        }
+        JourneyWindow::button(dialog, QStringLiteral("Create New Version"))->click();
+    });
+    QTest::mouseClick(JourneyWindow::button(parts.tab, QStringLiteral("History")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v2")); }));
+    // Back to v1 in the version box, by keyboard.
+    parts.versions->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(parts.versions, Qt::Key_Up);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v1")); }));
+
+    MainWindow *window = journey.restart();
+    QVERIFY(window);
+    parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    auto *list = parts.tab->findChild<QTableWidget *>(QStringLiteral("recipeList"));
+    QVERIFY(list && list->currentItem());
+    QVERIFY2(list->currentItem()->text().contains(name), qPrintable(list->currentItem()->text()));
+    QVERIFY2(parts.versions->currentText().startsWith(QStringLiteral("v1")), qPrintable(parts.versions->currentText()));
+    QCOMPARE(parts.recipeTable->rowCount(), 2);
+
+    QWidget *compare = journey.openTab(MainWindow::CompareTab);
+    auto *leftRecipe = compare->findChild<QComboBox *>(QStringLiteral("compareLeftRecipe"));
+    auto *leftVersion = compare->findChild<QComboBox *>(QStringLiteral("compareLeftVersion"));
+    QVERIFY(leftRecipe && leftVersion);
+    QVERIFY2(JourneyWindow::waitFor([&] { return leftRecipe->currentText().startsWith(name); }),
+             qPrintable(leftRecipe->currentText()));
+    QCOMPARE(leftVersion->currentData().toInt(), 1);
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
