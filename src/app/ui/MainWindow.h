@@ -143,6 +143,12 @@ public:
      */
     void onAddLabIngredientsToInventory(const QStringList &ingredientKeysOrIds);
     /**
+     * Puts the catalog ingredient `ingredientId` in stock with `quantity` in its
+     * unit, as the recipes tab's empty search asked, and says so in a toast (or
+     * why not in a warning); the current tab stays.
+     */
+    void stockIngredientFromRecipes(const QString &ingredientId, double quantity);
+    /**
      * Shows the full character of the recipe the recipes tab shows, in a details
      * window over the main window (one at a time, refilled on each request); with
      * `focusCharacterChange` the focus goes to the version change.

@@ -7,6 +7,8 @@
 #include "app/ui/MainWindowPrompts.h"
 #include "inventory/InventoryStocking.h"
 #include "catalog/IngredientEditDiff.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/DisplayNumber.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "session/AppSession.h"
 #include "ui/UiLog.h"
@@ -122,6 +124,29 @@ void MainWindow::onAddLabIngredientsToInventory(const QStringList &ingredientKey
                   ToastWidget::Success);
     if (!plan.keys.isEmpty())
         inventory->highlightIngredients(plan.keys);
+}
+
+void MainWindow::stockIngredientFromRecipes(const QString &ingredientId, double quantity)
+{
+    const IngredientCatalog &catalog = m_session->catalog();
+    int catalogIndex = -1;
+    for (int index = 0; index < catalog.size() && catalogIndex < 0; ++index) {
+        if (catalog.at(index).id.trimmed().compare(ingredientId.trimmed(), Qt::CaseInsensitive) == 0)
+            catalogIndex = index;
+    }
+    CatalogInventoryLink *inventory = catalogIndex >= 0 ? inventoryLink() : nullptr;
+    if (!inventory)
+        return;
+    const Ingredient &ingredient = catalog.at(catalogIndex);
+    const QString name = IngredientNameLocalizer::displayName(ingredient, m_session->displayLanguage());
+    const OperationStatus stocked = inventory->stockIngredient(catalogIndex, quantity);
+    if (!stocked.ok) {
+        m_prompts->warning(this, tr("Add to Inventory"), tr("%1 was not put in stock.\n\n%2").arg(name, stocked.message));
+        return;
+    }
+    showToast(this,
+              tr("%1 is in stock with %2 %3.").arg(name, displayNumber(quantity, 1), ingredient.unit),
+              ToastWidget::Success);
 }
 
 void MainWindow::addCatalogIngredientToInventory(int catalogIndex)

@@ -54,11 +54,8 @@ void MainWindow::connectRecipesRequests()
     });
     connect(m_recipesTab, &::RecipesTab::addLabIngredientsToInventoryRequested, this,
             &MainWindow::onAddLabIngredientsToInventory);
-    // Stock is typed in the inventory: the rows are added there at 0 g and the tab opens on them.
-    connect(m_recipesTab, &::RecipesTab::stockIngredientsRequested, this, [this](const QStringList &ids) {
-        onAddLabIngredientsToInventory(ids);
-        m_tabs->setCurrentIndex(InventoryTab);
-    });
+    // The one ingredient picked with its quantity goes into stock; the user stays on the recipe.
+    connect(m_recipesTab, &::RecipesTab::stockIngredientRequested, this, &MainWindow::stockIngredientFromRecipes);
     connect(m_recipesTab, &::RecipesTab::viewRecipeCharacterDetailsRequested, this,
             &MainWindow::showRecipeCharacterDetails);
     // Ingredients put into a recipe join My Ingredients; all but an acquisition also count as a use.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
+
 #include <QStringList>
 
 /**
@@ -18,6 +20,12 @@ public:
      * catalog unit, unless one exists, and records the change in the session.
      */
     virtual void addIngredientRow(int catalogIndex) = 0;
+    /**
+     * Puts catalog row `catalogIndex` in stock with `quantity` in its catalog
+     * unit (its item is added when missing), recorded in the ledger as a typed
+     * quantity is; the status says why not.
+     */
+    virtual OperationStatus stockIngredient(int catalogIndex, double quantity) = 0;
     /** Marks the items of these canonical ingredient keys and selects the first. */
     virtual void highlightIngredients(const QStringList &keys) = 0;
     /** Puts the keyboard focus where work in the inventory starts. */

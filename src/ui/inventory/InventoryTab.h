@@ -119,6 +119,7 @@ public:
 
     // CatalogInventoryLink
     void addIngredientRow(int catalogIndex) override;
+    OperationStatus stockIngredient(int catalogIndex, double quantity) override;
     void highlightIngredients(const QStringList &keys) override;
     void focusPrimaryControl() override;
 

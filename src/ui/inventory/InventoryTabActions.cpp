@@ -25,6 +25,11 @@ void InventoryTab::addIngredientRow(int catalogIndex)
     (void)m_workbench->addIngredient(catalogIndex);
 }
 
+OperationStatus InventoryTab::stockIngredient(int catalogIndex, double quantity)
+{
+    return m_workbench->stockIngredient(catalogIndex, quantity);
+}
+
 int InventoryTab::undoableRemovals() const
 {
     return m_workbench->undoableRemovals();

@@ -231,6 +231,7 @@ void RecipeIngredientPicker::filter(RecipeWorkspace workspace, const QString &qu
     m_shownWorkspace = workspace;
     m_unstockedIds.clear();
     m_unstockedNames.clear();
+    m_unstockedUnits.clear();
     m_noStock = false;
     if (workspace == RecipeWorkspace::RecipeLab) {
         fillFromCatalog(q, query);
@@ -324,6 +325,7 @@ void RecipeIngredientPicker::collectUnstockedMatches(const QString &normalizedQu
 {
     m_unstockedIds.clear();
     m_unstockedNames.clear();
+    m_unstockedUnits.clear();
     const QList<InventoryIngredientRow> &rows = m_workbench->inventoryRows();
     m_noStock = std::none_of(rows.cbegin(), rows.cend(), [](const InventoryIngredientRow &row) { return row.quantity > 0.0; });
     // Without a query every catalog ingredient would "match": only the missing stock is worth saying then.
@@ -336,7 +338,16 @@ void RecipeIngredientPicker::collectUnstockedMatches(const QString &normalizedQu
             continue;
         m_unstockedIds << ingredient.id.trimmed();
         m_unstockedNames << IngredientNameLocalizer::displayName(ingredient, language);
+        m_unstockedUnits << ingredient.unit;
     }
+}
+
+QList<StockChoice> RecipeIngredientPicker::unstockedChoices() const
+{
+    QList<StockChoice> choices;
+    for (qsizetype i = 0; i < m_unstockedIds.size(); ++i)
+        choices.append({m_unstockedIds.at(i), m_unstockedNames.at(i), m_unstockedUnits.at(i)});
+    return choices;
 }
 
 void RecipeIngredientPicker::fillFromInventory(const QString &normalizedQuery, const QString &rawQuery)

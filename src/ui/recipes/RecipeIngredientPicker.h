@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IngredientFilterCriteria.h"
+#include "ui/recipes/StockIngredientDialog.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 
 #include <QHash>
@@ -63,6 +64,8 @@ public:
      * after a search that found stock, in Recipe Lab and for an empty query.
      */
     const QStringList &unstockedMatchIds() const { return m_unstockedIds; }
+    /** The same matches with the names shown and their catalog units, for the user to pick one to stock. */
+    QList<StockChoice> unstockedChoices() const;
 
     /**
      * Fills the table for `workspace` and `query`; unchanged inputs leave the
@@ -130,6 +133,7 @@ private:
     RecipeWorkspace m_shownWorkspace = RecipeWorkspace::MyRecipes;
     QStringList m_unstockedIds;
     QStringList m_unstockedNames;
+    QStringList m_unstockedUnits;
     /** The last My Recipes fill found no stock at all, whatever the query. */
     bool m_noStock = false;
 

@@ -150,6 +150,12 @@ public:
     void refreshAfterStartupHydration();
     /** Focuses the recipe list when it has rows, else a usable "New" button. */
     void focusRecipeList();
+    /**
+     * "Add to Inventory…" of an empty search: the user picks one of the catalog's
+     * matches and its quantity, it is stocked, and the search shows it highlighted,
+     * so Enter adds it as a line. Nothing happens when the user cancels.
+     */
+    void stockFromEmptySearch();
     /** Shows `newName` for the ingredient `ingredientId` (any case) in the editor table and the picker. */
     void refreshIngredientName(const QString &ingredientId, const QString &newName);
     /**
@@ -584,11 +590,11 @@ signals:
     /** The user confirmed adding these ingredient ids (else names) to the inventory with quantity 0. */
     void addLabIngredientsToInventoryRequested(const QStringList &ingredientIds);
     /**
-     * The user asked to stock what an empty My Recipes search found in the
-     * catalog: these ids join the inventory at 0 g and the inventory opens for
-     * their quantities. Empty: the inventory opens with nothing added.
+     * The user picked one ingredient that an empty My Recipes search found in
+     * the catalog and typed its quantity (in its catalog unit): it goes into
+     * stock. Handled before the emit returns; the tab then shows it in the picker.
      */
-    void stockIngredientsRequested(const QStringList &ingredientIds);
+    void stockIngredientRequested(const QString &ingredientId, double quantity);
     /** Compare two versions of `recipeName`, by version number, left and right. */
     void compareRecipeVersionsRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
     /** Ingredient ids that were added to a recipe or given an amount, and why. */

@@ -13,6 +13,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/StockIngredientDialog.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
@@ -21,6 +22,7 @@
 #include "ui/PlainMessageBox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -256,4 +258,46 @@ void notifyUnmatchedRecipeIngredients(QWidget *widget, int count)
                                   nullptr, count);
     if (qobject_cast<QMainWindow *>(widget->window()))
         showToast(widget, text, ToastWidget::Warning);
+}
+
+void RecipesTab::stockFromEmptySearch()
+{
+    const QList<StockChoice> choices = ingredientPicker->unstockedChoices();
+    if (choices.isEmpty())
+        return;
+    QString id;
+    double quantity = 0.0;
+    if (prompts.pickStock) {
+        if (!prompts.pickStock(choices, &id, &quantity))
+            return;
+    } else {
+        StockIngredientDialog dialog(choices, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        id = dialog.chosenId();
+        quantity = dialog.quantity();
+    }
+    if (id.isEmpty())
+        return;
+    emit stockIngredientRequested(id, quantity);
+
+    // Back where the user was: the search lists the new stock, highlighted, so Enter makes it a line.
+    IngredientPickerFilterBar *bar = editor->pickerFilterBar();
+    ingredientPicker->forceRebuild();
+    filterInventory(bar ? bar->searchText() : QString());
+    QTableWidget *picker = editor->pickerTable();
+    const QList<Ingredient> *catalog = m_workbench->catalog();
+    int shown = -1;
+    for (int row = 0; picker && catalog && row < picker->rowCount() && shown < 0; ++row) {
+        const int index = picker->item(row, 0) ? picker->item(row, 0)->data(Qt::UserRole).toInt() : -1;
+        if (index >= 0 && index < catalog->size() && catalog->at(index).id.trimmed().compare(id, Qt::CaseInsensitive) == 0)
+            shown = row;
+    }
+    if (shown >= 0) {
+        picker->setFocus(Qt::OtherFocusReason);
+        picker->setCurrentCell(shown, 0);
+        picker->scrollToItem(picker->item(shown, 0));
+    } else if (bar) {
+        bar->searchEdit()->setFocus(Qt::OtherFocusReason);
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 class QWidget;
+struct StockChoice;
 struct UiDestructiveConfirmation;
 
 /**
@@ -25,6 +27,12 @@ struct RecipesTabPrompts
     std::function<bool(const QString &title, const QString &text, const QString &acceptLabel)> choose;
     /** The file to import (title, start folder, name filter); empty when cancelled. Unset: the open-file dialog. */
     std::function<QString(const QString &title, const QString &folder, const QString &filter)> pickImportFile;
+
+    /**
+     * Which of `choices` to stock and how much (its id and quantity); false when
+     * cancelled. Unset: the stock dialog.
+     */
+    std::function<bool(const QList<StockChoice> &choices, QString *id, double *quantity)> pickStock;
 
     /** Modal boxes and toasts over `parent` (which must outlive the prompts); no import picker. */
     static RecipesTabPrompts modalOver(QWidget *parent);

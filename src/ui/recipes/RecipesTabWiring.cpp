@@ -74,8 +74,7 @@ void RecipesTab::connectWidgets()
     }
     connect(editor, &RecipesEditorPanel::pickerRowActivated, this, &RecipesTab::inventoryDoubleClicked);
     connect(editor->designInLabButton(), &QPushButton::clicked, this, &RecipesTab::designSearchInRecipeLab);
-    connect(editor->addToInventoryButton(), &QPushButton::clicked, this,
-            [this] { emit stockIngredientsRequested(ingredientPicker->unstockedMatchIds()); });
+    connect(editor->addToInventoryButton(), &QPushButton::clicked, this, &RecipesTab::stockFromEmptySearch);
     if (editor->pickerFilterBar() && editor->pickerTable() && editor->recipeTable()) {
         new RecipePickerKeys(editor->pickerFilterBar()->searchEdit(), editor->pickerTable(), editor->recipeTable(),
                              [this](int row) { inventoryDoubleClicked(row, 0); }, this);

@@ -309,6 +309,18 @@ bool InventoryWorkbench::addIngredient(int catalogIndex)
     return true;
 }
 
+OperationStatus InventoryWorkbench::stockIngredient(int catalogIndex, double quantity)
+{
+    if (!isCatalogRow(m_session->catalog(), catalogIndex))
+        return noRow();
+    // Stock of nothing is what the row had already: the user asked for stock to cook with.
+    if (!std::isfinite(quantity) || quantity <= 0.0)
+        return OperationStatus::failure(QStringLiteral("not_positive"),
+                                        tr("Type a quantity above zero to put the ingredient in stock."));
+    (void)addIngredient(catalogIndex);
+    return setQuantity(rowOfIngredient(catalogIndex), quantity);
+}
+
 int InventoryWorkbench::removeRows(const QList<int> &rows)
 {
     QList<InventoryItem> items = m_session->inventoryItems();

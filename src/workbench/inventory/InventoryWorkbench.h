@@ -187,6 +187,14 @@ public:
      * `ingredientsAcquired`.
      */
     bool addIngredient(int catalogIndex);
+    /**
+     * Stocks catalog row `catalogIndex` with `quantity` in its catalog unit:
+     * adds its item when it has none (as `addIngredient`), then records the
+     * quantity as `setQuantity` does. Refused for a row outside the catalog
+     * ("no_row"), a quantity that is no number or not above zero ("not_positive"),
+     * and as `setQuantity` refuses; an item added before a refused quantity stays.
+     */
+    OperationStatus stockIngredient(int catalogIndex, double quantity);
     /** Removes the items of `rows` and keeps them for one undo; returns how many went. */
     int removeRows(const QList<int> &rows);
     /** Puts the last removed items back; false when there is nothing to undo. */

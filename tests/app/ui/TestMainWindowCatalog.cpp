@@ -52,6 +52,11 @@ public:
         items.append(item);
         session.setInventoryItems(items);
     }
+    OperationStatus stockIngredient(int catalogIndex, double quantity) override
+    {
+        calls << QStringLiteral("stock:%1:%2").arg(catalogIndex).arg(quantity);
+        return OperationStatus::success();
+    }
     void highlightIngredients(const QStringList &keys) override { highlighted << keys; }
     void focusPrimaryControl() override { calls << QStringLiteral("focus"); }
 

@@ -42,6 +42,13 @@ public:
         items.append(stocked(catalogIndex, session.catalog().at(catalogIndex).id, 0.0));
         session.setInventoryItems(items);
     }
+    OperationStatus stockIngredient(int catalogIndex, double quantity) override
+    {
+        QList<InventoryItem> items = session.inventoryItems();
+        items.append(stocked(catalogIndex, session.catalog().at(catalogIndex).id, quantity));
+        session.setInventoryItems(items);
+        return OperationStatus::success();
+    }
     void highlightIngredients(const QStringList &) override {}
     void focusPrimaryControl() override {}
     AppSession &session;

@@ -514,10 +514,25 @@ void TestRecipesTabPicker::waysOnFromAnEmptySearch()
     m_tab->filterInventory(QStringLiteral("krill"));
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
 
-    QSignalSpy stockAsked(m_tab.get(), &RecipesTab::stockIngredientsRequested);
+    // The user picks one of the matches and types its quantity: only that one is asked for.
+    QStringList offered;
+    m_tab->prompts.pickStock = [&offered](const QList<StockChoice> &choices, QString *id, double *quantity) {
+        for (const StockChoice &choice : choices)
+            offered << choice.id;
+        *id = choices.at(1).id;
+        *quantity = 250.0;
+        return true;
+    };
+    QSignalSpy stockAsked(m_tab.get(), &RecipesTab::stockIngredientRequested);
+    part<QPushButton>("recipePickerAddToInventoryButton")->click();
+    QCOMPARE(offered, (QStringList{"krill_meal", "krill_flakes", "krill_powder"}));
+    QCOMPARE(stockAsked.size(), 1);
+    QCOMPARE(stockAsked.at(0).at(0).toString(), QStringLiteral("krill_flakes"));
+    QCOMPARE(stockAsked.at(0).at(1).toDouble(), 250.0);
+    // Cancelled, nothing is asked for.
+    m_tab->prompts.pickStock = [](const QList<StockChoice> &, QString *, double *) { return false; };
     part<QPushButton>("recipePickerAddToInventoryButton")->click();
     QCOMPARE(stockAsked.size(), 1);
-    QCOMPARE(stockAsked.at(0).at(0).toStringList(), (QStringList{"krill_meal", "krill_flakes", "krill_powder"}));
 
     part<QPushButton>("recipePickerDesignInLabButton")->click();
     QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);

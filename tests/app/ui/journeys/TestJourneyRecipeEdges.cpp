@@ -1,7 +1,9 @@
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
+#include "core/InventoryItem.h"
 #include "core/RecipeVersion.h"
+#include "session/AppSession.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -33,6 +35,7 @@ private slots:
     void pickedAgainGoesToItsLine();
     void labCatalogInShownNamesOrder();
     void restartOpensTheRecipeLastWorkedOn();
+    void emptySearchStocksTheOneIngredientPicked();
 };
 
 void TestJourneyRecipeEdges::initTestCase()
@@ -191,6 +194,91 @@ void TestJourneyRecipeEdges::restartOpensTheRecipeLastWorkedOn()
     QVERIFY2(JourneyWindow::waitFor([&] { return leftRecipe->currentText().startsWith(name); }),
              qPrintable(leftRecipe->currentText()));
     QCOMPARE(leftVersion->currentData().toInt(), 1);
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+namespace {
+
+/** The stock the session holds of catalog ingredient `id`; -1 without an inventory item. */
+double stockOf(const AppSession &session, const QString &id)
+{
+    for (const InventoryItem &item : session.inventoryItems()) {
+        if (item.ingredientId.compare(id, Qt::CaseInsensitive) == 0)
+            return item.quantity;
+    }
+    return -1.0;
+}
+
+} // namespace
+
+/*
+ * A search for what the stock lacks: "Add to Inventory…" stocks the one ingredient the user picks with
+ * the quantity typed, and the user is back at the picker with it highlighted,
+ * where Enter makes it the recipe's next line.
+ */
+void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 1 && parts.picker->rowCount() > 0; }));
+    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    QVERIFY(search);
+    auto *emptyLabel = parts.tab->findChild<QLabel *>(QStringLiteral("recipePickerEmptyLabel"));
+    QVERIFY(emptyLabel);
+    AppSession &session = *journey.session();
+    QVERIFY2(stockOf(session, QStringLiteral("wheat_flour")) > 0.0, "the example stock holds no wheat flour");
+    QCOMPARE(stockOf(session, QStringLiteral("wheat_gluten")), -1.0);
+    const qsizetype items = session.inventoryItems().size();
+
+    search->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(search, QStringLiteral("gluten"));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.picker->rowCount() == 0 && emptyLabel->isVisible(); }));
+
+    QStringList offered;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("stockIngredientList"));
+        auto *quantity = dialog->findChild<QWidget *>(QStringLiteral("stockQuantityBox"));
+        if (!list || !quantity) {
+            dialog->close();
+            return;
+        }
+        for (int row = 0; row < list->count(); ++row)
+            offered << list->item(row)->text();
+        // Down to Wheat Gluten, Enter, the quantity, Enter.
+        while (list->currentItem() && list->currentItem()->text() != QStringLiteral("Wheat Gluten")
+               && list->currentRow() < list->count() - 1)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    auto *addToInventory = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipePickerAddToInventoryButton"));
+    QVERIFY(addToInventory && addToInventory->isVisible());
+    QTest::mouseClick(addToInventory, Qt::LeftButton);
+    QVERIFY2(offered.contains(QStringLiteral("Wheat Gluten")), qPrintable(offered.join(QStringLiteral(", "))));
+
+    // One ingredient more, with the quantity typed; the others of the search were not added.
+    QCOMPARE(session.inventoryItems().size(), items + 1);
+    QCOMPARE(stockOf(session, QStringLiteral("wheat_gluten")), 500.0);
+    QCOMPARE(window->tabs()->currentIndex(), int(MainWindow::RecipesTab));
+    // Back at the line: the new stock is highlighted in the picker, and Enter adds it.
+    // The window manager gives the window back its activation when the dialog closes; offscreen, the test does.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY2(JourneyWindow::waitFor([&] { return parts.picker->hasFocus() && parts.picker->currentItem(); }),
+             qPrintable(QStringLiteral("%1 rows, focus on %2")
+                            .arg(parts.picker->rowCount())
+                            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
+    QCOMPARE(parts.picker->currentItem()->text(), QStringLiteral("Wheat Gluten"));
+    const int lines = parts.recipeTable->rowCount();
+    QTest::keyClick(parts.picker, Qt::Key_Return);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() == lines + 1; }));
+    QCOMPARE(parts.tab->currentVersion()->items.constLast().ingredientId, QStringLiteral("wheat_gluten"));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
