@@ -331,10 +331,17 @@ void RecipeIngredientPicker::collectUnstockedMatches(const QString &normalizedQu
     // Without a query every catalog ingredient would "match": only the missing stock is worth saying then.
     if (normalizedQuery.isEmpty())
         return;
+    // What is in stock is no news here: the search missed it in the stock for a reason
+    // of its own (another name, a filter), and calling it "not in stock" is untrue.
+    QSet<qsizetype> stocked;
+    for (const InventoryIngredientRow &row : rows) {
+        if (row.quantity > 0.0 && row.ingredientIndex >= 0)
+            stocked.insert(row.ingredientIndex);
+    }
     const DisplayLanguage language = m_workbench->displayLanguage();
     for (qsizetype index : matchingCatalogIndices(normalizedQuery, rawQuery)) {
         const Ingredient &ingredient = m_workbench->catalog()->at(index);
-        if (ingredient.id.trimmed().isEmpty())
+        if (ingredient.id.trimmed().isEmpty() || stocked.contains(index))
             continue;
         m_unstockedIds << ingredient.id.trimmed();
         m_unstockedNames << IngredientNameLocalizer::displayName(ingredient, language);
@@ -539,6 +546,7 @@ void RecipeIngredientPicker::updateEmptyState()
     if (auto *box = qobject_cast<QBoxLayout *>(m_emptyLabel->parentWidget()->layout()))
         box->setStretchFactor(m_emptyLabel, 1);
     m_table->setVisible(hasRows);
+    showPartialMatchNote();
     if (hasRows) {
         m_emptyLabel->hide();
         if (m_emptyActions)
@@ -593,6 +601,40 @@ void RecipeIngredientPicker::updateEmptyState()
                           + QCoreApplication::translate("RecipesTab",
                                                         "Try another search term or clear the active filters."));
     m_emptyLabel->show();
+}
+
+void RecipeIngredientPicker::showPartialMatchNote()
+{
+    if (!m_partialMatchNote)
+        return;
+    const QString query = m_lastFill.query;
+    // The first row shown is the one Enter in the search adds.
+    const QTableWidgetItem *best = nullptr;
+    for (int row = 0; row < m_table->rowCount() && !best; ++row) {
+        if (!m_table->isRowHidden(row))
+            best = m_table->item(row, 0);
+    }
+    // The name is read with the matching the list itself was filtered with, so a word begun
+    // ("glu") counts as in "Gluten" here exactly as it does there.
+    if (!best || query.isEmpty() || IngredientSearch::matchesQuery(best->text(), query)) {
+        m_partialMatchNote->hide();
+        return;
+    }
+    QStringList shared;
+    for (const QString &word : IngredientSearch::queryTokens(query)) {
+        if (IngredientSearch::matchesQuery(best->text(), word))
+            shared << word;
+    }
+    const QString text =
+        shared.isEmpty()
+            ? QCoreApplication::translate("RecipesTab", "No name here holds \u201c%1\u201d. The best match, %2, is "
+                                                        "found by its description; Enter adds it.")
+                  .arg(query, best->text())
+            : QCoreApplication::translate("RecipesTab", "No name here holds \u201c%1\u201d. The best match, %2, "
+                                                        "shares only \u201c%3\u201d; Enter adds it.")
+                  .arg(query, best->text(), shared.join(QLatin1Char(' ')));
+    m_partialMatchNote->setText(text);
+    m_partialMatchNote->show();
 }
 
 void RecipeIngredientPicker::prewarmSearchTexts()

@@ -59,6 +59,12 @@ public:
      */
     void setEmptyActions(QWidget *actions) { m_emptyActions = actions; }
     /**
+     * The note that says when the best match of a search does not hold every
+     * word of it in its name ("wheat glu" finds Wheat Flour by "wheat" alone),
+     * so Enter, which adds the best match, does not surprise. Not owned; may be null.
+     */
+    void setPartialMatchNote(QLabel *note) { m_partialMatchNote = note; }
+    /**
      * The ids of the catalog ingredients the last empty My Recipes search
      * matched, none of them in stock (or all at 0 g), best match first; empty
      * after a search that found stock, in Recipe Lab and for an empty query.
@@ -72,7 +78,10 @@ public:
      * table as it is. The empty state follows in both cases.
      */
     void filter(RecipeWorkspace workspace, const QString &query);
-    /** Shows the empty-result text (naming the view) while the table has no rows. */
+    /**
+     * Shows the empty-result text (naming the view) while the table has no rows,
+     * and the partial-match note while its best match's name misses a word of the search.
+     */
     void updateEmptyState();
     /** Makes the next search rebuild whatever its inputs. */
     void forceRebuild() { ++m_dataGeneration; }
@@ -122,6 +131,8 @@ private:
     /** What an empty My Recipes search found in the catalog instead (see `unstockedMatchIds`). */
     void collectUnstockedMatches(const QString &normalizedQuery, const QString &rawQuery);
     void fillFromInventory(const QString &normalizedQuery, const QString &rawQuery);
+    /** Shows or hides the partial-match note for the table as it is filled now. */
+    void showPartialMatchNote();
 
     const RecipeWorkbench *m_workbench = nullptr;
     std::function<bool()> m_deferPrewarm;
@@ -129,6 +140,7 @@ private:
     QTableWidget *m_table = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QWidget *m_emptyActions = nullptr;
+    QLabel *m_partialMatchNote = nullptr;
     /** The last fill's workspace, for the empty state. */
     RecipeWorkspace m_shownWorkspace = RecipeWorkspace::MyRecipes;
     QStringList m_unstockedIds;

@@ -137,6 +137,11 @@ void RecipesEditorPanel::buildPickerHost()
     m_pickerEmptyLabel->setWordWrap(true);
     m_pickerEmptyLabel->setAlignment(Qt::AlignCenter);
     m_pickerEmptyLabel->hide();
+    m_pickerPartialMatchNote = new QLabel(m_pickerHost);
+    m_pickerPartialMatchNote->setObjectName(QStringLiteral("recipePickerPartialMatchNote"));
+    m_pickerPartialMatchNote->setProperty("role", QStringLiteral("secondary-text"));
+    m_pickerPartialMatchNote->setWordWrap(true);
+    m_pickerPartialMatchNote->hide();
     // An empty My Recipes search is no dead end: the catalog is a click away either way.
     m_pickerEmptyActions = new QWidget(m_pickerHost);
     m_pickerEmptyActions->setObjectName(QStringLiteral("recipePickerEmptyActions"));
@@ -170,6 +175,7 @@ void RecipesEditorPanel::buildPickerHost()
     new ScrollBarFader(m_pickerTable->verticalScrollBar(), m_pickerTable->viewport());
 
     box->addWidget(m_pickerFilterBar);
+    box->addWidget(m_pickerPartialMatchNote);
     box->addWidget(m_pickerTable, 1);
     box->addWidget(m_pickerEmptyLabel);
     box->addWidget(m_pickerEmptyActions);

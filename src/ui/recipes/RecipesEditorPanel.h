@@ -57,6 +57,8 @@ public:
     IngredientPickerFilterBar *pickerFilterBar() const { return m_pickerFilterBar; }
     QTableWidget *pickerTable() const { return m_pickerTable; }
     QLabel *pickerEmptyLabel() const { return m_pickerEmptyLabel; }
+    /** Says, above the picker's list, when its best match holds only part of the search in its name. */
+    QLabel *pickerPartialMatchNote() const { return m_pickerPartialMatchNote; }
     /** Holds the two buttons below, shown by the picker with its empty state. */
     QWidget *pickerEmptyActions() const { return m_pickerEmptyActions; }
     QPushButton *designInLabButton() const { return m_designInLabButton; }
@@ -102,6 +104,7 @@ private:
     IngredientPickerFilterBar *m_pickerFilterBar = nullptr;
     QTableWidget *m_pickerTable = nullptr;
     QLabel *m_pickerEmptyLabel = nullptr;
+    QLabel *m_pickerPartialMatchNote = nullptr;
     QWidget *m_pickerEmptyActions = nullptr;
     QPushButton *m_designInLabButton = nullptr;
     QPushButton *m_addToInventoryButton = nullptr;

@@ -54,6 +54,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     editor->buildColumns(effectColumn->title());
     ingredientPicker->setWidgets(editor->pickerFilterBar(), editor->pickerTable(), editor->pickerEmptyLabel());
     ingredientPicker->setEmptyActions(editor->pickerEmptyActions());
+    ingredientPicker->setPartialMatchNote(editor->pickerPartialMatchNote());
     editor->amountModeHost()->installEventFilter(this);
     buildAnalysisPanel();
 

@@ -212,7 +212,9 @@ double stockOf(const AppSession &session, const QString &id)
 } // namespace
 
 /*
- * A search for what the stock lacks: "Add to Inventory…" stocks the one ingredient the user picks with
+ * A search for what the stock lacks: a best match that holds only part of the
+ * search in its name is said to be one before Enter adds it, the empty state names
+ * only what really is not in stock, "Add to Inventory…" stocks the one ingredient the user picks with
  * the quantity typed, and the user is back at the picker with it highlighted,
  * where Enter makes it the recipe's next line.
  */
@@ -235,9 +237,23 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
     QCOMPARE(stockOf(session, QStringLiteral("wheat_gluten")), -1.0);
     const qsizetype items = session.inventoryItems().size();
 
+    auto *partialNote = parts.tab->findChild<QLabel *>(QStringLiteral("recipePickerPartialMatchNote"));
+    QVERIFY(partialNote);
+    // "wheat glu" finds only Wheat Flour in stock: said before Enter would add it.
     search->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(search, QStringLiteral("wheat glu"));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.picker->rowCount() > 0 && partialNote->isVisible(); }));
+    QCOMPARE(parts.picker->item(0, 0)->text(), QStringLiteral("Wheat Flour"));
+    QVERIFY2(partialNote->text().contains(QStringLiteral("Wheat Flour"))
+                 && partialNote->text().contains(QStringLiteral("\u201cwheat\u201d")),
+             qPrintable(partialNote->text()));
+    search->clear();
+
     QTest::keyClicks(search, QStringLiteral("gluten"));
     QVERIFY(JourneyWindow::waitFor([&] { return parts.picker->rowCount() == 0 && emptyLabel->isVisible(); }));
+    // Wheat flour is in stock: it is not among what "is not in stock".
+    QVERIFY2(emptyLabel->text().contains(QStringLiteral("Wheat Gluten")), qPrintable(emptyLabel->text()));
+    QVERIFY2(!emptyLabel->text().contains(QStringLiteral("Wheat Flour")), qPrintable(emptyLabel->text()));
 
     QStringList offered;
     journey.handleNextDialog([&](QWidget *dialog) {
@@ -261,6 +277,7 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
     QVERIFY(addToInventory && addToInventory->isVisible());
     QTest::mouseClick(addToInventory, Qt::LeftButton);
     QVERIFY2(offered.contains(QStringLiteral("Wheat Gluten")), qPrintable(offered.join(QStringLiteral(", "))));
+    QVERIFY2(!offered.contains(QStringLiteral("Wheat Flour")), qPrintable(offered.join(QStringLiteral(", "))));
 
     // One ingredient more, with the quantity typed; the others of the search were not added.
     QCOMPARE(session.inventoryItems().size(), items + 1);
@@ -279,6 +296,15 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
     QTest::keyClick(parts.picker, Qt::Key_Return);
     QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() == lines + 1; }));
     QCOMPARE(parts.tab->currentVersion()->items.constLast().ingredientId, QStringLiteral("wheat_gluten"));
+
+    // Now the stock has it: "wheat glu" begins its name, and nothing needs saying.
+    search->setFocus(Qt::TabFocusReason);
+    search->clear();
+    QTest::keyClicks(search, QStringLiteral("wheat glu"));
+    QVERIFY(JourneyWindow::waitFor([&] {
+        return parts.picker->rowCount() > 0 && parts.picker->item(0, 0)->text() == QStringLiteral("Wheat Gluten");
+    }));
+    QVERIFY2(!partialNote->isVisible(), qPrintable(partialNote->text()));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
