@@ -191,8 +191,10 @@ void RecipesEditorPanel::retranslatePickerHost()
     m_pickerTable->setAccessibleName(QCoreApplication::translate("RecipesTab", "Ingredients to add"));
     m_designInLabButton->setText(QCoreApplication::translate("RecipesTab", "Design in Recipe Lab"));
     m_addToInventoryButton->setText(QCoreApplication::translate("RecipesTab", "Add to Inventory…"));
+    m_designInLabButton->setToolTip(QCoreApplication::translate(
+        "RecipesTab", "Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search."));
     m_addToInventoryButton->setToolTip(QCoreApplication::translate(
-        "RecipesTab", "Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock."));
+        "RecipesTab", "Puts one of the matching catalog ingredients in stock, with the quantity you type."));
 }
 
 // ---------------------------------------------------------------------------

@@ -189,6 +189,8 @@ public:
     int visibleRowForFamily(const QString &key, const QString &name) const;
     /** `name`, or "name 2", "name 3", … until no "My Recipes" family carries it (any case). */
     QString uniqueMyRecipeName(const QString &name) const;
+    /** `name`, or with " 2", " 3", … when a family of `workspace` has it (any case). */
+    QString uniqueRecipeNameIn(RecipeWorkspace workspace, const QString &name) const;
     /** Selects the Lab selector's entry of the picked family's row, else entry 0. */
     void syncLabRecipeCombo();
     /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */

@@ -14,6 +14,8 @@
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesHeaderRow.h"
+#include "core/BaitType.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -22,6 +24,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <optional>
 
 // ---------------------------------------------------------------------------
 // The workspace switch
@@ -66,7 +70,42 @@ void RecipesTab::setMode(RecipeWorkspace mode)
 void RecipesTab::designSearchInRecipeLab()
 {
     const QString query = editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString();
+    // The recipe being built goes along, as a Lab copy of the version shown: the search was for
+    // the next line of it, which the catalog may now give. My Recipes keeps the original untouched.
+    std::optional<RecipeFamily> labCopy;
+    if (currentWorkspace() == RecipeWorkspace::MyRecipes) {
+        const RecipeFamily *family = currentFamily();
+        const RecipeVersion *version = currentVersion();
+        if (family && version) {
+            const QString suffix = QStringLiteral(" (%1)").arg(baitTypeWord(family->type));
+            QString base = RecipeWorkbench::shownName(*version).trimmed();
+            if (base.endsWith(suffix, Qt::CaseInsensitive))
+                base.chop(suffix.size());
+            const QString name =
+                uniqueRecipeNameIn(RecipeWorkspace::RecipeLab, tr("%1 (lab copy)").arg(base) + suffix);
+            RecipeFamily copy;
+            copy.familyName = name;
+            copy.type = family->type;
+            RecipeVersion first = RecipeFamily::cloneVersion(
+                *version, copy,
+                tr("Copied from %1 v%2").arg(RecipeWorkbench::shownName(*version)).arg(version->versionNumber));
+            first.name = name;
+            copy.versions.append(first);
+            copy.ensureValidIds();
+            copy.normalizeActiveVersion();
+            labCopy = copy;
+        }
+    }
     setMode(RecipeWorkspace::RecipeLab);
+    if (labCopy) {
+        const int added = m_stamps->addFamily(RecipeWorkspace::RecipeLab, *labCopy);
+        m_workbench->selection().selectFamily(added);
+        m_workbench->selection().selectVersion(-1);
+        refreshRecipeList(rowForFamilyIndex(added));
+        loadRecipeToEditor(false);
+        updateRecipeDisplay();
+        (void)writeConfirmed(tr("Design in Recipe Lab"));
+    }
     // The Lab keeps a search of its own; the user asked the catalog this one.
     if (editor->pickerFilterBar() && editor->pickerFilterBar()->searchText() != query) {
         const QSignalBlocker quiet(editor->pickerFilterBar()->searchEdit());
@@ -278,7 +317,12 @@ int RecipesTab::visibleRowForFamily(const QString &key, const QString &name) con
 
 QString RecipesTab::uniqueMyRecipeName(const QString &name) const
 {
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    return uniqueRecipeNameIn(RecipeWorkspace::MyRecipes, name);
+}
+
+QString RecipesTab::uniqueRecipeNameIn(RecipeWorkspace workspace, const QString &name) const
+{
+    const QList<RecipeFamily> &families = familiesOf(workspace);
     const auto taken = [&families](const QString &candidate) {
         return std::any_of(families.cbegin(), families.cend(), [&candidate](const RecipeFamily &family) {
             return family.familyName.compare(candidate, Qt::CaseInsensitive) == 0;

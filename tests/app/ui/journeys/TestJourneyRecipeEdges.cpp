@@ -36,6 +36,7 @@ private slots:
     void labCatalogInShownNamesOrder();
     void restartOpensTheRecipeLastWorkedOn();
     void emptySearchStocksTheOneIngredientPicked();
+    void designInLabTakesTheRecipeAlong();
 };
 
 void TestJourneyRecipeEdges::initTestCase()
@@ -305,6 +306,58 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
         return parts.picker->rowCount() > 0 && parts.picker->item(0, 0)->text() == QStringLiteral("Wheat Gluten");
     }));
     QVERIFY2(!partialNote->isVisible(), qPrintable(partialNote->text()));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+/*
+ * A search the stock cannot answer, and "Design in Recipe Lab": the Lab opens on
+ * a copy of the recipe being built, with its lines, and the catalog answers the
+ * search there; the recipe in My Recipes stays as it was.
+ */
+void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 1 && parts.picker->rowCount() > 0; }));
+    const RecipeVersion built = *parts.tab->currentVersion();
+    const QString builtName = parts.tab->currentRecipe()->name;
+    const qsizetype labRecipes = journey.session()->recipeLabFamilies().size();
+    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    QVERIFY(search);
+    search->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(search, QStringLiteral("gluten"));
+    auto *design = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipePickerDesignInLabButton"));
+    QVERIFY(design);
+    QVERIFY(JourneyWindow::waitFor([&] { return design->isVisible(); }));
+    QTest::mouseClick(design, Qt::LeftButton);
+
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QCOMPARE(journey.session()->recipeLabFamilies().size(), labRecipes + 1);
+    const RecipeVersion *copy = parts.tab->currentVersion();
+    QVERIFY(copy);
+    QVERIFY2(parts.tab->currentRecipe()->name != builtName, qPrintable(parts.tab->currentRecipe()->name));
+    QCOMPARE(copy->items.size(), built.items.size());
+    for (qsizetype line = 0; line < built.items.size(); ++line) {
+        QCOMPARE(copy->items.at(line).ingredientId, built.items.at(line).ingredientId);
+        QCOMPARE(copy->items.at(line).gramsPerKg, built.items.at(line).gramsPerKg);
+    }
+    QCOMPARE(parts.recipeTable->rowCount(), int(built.items.size()));
+    // The search went along, and the catalog answers it.
+    QCOMPARE(search->text(), QStringLiteral("gluten"));
+    QVERIFY(JourneyWindow::waitFor([&] {
+        return !parts.picker->findItems(QStringLiteral("Wheat Gluten"), Qt::MatchExactly).isEmpty();
+    }));
+    // My Recipes keeps the recipe as it was.
+    bool originalKept = false;
+    for (const RecipeFamily &family : journey.session()->myRecipeFamilies()) {
+        for (const RecipeVersion &version : family.versions)
+            originalKept = originalKept || (version.versionId == built.versionId && version.items.size() == built.items.size());
+    }
+    QVERIFY(originalKept);
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
