@@ -165,9 +165,16 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
         return 0;
     RecipeVersionAddress target{RecipeWorkspace::MyRecipes, familyIndex, active};
     // A locked version is a record of what was made: the change goes into a new version instead.
+    // The goal the result was made for goes with it into the version that takes it.
     const auto applyDough = [this, &target, &optimized] {
-        return editAccepted(
-            m_stamps->applyDoughAt(target, optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg));
+        if (!editAccepted(
+                m_stamps->applyDoughAt(target, optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
+            return false;
+        const QString goal = GoalProfile::canonicalId(optimized.goalProfileId.trimmed());
+        const RecipeVersion *taking = m_workbench->selection().versionAt(target);
+        if (goal.isEmpty() || !taking || taking->goalProfileId.trimmed() == goal)
+            return true;
+        return editAccepted(m_workbench->editor().setGoalProfileAt(target, goal));
     };
     if (asNewVersion || family->versions.at(active).isLocked) {
         const bool shown = currentWorkspace() == RecipeWorkspace::MyRecipes

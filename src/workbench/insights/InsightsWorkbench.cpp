@@ -146,6 +146,19 @@ void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
     for (const Recipe &recipe : std::as_const(m_recipes))
         ids.insert(recipe.runtimeSessionId.trimmed());
     m_wafterCandidateOptIn.removeIf([&ids](const auto &entry) { return !ids.contains(entry.key()); });
+    // A goal the user chose stays chosen while the list still brings the one it replaced: a locked
+    // version keeps its goal, and a list pushed by an unrelated change (stock added from an open
+    // optimizer preview) would otherwise switch the box back under the user's eyes.
+    for (Recipe &recipe : m_recipes) {
+        const auto it = m_chosenGoals.find(recipe.runtimeSessionId.trimmed());
+        if (it == m_chosenGoals.end())
+            continue;
+        if (recipe.goalProfileId.trimmed() == it->had)
+            recipe.goalProfileId = it->chosen;
+        else
+            m_chosenGoals.erase(it);
+    }
+    m_chosenGoals.removeIf([&ids](const auto &entry) { return !ids.contains(entry.key()); });
     if (m_wafterCandidateCache.valid && !ids.contains(m_wafterCandidateCache.sessionId))
         m_wafterCandidateCache.valid = false;
     StartupRecipesAudit::write(QStringLiteral("T4_insights_setRecipes"),
@@ -345,6 +358,11 @@ void InsightsWorkbench::chooseGoal(const GoalSelectorItem &item)
     if (index < 0)
         return;
     const GoalChoice choice = goalChoiceFor(item);
+    const QString sessionId = m_recipes.at(index).runtimeSessionId.trimmed();
+    const QString had = m_chosenGoals.contains(sessionId) ? m_chosenGoals.value(sessionId).had
+                                                          : m_recipes.at(index).goalProfileId.trimmed();
+    if (!sessionId.isEmpty())
+        m_chosenGoals.insert(sessionId, {choice.goalId, had});
     m_recipes[index].goalProfileId = choice.goalId;
     emit goalProfileIdChanged(index, choice.goalId);
     resetScoreBaselines();

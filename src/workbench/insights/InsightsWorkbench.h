@@ -157,7 +157,9 @@ public:
     /**
      * The user chose `item` for the selected recipe: its goal id goes into the
      * list's copy and out through `goalProfileIdChanged`, the baselines reset
-     * and the view refreshes. Nothing without a selection.
+     * and the view refreshes. Nothing without a selection. The choice outlives
+     * new lists that still carry the goal the recipe had (its version could not
+     * take it: a locked one), until a list brings the chosen goal or another one.
      */
     void chooseGoal(const GoalSelectorItem &item);
     /**
@@ -313,7 +315,9 @@ public:
      * The run's own corrections of a finished `result` before it is previewed:
      * the shelf-stable checks for a boilie (goal 5) with the shelf-life texts of
      * the run, and the score sync with the shown analysis when it is the run's
-     * recipe. Returns the shelf-life texts before and after (empty without a sync).
+     * recipe; the result's recipe carries the goal the run was made for (none
+     * changed for a run with only a preservation profile). Returns the shelf-life
+     * texts before and after (empty without a sync).
      */
     QPair<QString, QString> prepareOptimizationResult(OptimizationResult &result) const;
     /**
@@ -412,6 +416,13 @@ private:
     std::optional<HookbaitSignalAdvantage> m_signalAdvantage;
     int m_feedAnalysisCount = 0;
     QHash<QString, bool> m_wafterCandidateOptIn;
+    /** A goal chosen for a recipe (by session id) that its list still lacked, and the goal the list had then. */
+    struct ChosenGoal
+    {
+        QString chosen;
+        QString had;
+    };
+    QHash<QString, ChosenGoal> m_chosenGoals;
     struct WafterCandidateCache
     {
         bool valid = false;

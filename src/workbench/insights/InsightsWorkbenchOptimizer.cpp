@@ -1,6 +1,7 @@
 // The optimizer run of the insights view: started on the selected recipe with
 // copies of its inputs, finished on the GUI thread; the result belongs to the
 // recipe the run started on, found again by session id and content.
+#include "analysis/metrics/GoalProfile.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include "analysis/metrics/DecisionEvidence.h"
@@ -107,6 +108,9 @@ QPair<QString, QString> InsightsWorkbench::prepareOptimizationResult(Optimizatio
     const int goal = m_runIdentity.optimizationProfile;
     const bool boilie = m_runIdentity.workingCopy.baitType == BaitType::Boilie;
     rejectNonPositiveShelfDelta(result, goal, boilie);
+    // The version that takes the result keeps the goal it was made for, not the one it is carried on from.
+    if (goal >= 0)
+        result.optimizedRecipe.goalProfileId = GoalProfile::goalIdForLegacyProfile(goal);
     QPair<QString, QString> shelfTexts;
     if (m_inventoryRows && boilie && goal == 5) {
         InsightConfig config;

@@ -126,6 +126,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
         QString stockNote;
         bool secondHadAddMissing = true;
         bool secondApplyEnabled = false;
+        QString goalUnderPreview;
     } seen;
     AppSession *session = journey.session();
     journey.handleNextDialog([&seen, session](QWidget *window) {
@@ -139,9 +140,11 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
         else
             dialog->reject();
     });
-    journey.handleNextDialog([&seen, session, window](QWidget *opened) {
+    journey.handleNextDialog([&seen, session, window, insights](QWidget *opened) {
         auto *dialog = qobject_cast<OptimizationPreviewDialog *>(opened);
         seen.inventoryAfter = int(session->inventoryItems().size());
+        // The stock that came in pushed the recipes anew; the goal behind the preview stays as chosen.
+        seen.goalUnderPreview = insights->goalProfileSelector()->currentText();
         seen.tabAfterAdding = window->tabs()->currentIndex();
         seen.secondText = dialog->goalColumnText();
         if (auto *note = dialog->findChild<QLabel *>(QStringLiteral("optimizationInventoryNote")))
@@ -170,6 +173,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QCOMPARE(seen.firstText.count(QStringLiteral("Recipe Quality Score\n")), 1);
     // The user stays with the same result: the preview is there again, now appliable.
     QCOMPARE(seen.tabAfterAdding, int(MainWindow::InsightsTab));
+    QCOMPARE(seen.goalUnderPreview, QStringLiteral("Balanced"));
     QVERIFY(seen.inventoryAfter > seen.inventoryBefore);
     QVERIFY2(seen.stockNote.contains(QStringLiteral("0 g")), qPrintable(seen.stockNote));
     QVERIFY(!seen.secondHadAddMissing);
@@ -191,6 +195,9 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
         QCOMPARE(kept.items.at(i).gramsPerKg, lockedBefore.items.at(i).gramsPerKg);
     QVERIFY(applied.isActive && !applied.isLocked);
     QCOMPARE(applied.versionNumber, lockedBefore.versionNumber + 1);
+    // The version made by the Balanced run keeps the goal it was made for, not the locked one's.
+    QCOMPARE(applied.goalProfileId, QStringLiteral("balanced"));
+    QCOMPARE(insights->goalProfileSelector()->currentText(), QStringLiteral("Balanced"));
     QVERIFY2(repeatedIngredients(applied).isEmpty(), qPrintable(repeatedIngredients(applied).join(QLatin1String(", "))));
 
     // The card reads what the preview promised.
@@ -205,6 +212,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QCOMPARE(family->versions.size(), 2);
     QVERIFY(family->versions.at(0).isLocked);
     QVERIFY(repeatedIngredients(family->versions.at(1)).isEmpty());
+    QCOMPARE(family->versions.at(1).goalProfileId, QStringLiteral("balanced"));
 }
 
 QTEST_MAIN(TestJourneyOptimizer)
