@@ -58,12 +58,15 @@ void RecipesEditorPanel::buildColumns(const QString &effectTitle)
 
 void RecipesEditorPanel::addAcceptInventoryButton()
 {
-    m_acceptInventoryButton = new FullTextPushButton;
+    auto *acceptButton = new FullTextPushButton;
+    m_acceptInventoryButton = acceptButton;
     m_acceptInventoryButton->setObjectName(QStringLiteral("recipeAcceptInventoryButton"));
     m_acceptInventoryButton->setProperty("role", QStringLiteral("primary"));
     m_acceptInventoryButton->setProperty("compact", true);
-    // The picker's filters set its least width, not a long translation of this text: that elides.
+    // The picker's filters set its least width, not a long translation of this text: that goes
+    // on to a second line ("Accepter les modifications / de l'inventaire"), whole.
     m_acceptInventoryButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    acceptButton->setWrapsText(true);
     m_acceptInventoryButton->setEnabled(false);
     m_pickerHost->layout()->addWidget(m_acceptInventoryButton);
     connect(m_acceptInventoryButton, &QPushButton::clicked, this, &RecipesEditorPanel::acceptInventoryRequested);
