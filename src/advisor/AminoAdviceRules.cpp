@@ -128,20 +128,27 @@ void addLowConfidenceAminoItem(QList<RuleHit> &hits, int &sequence, const Recipe
 
 QString limitingAminoLabel(const LimitingAminoGroup &group)
 {
+    // The words as they stand inside an advice sentence, lower case; marked for translation
+    // here and translated where a sentence takes them (`shownLimitingAminoLabel`).
     const QString name = group.name.toLower();
     if (containsAny(name, {"methionine", "cystine"}))
-        return QStringLiteral("methionine + cystine");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "methionine + cystine"));
     if (name.contains(QLatin1String("lysine")))
-        return QStringLiteral("lysine");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "lysine"));
     if (name.contains(QLatin1String("threonine")))
-        return QStringLiteral("threonine");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "threonine"));
     if (name.contains(QLatin1String("tryptophan")))
-        return QStringLiteral("tryptophan");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "tryptophan"));
     if (containsAny(name, {"phenylalanine", "tyrosine"}))
-        return QStringLiteral("phenylalanine + tyrosine");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "phenylalanine + tyrosine"));
     if (name.contains(QLatin1String("arginine")))
-        return QStringLiteral("arginine");
-    return QStringLiteral("amino acids");
+        return QStringLiteral(QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "arginine"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("RecipeImprovementAdvisor", "amino acids"));
+}
+
+QString shownLimitingAminoLabel(const LimitingAminoGroup &group)
+{
+    return Text::tr(limitingAminoLabel(group).toUtf8().constData());
 }
 
 void logAminoAdviceGate(const RecipeCompositionInsight &insight, bool allowDetailed)
@@ -174,9 +181,10 @@ bool buildAminoAdviceTexts(const Recipe &recipe, const QList<InventoryIngredient
     if (!amino.valid || amino.limitingGroups.isEmpty() || amino.limitingGroups.first().ratio >= 0.9)
         return false;
     const LimitingAminoGroup &group = amino.limitingGroups.first();
-    const QString label = limitingAminoLabel(group);
+    // The log keeps the English words; the sentences speak the interface language.
+    const QString label = shownLimitingAminoLabel(group);
     if (limitingLabel)
-        *limitingLabel = label;
+        *limitingLabel = limitingAminoLabel(group);
 
     const QList<AdviceTarget> candidates = findProteinCandidates(recipe, inventoryRows, insight, config);
     if (!candidates.isEmpty()) {

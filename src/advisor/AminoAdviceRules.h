@@ -40,6 +40,8 @@ void addAminoLimitRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe
 
 /** Untranslated display label of a limiting group ("methionine + cystine", "lysine" …, else "amino acids"). */
 QString limitingAminoLabel(const LimitingAminoGroup &group);
+/** `limitingAminoLabel` in the interface language, as an advice sentence names the group. */
+QString shownLimitingAminoLabel(const LimitingAminoGroup &group);
 
 /** The "[AMINO_ADVISOR_GATE]" line; only with QVN_DEBUG_AMINO_DATA. */
 void logAminoAdviceGate(const RecipeCompositionInsight &insight, bool allowDetailed);

@@ -1,6 +1,7 @@
 #include "compare/RecipeChangeAnalysis.h"
 
 #include "analysis/water/LineGramSums.h"
+#include "core/DisplayNumber.h"
 #include "core/Recipe.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ constexpr double kFixedTotal = 0.05;
 /** One decimal below 10, whole grams from 10 up. */
 QString gramsText(double grams)
 {
-    return QString::number(grams, 'f', grams < 10.0 ? 1 : 0);
+    // Written as the interface language writes numbers, like every amount on screen.
+    return displayNumber(grams, grams < 10.0 ? 1 : 0);
 }
 
 void appendList(QString &html, const QString &title, const QStringList &items)
@@ -217,8 +219,7 @@ RecipeChangeAnalysisResult RecipeChangeAnalysis::classify(const Recipe &recipeA,
         }
     }
     result.whatChanged.prepend(tr("Dry total: %1 g → %2 g.")
-                                   .arg(QString::number(result.dryTotalA, 'f', 0),
-                                        QString::number(result.dryTotalB, 'f', 0)));
+                                   .arg(displayNumber(result.dryTotalA, 0), displayNumber(result.dryTotalB, 0)));
     bool metricMoved = false;
     for (const CompareMetricRow &row : metricRows) {
         if (!row.available)
@@ -227,8 +228,8 @@ RecipeChangeAnalysisResult RecipeChangeAnalysis::classify(const Recipe &recipeA,
             metricMoved = true;
         if (std::abs(row.delta) >= kSameAmount && result.whatChanged.size() < 6) {
             result.whatChanged.append(tr("%1: %2 → %3.").arg(row.label.isEmpty() ? row.key : row.label,
-                                                              QString::number(row.valueA, 'f', 1),
-                                                              QString::number(row.valueB, 'f', 1)));
+                                                              displayNumber(row.valueA, 1),
+                                                              displayNumber(row.valueB, 1)));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "compare/RecipeCompareExplanation.h"
 
 #include "analysis/metrics/RecipeFigures.h"
+#include "core/DisplayNumber.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "presentation/insighttexts/RecipeProfileSummary.h"
@@ -69,7 +70,8 @@ DryMixNutrition nutritionOf(const Recipe &recipe, const InventoryByIndex &invent
 
 QString RecipeCompareExplanation::amountText(double grams)
 {
-    return QString::number(grams, 'f', grams <= 10.0 ? 1 : 0);
+    // Written as the interface language writes numbers, like every amount on screen.
+    return displayNumber(grams, grams <= 10.0 ? 1 : 0);
 }
 
 bool RecipeCompareExplanation::isLiquidKind(RecipeLineType kind)
@@ -336,7 +338,7 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
         const double shift = nutrient.b - nutrient.a;
         if (std::abs(shift) >= 1.0) {
             summary.nutrition.append(tr(shift > 0.0 ? nutrient.rose : nutrient.fell)
-                                         .arg(QString::number(nutrient.a, 'f', 1), QString::number(nutrient.b, 'f', 1)));
+                                         .arg(displayNumber(nutrient.a, 1), displayNumber(nutrient.b, 1)));
         }
     }
     // Only worth saying when something changed: identical recipes need no nutrition caveat. The

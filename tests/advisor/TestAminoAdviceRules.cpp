@@ -7,6 +7,7 @@
 #include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
+#include "support/StandInTranslation.h"
 
 #include <QTest>
 
@@ -145,6 +146,24 @@ private slots:
         QVERIFY(item.detail.contains(QStringLiteral("limiting amino pair")));
         QCOMPARE(item.confidence, 0.7);
         QCOMPARE(item.priorityLevel, 1);
+    }
+
+    // The sentence names the group in the interface language; the log line keeps the English words.
+    void groupIsNamedInTheInterfaceLanguage()
+    {
+        const TestSupport::ScopedStandInTranslation german(
+            "RecipeImprovementAdvisor",
+            {{"phenylalanine + tyrosine", QStringLiteral("Phenylalanin + Tyrosin")},
+             {"Estimated amino analysis suggests %1 could be relatively limited.",
+              QStringLiteral("Die Aminoschätzung deutet an, dass %1 relativ knapp sein könnte.")}});
+        const RecipeCompositionInsight insight =
+            aminoInsight(true, 0.9, 0.6, QStringLiteral("Phenylalanine + Tyrosine"), 0.7, QStringLiteral("Measured"));
+        QString reason;
+        QString label;
+        QVERIFY(RecipeImprovementAdvisor::buildAminoAdviceTexts(fishmealRecipe(), {}, insight, InsightConfig(), nullptr,
+                                                                &reason, &label, nullptr));
+        QCOMPARE(reason, QStringLiteral("Die Aminoschätzung deutet an, dass Phenylalanin + Tyrosin relativ knapp sein könnte."));
+        QCOMPARE(label, QStringLiteral("phenylalanine + tyrosine"));
     }
 
     void builderTexts_data()

@@ -244,5 +244,6 @@ QString RecipePerformanceBreakdown::objectiveNotes(const RecipePerformanceBreakd
         return tr("Structure or binding is limiting overall balance.");
     if (key.contains(QLatin1String("oil")) || key.contains(QLatin1String("fat")))
         return tr("Fat and oil load is limiting preferred balance.");
-    return tr("%1 is limiting overall balance.").arg(worst->category);
+    // The category as the breakdown shows it, in the interface language: the stored one is a key.
+    return tr("%1 is limiting overall balance.").arg(displayCategory(worst->category));
 }

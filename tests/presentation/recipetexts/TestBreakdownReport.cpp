@@ -306,6 +306,9 @@ private slots:
         QTest::addRow("binding") << "Binding" << false << "Structure or binding is limiting overall balance.";
         QTest::addRow("fat") << "Fat load" << false << "Fat and oil load is limiting preferred balance.";
         QTest::addRow("shelf life") << "Shelf life" << false << "Shelf life is limiting overall balance.";
+        // A stored penalty name is a key: the note names it as the breakdown shows it, translated.
+        QTest::addRow("a penalty's stored name") << "Energy/solubility" << false
+                                                 << "Attraction and solubility is limiting overall balance.";
         QTest::addRow("only the residual") << "Final residual" << true << "";
     }
     void objectiveNotes()

@@ -19,11 +19,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace TestJourneyGermanAdviceSupport {
 
-enum class Place { Advice, Coach, OptimizerPreview };
+enum class Place { Advice, Coach, OptimizerPreview, Compare };
 
 /**
  * The catalog's English names that German writes otherwise, each as a whole
@@ -49,7 +50,8 @@ QList<QRegularExpression> englishNames(const IngredientCatalog &catalog)
 /** Each text holding an English catalog name or a number written with a decimal point. */
 QStringList englishIn(const QStringList &texts, const QList<QRegularExpression> &names)
 {
-    static const QRegularExpression pointDecimal(QStringLiteral("\\d\\.\\d"));
+    // Three digits after a point are a thousands group in German ("1.000 g"), not a decimal.
+    static const QRegularExpression pointDecimal(QStringLiteral("(?<![\\d.])\\d+\\.(\\d{1,2}|\\d{4,})(?![\\d.])"));
     QStringList found;
     for (QString text : texts) {
         text.remove(VisibleTexts::kCellMark);
@@ -74,9 +76,9 @@ Q_DECLARE_METATYPE(TestJourneyGermanAdviceSupport::Place)
 
 /*
  * A bait maker who works in German reads the advice on a recipe, the coach and
- * the optimizer's preview in German: the ingredients under their German names
- * (the recipe's lines keep the English names they were made with) and every
- * number with a decimal comma.
+ * the optimizer's preview and the comparison of two recipes in German: the
+ * ingredients under their German names (the recipe's lines keep the English
+ * names they were made with) and every number with a decimal comma.
  */
 class TestJourneyGermanAdvice : public QObject
 {
@@ -101,6 +103,7 @@ void TestJourneyGermanAdvice::analysisTextsSpeakGerman_data()
     QTest::addRow("coach on the insights tab") << Place::Coach << QString();
     QTest::addRow("optimizer preview, balanced") << Place::OptimizerPreview << QStringLiteral("Ausgewogen");
     QTest::addRow("optimizer preview, hardness") << Place::OptimizerPreview << QStringLiteral("Härte");
+    QTest::addRow("compare's explanation") << Place::Compare << QString();
 }
 
 void TestJourneyGermanAdvice::analysisTextsSpeakGerman()
@@ -138,6 +141,15 @@ void TestJourneyGermanAdvice::analysisTextsSpeakGerman()
         QVERIFY2(JourneyWindow::waitFor([&questionMarks] { return questionMarks() > 1; }, 30000),
                  qPrintable(VisibleTexts::visibleTexts(panel).join(QLatin1Char('\n'))));
         shown = VisibleTexts::visibleTexts(panel);
+    } else if (place == Place::Compare) {
+        // The recipe worked on against the first of the list: what changed, in amounts and nutrients.
+        QWidget *compare = journey.openTab(MainWindow::CompareTab);
+        auto *explanation = compare->findChild<QTextBrowser *>(QStringLiteral("compareExplanationBrowser"));
+        QVERIFY(explanation);
+        static const QRegularExpression commaDecimal(QStringLiteral("\\d,\\d"));
+        QVERIFY2(JourneyWindow::waitFor([&] { return commaDecimal.match(explanation->toPlainText()).hasMatch(); }, 30000),
+                 qPrintable(explanation->toPlainText()));
+        shown = explanation->toPlainText().split(QLatin1Char('\n'));
     } else {
         journey.openTab(MainWindow::InsightsTab);
         InsightsTab *insights = window->insightsTab();
