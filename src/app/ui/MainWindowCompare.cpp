@@ -15,11 +15,12 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
     // The window owns the workbench; the tab only shows it and sends it the choices.
     m_compareWorkbench = new CompareWorkbench(m_session, this);
     m_compareTab = new RecipeCompareTab(m_compareWorkbench, pageParent);
-    // The left side starts on the recipe the Recipes tab shows, the one last worked on.
-    if (m_recipeWorkbench) {
+    // It opens on the recipe the Recipes tab shows, the one last worked on.
+    if (m_recipeWorkbench && m_recipesTab) {
+        pushRecipesToCompareTab();
         const RecipeWorkspaceSelection &selection = m_recipeWorkbench->selection();
-        m_compareWorkbench->selectRecipes(selection.pickedFamilyNameIn(RecipeWorkspace::MyRecipes),
-                                          selection.pickedVersionNumberIn(RecipeWorkspace::MyRecipes), QString(), -1);
+        m_compareWorkbench->openOnRecipe(selection.pickedFamilyNameIn(RecipeWorkspace::MyRecipes),
+                                         selection.pickedVersionNumberIn(RecipeWorkspace::MyRecipes));
     }
     connect(this, &MainWindow::recipesPushedDownstream, this, [this] { pushRecipesToCompareTab(); });
     connect(m_compareTab, &RecipeCompareTab::compareInfoAcknowledged, this, [this] {

@@ -63,6 +63,25 @@ void CompareWorkbench::selectRecipes(const QString &leftName, int leftVersion, c
         m_dirty = true;
 }
 
+void CompareWorkbench::openOnRecipe(const QString &name, int versionNumber)
+{
+    QList<int> numbers;
+    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes)) {
+        if (snapshot.name == name && !numbers.contains(snapshot.versionNumber))
+            numbers << snapshot.versionNumber;
+    }
+    if (numbers.isEmpty())
+        return;
+    std::sort(numbers.begin(), numbers.end());
+    if (numbers.size() < 2 || !numbers.contains(versionNumber)) {
+        selectRecipes(name, numbers.contains(versionNumber) ? versionNumber : numbers.constLast(), QString(), -1);
+        return;
+    }
+    const int newest = numbers.constLast();
+    const int left = versionNumber == newest ? numbers.at(numbers.size() - 2) : versionNumber;
+    selectRecipes(name, left, name, newest);
+}
+
 void CompareWorkbench::setViewVisible(bool visible)
 {
     m_viewVisible = visible;
@@ -144,8 +163,13 @@ void CompareWorkbench::rebuild()
         const CompareSelection &asked = selection(side);
         CompareSideState &shown = sideState(side);
         shown.recipeIndex = asked.valid ? int(names.indexOf(asked.recipeName)) : -1;
+        // The right side without a wish faces another recipe than the left one: the second
+        // one without any wish, else the first that is not on the left.
         if (shown.recipeIndex < 0 && !names.isEmpty())
-            shown.recipeIndex = applyDefaults && side == CompareSide::Right && names.size() >= 2 ? 1 : 0;
+            shown.recipeIndex = side == CompareSide::Right && names.size() >= 2
+                                        && (applyDefaults || m_state.left.recipeIndex == 0)
+                                    ? 1
+                                    : 0;
         fillVersions(shown, asked.valid ? asked.versionNumber : -1);
     }
     CompareSideState &left = m_state.left;

@@ -107,6 +107,14 @@ public:
      * keeps its own) and rebuilds when visible, else marks dirty.
      */
     void selectRecipes(const QString &leftName, int leftVersion, const QString &rightName, int rightVersion);
+    /**
+     * Opens on recipe `name` (the one worked on): its version `versionNumber`
+     * against its newest, or its previous version against the newest when that
+     * is the one asked for. A recipe of one version (or an unknown number) is
+     * asked for on the left only, and the right side takes the first other recipe.
+     * Nothing for a name the pushed versions do not hold.
+     */
+    void openOnRecipe(const QString &name, int versionNumber);
 
     // ---------------------------------------------------------------------
     // The view's visibility
