@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace CatalogSessionFixture;
@@ -36,6 +37,8 @@ private slots:
     void costEntryFollowsTheCostMode();
     void editsOfAMissingRowAreRefused();
     void addingAnIngredientOnce();
+    void stockingAnIngredientWithItsQuantity_data();
+    void stockingAnIngredientWithItsQuantity();
     void removalUndoPutsRowsBack();
     void exampleStockGoesAlone();
     void filterRows_data();
@@ -238,6 +241,49 @@ void TestInventoryWorkbench::addingAnIngredientOnce()
     QCOMPARE(acquired.at(0).at(0).toStringList(), QStringList{QStringLiteral("fishmeal")});
     QVERIFY(m_workbench->isStocked(index));
     QCOMPARE(m_workbench->rowOfIngredient(index), 0);
+}
+
+void TestInventoryWorkbench::stockingAnIngredientWithItsQuantity_data()
+{
+    QTest::addColumn<bool>("outsideTheCatalog");
+    QTest::addColumn<bool>("alreadyAtZero");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<double>("stocked");
+    QTest::addColumn<int>("ledger");
+    QTest::addRow("a new ingredient") << false << false << 250.0 << "" << 1 << 250.0 << 1;
+    QTest::addRow("an item at 0 g") << false << true << 400.0 << "" << 1 << 400.0 << 1;
+    QTest::addRow("nothing typed") << false << false << 0.0 << "not_positive" << 0 << -1.0 << 0;
+    QTest::addRow("below zero") << false << true << -5.0 << "not_positive" << 1 << 0.0 << 0;
+    QTest::addRow("no number") << false << false << std::numeric_limits<double>::quiet_NaN() << "not_positive" << 0
+                               << -1.0 << 0;
+    QTest::addRow("outside the catalog") << true << false << 250.0 << "no_row" << 0 << -1.0 << 0;
+}
+
+void TestInventoryWorkbench::stockingAnIngredientWithItsQuantity()
+{
+    QFETCH(bool, outsideTheCatalog);
+    QFETCH(bool, alreadyAtZero);
+    QFETCH(double, quantity);
+    QFETCH(QString, code);
+    QFETCH(int, items);
+    QFETCH(double, stocked);
+    QFETCH(int, ledger);
+    const int index = outsideTheCatalog ? int(m_session->catalog().size()) : indexOf(*m_session, QStringLiteral("fishmeal"));
+    QVERIFY(index >= 0);
+    if (alreadyAtZero)
+        QVERIFY(m_workbench->addIngredient(index));
+    const OperationStatus status = m_workbench->stockIngredient(index, quantity);
+    QCOMPARE(status.ok, code.isEmpty());
+    if (!code.isEmpty()) {
+        QCOMPARE(status.code, code);
+        QVERIFY(!status.message.isEmpty());
+    }
+    QCOMPARE(int(m_session->inventoryItems().size()), items);
+    if (stocked >= 0.0)
+        QCOMPARE(m_session->inventoryItems().at(0).quantity, stocked);
+    QCOMPARE(int(m_session->inventoryLedger().size()), ledger);
 }
 
 void TestInventoryWorkbench::removalUndoPutsRowsBack()

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -196,15 +197,27 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     QTest::mouseClick(JourneyWindow::button(tab, QStringLiteral("My Recipes")), Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&] { return tab->currentWorkspace() == RecipeWorkspace::MyRecipes; }));
 
-    // "Add to Inventory…" puts it into the stock at 0 g and opens the inventory, where the quantity is typed.
+    // "Add to Inventory…" asks which of the matches and how much, by keys, and leaves the user on the recipe.
     QVERIFY(searchPicker(QStringLiteral("gluten")));
+    journey.handleNextDialog([](QWidget *dialog) {
+        auto *choices = dialog->findChild<QListWidget *>(QStringLiteral("stockIngredientList"));
+        if (!choices) {
+            dialog->close();
+            return;
+        }
+        while (choices->currentItem() && choices->currentItem()->text() != QStringLiteral("Wheat Gluten")
+               && choices->currentRow() < choices->count() - 1)
+            QTest::keyClick(choices, Qt::Key_Down);
+        QTest::keyClick(choices, Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
     QTest::mouseClick(JourneyWindow::button(tab, QStringLiteral("Add to Inventory…")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return window->tabs()->currentIndex() == MainWindow::InventoryTab; }));
+    QCOMPARE(window->tabs()->currentIndex(), int(MainWindow::RecipesTab));
     const QList<InventoryItem> &items = journey.session()->inventoryItems();
     QVERIFY(std::any_of(items.cbegin(), items.cend(), [](const InventoryItem &item) {
-        return item.ingredientId == QLatin1String("wheat_gluten") && item.quantity == 0.0;
+        return item.ingredientId == QLatin1String("wheat_gluten") && item.quantity == 500.0;
     }));
-    journey.openTab(MainWindow::RecipesTab);
     QVERIFY(searchPicker(QString()));
 
     const QString name = QStringLiteral("Keyboard Boilie");
