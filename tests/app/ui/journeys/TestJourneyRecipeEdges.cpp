@@ -21,10 +21,23 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+/** The search line of the Recipes tab's picker; null when the tab has none. */
+QLineEdit *pickerSearch(const JourneyWindow::RecipesParts &parts)
+{
+    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    return filterBar ? filterBar->searchEdit() : nullptr;
+}
+
+} // namespace
+
 /**
  * The edges of building a recipe in the Recipes tab by keyboard: an ingredient
  * picked again takes the user to the line it already has; the Recipe Lab's
- * catalog reads in the order of the names it shows.
+ * catalog reads in the order of the names it shows; a restart opens the recipe
+ * last worked on; a search the stock cannot answer says so and stocks the one
+ * ingredient picked, or takes the recipe along into the Lab.
  */
 class TestJourneyRecipeEdges : public QObject
 {
@@ -55,8 +68,7 @@ void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
     QTableWidget *picker = parts.picker;
     QVERIFY2(JourneyWindow::waitFor([&] { return recipeTable->rowCount() > 1 && picker->rowCount() > 0; }),
              "no showcase recipe or no stock is shown");
-    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
-    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    QLineEdit *search = pickerSearch(parts);
     QVERIFY(search);
 
     // A line of the recipe that the stock offers again: the last one, away from where the cursor starts.
@@ -228,8 +240,7 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 1 && parts.picker->rowCount() > 0; }));
-    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
-    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    QLineEdit *search = pickerSearch(parts);
     QVERIFY(search);
     auto *emptyLabel = parts.tab->findChild<QLabel *>(QStringLiteral("recipePickerEmptyLabel"));
     QVERIFY(emptyLabel);
@@ -325,8 +336,7 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
     const RecipeVersion built = *parts.tab->currentVersion();
     const QString builtName = parts.tab->currentRecipe()->name;
     const qsizetype labRecipes = journey.session()->recipeLabFamilies().size();
-    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
-    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    QLineEdit *search = pickerSearch(parts);
     QVERIFY(search);
     search->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(search, QStringLiteral("gluten"));
