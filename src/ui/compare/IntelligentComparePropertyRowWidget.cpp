@@ -207,7 +207,7 @@ void IntelligentComparePropertyRowWidget::makeEvidenceButtons()
     for (int i = 0; i < int(std::size(evidenceButtonTable)); ++i) {
         QPushButton *button = evidenceButton(i, this);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setAccessibleName(button->text() + QLatin1Char(' ') + m_propertyId);
+        button->setAccessibleName(button->text() + QLatin1Char(' ') + referencePropertyLabel(m_propertyId));
         const QString section = QString::fromLatin1(evidenceButtonTable[i].section);
         connect(button, &QPushButton::clicked, this, [this, section] { emit evidenceRequested(m_propertyId, section); });
         static_cast<EvidenceCell *>(m_buttons->itemAt(i))->setButton(button);
@@ -346,12 +346,13 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
         details << IntelligentCompareText::tr("Data note: %1").arg(row.difference.notComparableReasonId);
     m_details->setText(details.join(QStringLiteral(" · ")));
 
-    setAccessibleName(row.propertyId);
+    // Read by the property's shown name: its key ("rolling_hydration") is the program's word, not the user's.
+    setAccessibleName(referencePropertyLabel(row.propertyId));
     setAccessibleDescription(
         IntelligentCompare::rowTextParts(row, referencePropertyLabel(row.propertyId), recipeAName, recipeBName)
             .join(QStringLiteral("; ")));
     for (QPushButton *button : std::as_const(m_evidenceButtons))
-        button->setAccessibleName(button->text() + QLatin1Char(' ') + m_propertyId);
+        button->setAccessibleName(button->text() + QLatin1Char(' ') + referencePropertyLabel(m_propertyId));
 }
 
 QString IntelligentComparePropertyRowWidget::valueText() const

@@ -165,6 +165,8 @@ void InsightsTab::buildFrame()
                                                   GoalProfile::continuousObjectiveNote(),
                                                   GoalProfile::noRetentionNote()}
                                           .join(QLatin1Char('\n'))));
+    // Spaced apart from its label, the box was named after its tooltip's first sentence.
+    m_goalProfileLabel->setBuddy(m_goalProfileSelector);
     fillGoalSelector();
     m_goalProfileSelector->setCurrentIndex(0);
     connect(m_goalProfileSelector, &QComboBox::activated, this, &InsightsTab::onGoalProfileActivated);
@@ -177,6 +179,7 @@ void InsightsTab::buildFrame()
     m_preservationProfileSelector = new QComboBox(m_pageWidget);
     m_preservationProfileSelector->setMaximumWidth(240);
     m_preservationProfileSelector->setToolTip(preservationTip);
+    m_preservationProfileLabel->setBuddy(m_preservationProfileSelector);
     for (const PreservationSelectorItem &item : preservationSelectorItems())
         m_preservationProfileSelector->addItem(item.label, item.profile);
 

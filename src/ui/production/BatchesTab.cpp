@@ -378,6 +378,8 @@ void BatchesTab::retranslateUi()
     m_historyFilter->setPlaceholderText(tr("Filter by recipe..."));
     m_rangeCombo->clear();
     m_rangeCombo->addItems({tr("All time"), tr("Today"), tr("Last 7 days"), tr("Last 30 days")});
+    // Without a label of its own it was read by the history box's title, as the table is.
+    m_rangeCombo->setAccessibleName(tr("Time range"));
 }
 
 void BatchesTab::changeEvent(QEvent *event)

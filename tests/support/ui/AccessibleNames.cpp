@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QWidget>
 
@@ -39,6 +40,10 @@ QString accessibleName(QWidget *widget)
     const QAccessible::Role role = accessible->role();
     const bool choosesValue = role == QAccessible::ComboBox || role == QAccessible::SpinBox;
     if (choosesValue && !name.isEmpty() && name == accessible->text(QAccessible::Value).trimmed())
+        return {};
+    // A program key ("rolling_hydration") is no name a user knows.
+    static const QRegularExpression key(QStringLiteral("^[a-z0-9]+(_[a-z0-9]+)+$"));
+    if (key.match(name).hasMatch())
         return {};
     return name;
 }
@@ -83,6 +88,14 @@ QStringList unnamedControls(QWidget *root)
             unnamed << describe(widget);
     }
     return unnamed;
+}
+
+QStringList readNames(QWidget *root)
+{
+    QStringList names;
+    for (QWidget *widget : reachedControls(root))
+        names << accessibleName(widget);
+    return names;
 }
 
 QStringList repeatedNames(QWidget *root)

@@ -647,7 +647,9 @@ void TestIntelligentComparePanel::evidenceButtonsAskForTheirSection()
     const QList<QPushButton *> buttons = row.evidenceButtons();
     QCOMPARE(buttons.size(), 5);
     QCOMPARE(buttons.at(index)->text(), text);
-    QCOMPARE(buttons.at(index)->accessibleName(), text + QStringLiteral(" protein"));
+    // Named with the property as the row shows it, not its key.
+    QCOMPARE(buttons.at(index)->accessibleName(), text + QStringLiteral(" Protein"));
+    QCOMPARE(row.accessibleName(), QStringLiteral("Protein"));
     QSignalSpy spy(&row, &IntelligentComparePropertyRowWidget::evidenceRequested);
     buttons.at(index)->click();
     QCOMPARE(sectionsOf(spy), QStringList{QStringLiteral("protein/") + section});

@@ -99,6 +99,7 @@ private slots:
     void aRecipeByKeysAndOutOfItsTable();
     void batchesTabReachesCommit();
     void everyControlHasAName();
+    void boxesReadWhatTheyChoose();
     void stockWithALotByKeys();
     void batchCommitByKeys();
     void outcomeByKeys();
@@ -125,6 +126,31 @@ void TestJourneyKeyboardOnly::everyControlHasAName()
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("%1 controls without a name").arg(unnamed.size())));
     QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QLatin1Char('\n'))));
 }
+void TestJourneyKeyboardOnly::boxesReadWhatTheyChoose()
+{
+    // Boxes beside each other read what each chooses, not their item or a sentence of their tooltip.
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    const struct
+    {
+        int tab;
+        QStringList names;
+    } expected[] = {
+        {MainWindow::InsightsTab, {QStringLiteral("Goal Profile"), QStringLiteral("Preservation Profile")}},
+        {MainWindow::CompareTab, {QStringLiteral("Left recipe"), QStringLiteral("Right recipe")}},
+        {MainWindow::BatchesTab, {QStringLiteral("Recipe"), QStringLiteral("Version"), QStringLiteral("Time range")}},
+        {MainWindow::ProductionLogTab, {QStringLiteral("Recipe"), QStringLiteral("Lot"), QStringLiteral("Operator")}},
+    };
+    for (const auto &tab : expected) {
+        QWidget *page = journey.openTab(tab.tab);
+        QTest::qWait(tab.tab == MainWindow::InsightsTab ? 1500 : 300);
+        const QStringList names = AccessibleNames::readNames(page);
+        for (const QString &name : tab.names)
+            QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" not among: ") + names.join(QStringLiteral(" | "))));
+    }
+}
+
 void TestJourneyKeyboardOnly::aRecipeByKeysAndOutOfItsTable()
 {
     JourneyWindow journey;
