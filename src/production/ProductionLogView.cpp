@@ -107,14 +107,17 @@ Table::Table(QList<ProductionRecord> records, QList<BatchRecord> batches)
             batchIndex.insert(id, i);
     }
     m_rows.reserve(m_records.size());
-    for (int i = 0; i < m_records.size(); ++i)
-        m_rows.append({i, batchIndex.value(m_records.at(i).batchId.trimmed(), -1)});
-    std::stable_sort(m_rows.begin(), m_rows.end(), [this](const Entry &a, const Entry &b) {
-        const QDateTime &left = m_records.at(a.record).producedAtUtc;
-        const QDateTime &right = m_records.at(b.record).producedAtUtc;
-        if (left.isValid() != right.isValid())
-            return left.isValid();
-        return left > right;
+    // Each run's time read once, not at each of the sort's comparisons; runs without a time go last.
+    QList<qint64> newestFirst;
+    newestFirst.reserve(m_records.size());
+    for (int i = 0; i < m_records.size(); ++i) {
+        const ProductionRecord &record = m_records.at(i);
+        m_rows.append({i, batchIndex.value(record.batchId.trimmed(), -1)});
+        newestFirst.append(record.producedAtUtc.isValid() ? -record.producedAtUtc.toMSecsSinceEpoch()
+                                                          : std::numeric_limits<qint64>::max());
+    }
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&newestFirst](const Entry &a, const Entry &b) {
+        return newestFirst.at(a.record) < newestFirst.at(b.record);
     });
 }
 
