@@ -5,6 +5,8 @@
 #include "session/AppSession.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -25,13 +27,26 @@ BatchInventoryResult fromTransaction(const InventoryTransactionResult &result)
 // The lots each line drew on as a person knows them; an id the store no longer holds stays as it is.
 QList<QStringList> lotTexts(const InventoryLotStore &lots, const QList<QStringList> &lineLotIds)
 {
+    // One pass over the store for every id named, not one search of it an id: a plan names a few
+    // dozen lots, the store of a few years holds 10,000 and more.
+    QHash<QString, QString> named;
+    for (const QStringList &ids : lineLotIds) {
+        for (const QString &id : ids)
+            named.insert(id, id);
+    }
+    QSet<QString> found;
+    for (const InventoryLot &lot : lots.lots) {
+        // The first lot of an id, as a search finds it.
+        if (const auto it = named.find(lot.lotId); it != named.end() && !found.contains(lot.lotId)) {
+            *it = lot.numberText();
+            found.insert(lot.lotId);
+        }
+    }
     QList<QStringList> lines;
     for (const QStringList &ids : lineLotIds) {
         QStringList texts;
-        for (const QString &id : ids) {
-            const InventoryLot *lot = lots.findLot(id);
-            texts << (lot ? lot->numberText() : id);
-        }
+        for (const QString &id : ids)
+            texts << named.value(id);
         lines.append(texts);
     }
     return lines;
