@@ -1,0 +1,357 @@
+// A long working session in the real window, as a bait maker spends an afternoon: the
+// same round of work again and again (amount edits, batch commits, a walk over every
+// tab, an optimizer preview, a label PDF, a CSV export, a theme and a language picked),
+// and what the process holds afterwards. A session that only works must not keep
+// growing: after `rounds` and again after four times as many, the resident memory,
+// the threads and the open files are read, and the growth per round between the two
+// is what stays behind each round (0 when caches are bounded and every thread and file
+// a round opens is given back). Offscreen, over a fresh data folder.
+//   bench_ui_long_session --leave-out=label,optimizer   (those two left out of every round)
+#include "BenchWidgets.h"
+#include "app/ui/MainWindow.h"
+#include "session/AppSession.h"
+#include "support/ui/JourneyWindow.h"
+#include "platform/AppDataPaths.h"
+#include "ui/insightstab/InsightsGridWidgets.h"
+#include "ui/insightstab/InsightsTab.h"
+#include "ui/insightstab/OptimizationPreviewDialog.h"
+#include "ui/inventory/InventoryTab.h"
+#include "ui/common/OptimizationProgressButton.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QThreadPool>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+/** What the process holds: resident memory, threads and open files. */
+struct Footprint
+{
+    double residentMB = 0.0;
+    int threads = 0;
+    int openFiles = 0;
+};
+
+Footprint footprint()
+{
+    Footprint now;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                now.residentMB = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            else if (line.startsWith("Threads:"))
+                now.threads = line.mid(8).trimmed().toInt();
+        }
+    }
+    // The listing itself holds one descriptor open while it reads.
+    now.openFiles = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()) - 1;
+    return now;
+}
+
+// The operations `--leave-out=` names (edits, batches, walk, optimizer, label, csv, look),
+// left out of every round: what the others alone leave behind.
+QStringList g_leftOut;
+
+// Optimizer previews read and closed so far.
+int g_previewsClosed = 0;
+
+// The buttons a user who goes ahead with the work presses, in the order they are looked for.
+const char *const kGoAhead[] = {"Commit Batch", "Export", "Later", "Yes", "OK", "Save", "Close"};
+
+/**
+ * Answers any box as a user who goes on with the work does: an optimizer preview is
+ * read and closed (a preview, nothing applied), a question gets the button that goes
+ * ahead ("Commit Batch", "Later" for a restart, "Yes", "OK"), else its default.
+ */
+void goAhead(QWidget *box)
+{
+    if (auto *preview = qobject_cast<OptimizationPreviewDialog *>(box)) {
+        ++g_previewsClosed;
+        preview->reject();
+        return;
+    }
+    for (const char *text : kGoAhead) {
+        if (QAbstractButton *button = JourneyWindow::button(box, QString::fromLatin1(text))) {
+            button->click();
+            return;
+        }
+    }
+    if (auto *question = qobject_cast<QMessageBox *>(box); question && question->defaultButton()) {
+        question->defaultButton()->click();
+        return;
+    }
+    box->close();
+}
+
+/** Keeps `count` go-ahead answers queued: a round's boxes are answered whatever their number. */
+void queueAnswers(JourneyWindow &journey, int count)
+{
+    while (journey.pendingAnswers() < count)
+        journey.handleNextDialog(goAhead);
+}
+
+QComboBox *listOffering(QWidget *page, const QString &data)
+{
+    for (QComboBox *list : page->findChildren<QComboBox *>()) {
+        if (list->findData(data) >= 0)
+            return list;
+    }
+    return nullptr;
+}
+
+class Round
+{
+public:
+    explicit Round(JourneyWindow &journey) : m_journey(journey), m_window(journey.window()) {}
+
+    bool run(int round)
+    {
+        const auto step = [](const char *name, auto &&work) { return g_leftOut.contains(QLatin1String(name)) || work(); };
+        return step("edits", [&] { return editAmounts(round); }) && step("batches", [&] { return commitBatches(); })
+               && step("walk", [&] { return walkTabs(); }) && step("optimizer", [&] { return previewOptimizer(); })
+               && step("label", [&] { return exportLabel(); }) && step("csv", [&] { return exportCsv(round); })
+               && step("look", [&] { return switchThemeAndLanguage(); });
+    }
+
+    QString failure;
+
+private:
+    /** Records what went wrong, with the last boxes the round answered or closed. */
+    bool fail(const char *what)
+    {
+        failure = QString::fromUtf8(what) + QStringLiteral("; last boxes: ")
+                  + m_journey.boxTexts().mid(m_journey.boxTexts().size() - 3).join(QStringLiteral(" | "))
+                  + QStringLiteral("; closed unanswered: ") + m_journey.unanswered().join(QStringLiteral(" | "));
+        return false;
+    }
+
+    bool editAmounts(int round)
+    {
+        JourneyWindow::RecipesParts parts = m_journey.openRecipesTab();
+        if (!parts.complete() || parts.recipeTable->rowCount() == 0)
+            return fail("no recipe to edit");
+        for (int edit = 0; edit < 10; ++edit) {
+            const QString amount = QString::number(40 + (round * 10 + edit) % 7);
+            if (!JourneyWindow::typeIntoCell(parts.recipeTable, edit % parts.recipeTable->rowCount(), 1, amount))
+                return fail("an amount could not be typed");
+            // The analysis after the edit's debounce.
+            QTest::qWait(250);
+        }
+        return true;
+    }
+
+    bool commitBatches()
+    {
+        QWidget *batches = m_journey.openTab(MainWindow::BatchesTab);
+        auto *recipe = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+        auto *size = batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"));
+        auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
+        if (!recipe || !size || !commit || recipe->count() == 0)
+            return fail("the batches tab has no recipe to commit");
+        for (int batch = 0; batch < 2; ++batch) {
+            recipe->setCurrentIndex(recipe->count() > 1 ? 1 : 0);
+            // Small batches: the first start's stock lasts the whole session.
+            size->setValue(0.2);
+            if (!JourneyWindow::waitFor([commit] { return commit->isEnabled(); }))
+                return fail("the commit button stayed disabled");
+            const qsizetype before = m_journey.session()->batchHistory().size();
+            queueAnswers(m_journey, 6);
+            QTest::mouseClick(commit, Qt::LeftButton);
+            if (!JourneyWindow::waitFor([&] { return m_journey.session()->batchHistory().size() == before + 1; }))
+                return fail("a batch was not committed");
+        }
+        return true;
+    }
+
+    bool walkTabs()
+    {
+        for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+            m_journey.openTab(tab);
+            QTest::qWait(200);
+        }
+        return true;
+    }
+
+    bool previewOptimizer()
+    {
+        m_journey.openTab(MainWindow::InsightsTab);
+        InsightsTab *insights = m_window->insightsTab();
+        // A run needs a goal: the balanced one, chosen as the user picks it from the list.
+        QComboBox *goals = insights->goalProfileSelector();
+        const int balanced = goals->findText(QStringLiteral("Balanced"), Qt::MatchContains);
+        if (balanced < 0)
+            return fail("no balanced goal to optimize for");
+        if (goals->currentIndex() != balanced) {
+            goals->setCurrentIndex(balanced);
+            emit goals->activated(balanced);
+        }
+        OptimizationProgressButton *optimize = insights->grid().optimizeButton;
+        if (!JourneyWindow::waitFor([optimize] { return optimize->isEnabled(); }, 30000))
+            return fail("the optimizer could not be started");
+        const int previews = g_previewsClosed;
+        queueAnswers(m_journey, 6);
+        QTest::mouseClick(optimize, Qt::LeftButton);
+        if (!JourneyWindow::waitFor([previews] { return g_previewsClosed > previews; }, 120000))
+            return fail("the optimizer preview did not open");
+        return JourneyWindow::waitFor([optimize] { return optimize->isEnabled(); }, 30000)
+               || fail("the optimizer did not end");
+    }
+
+    bool exportLabel()
+    {
+        QWidget *log = m_journey.openTab(MainWindow::ProductionLogTab);
+        auto *table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+        if (!table || !JourneyWindow::waitFor([table] { return table->model()->rowCount() > 0; }))
+            return fail("the production log has no run");
+        table->selectRow(0);
+        QAction *pdf = JourneyWindow::menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExportLabel")),
+                                                 QStringLiteral("Export as PDF…"));
+        if (!pdf)
+            return fail("no label export");
+        const QDateTime asked = QDateTime::currentDateTime().addSecs(-1);
+        queueAnswers(m_journey, 6);
+        pdf->trigger();
+        return JourneyWindow::waitFor([asked] { return newestLabel() >= asked; }, 30000) || fail("no label PDF was written");
+    }
+
+    bool exportCsv(int round)
+    {
+        m_journey.openTab(MainWindow::InventoryTab);
+        auto *tab = m_window->findChild<InventoryTab *>();
+        if (!tab)
+            return fail("no inventory tab");
+        const QString path = m_journey.documentsPath() + QStringLiteral("/stock-%1.csv").arg(round);
+        InventoryTab::FileHooks hooks;
+        hooks.chooseExportPath = [path](QWidget *, const QString &, const QString &, const QString &) { return path; };
+        tab->setFileHooks(hooks);
+        QAction *csv = JourneyWindow::menuAction(tab->findChild<QPushButton *>(QStringLiteral("inventoryExportButton")),
+                                                 QStringLiteral("CSV (.csv)"));
+        if (!csv)
+            return fail("no CSV export");
+        queueAnswers(m_journey, 6);
+        csv->trigger();
+        return JourneyWindow::waitFor([&] { return QFile::exists(path); }) || fail("no CSV was written");
+    }
+
+    bool switchThemeAndLanguage()
+    {
+        QWidget *settings = m_journey.openTab(MainWindow::SettingsTabIndex);
+        QComboBox *themes = listOffering(settings, QStringLiteral("qvn_gold"));
+        QComboBox *languages = listOffering(settings, QStringLiteral("de"));
+        if (!themes || !languages)
+            return fail("no theme or language list");
+        themes->setCurrentIndex((themes->currentIndex() + 1) % themes->count());
+        QTest::qWait(300);
+        for (const char *code : {"de", "en"}) {
+            queueAnswers(m_journey, 6);
+            languages->setCurrentIndex(languages->findData(QString::fromLatin1(code)));
+            QTest::qWait(300);
+        }
+        return true;
+    }
+
+    /** When the newest label PDF was written; invalid when there is none. */
+    static QDateTime newestLabel()
+    {
+        const QFileInfoList labels =
+            QDir(AppDataPaths::exportsLabelsDir()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+        return labels.isEmpty() ? QDateTime() : labels.first().lastModified();
+    }
+
+    JourneyWindow &m_journey;
+    MainWindow *m_window;
+};
+
+/** Lets what a round set off end: the pool's jobs, the writer's saves, the heap's release. */
+Footprint settled()
+{
+    QTest::qWait(2000);
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(500);
+    return footprint();
+}
+
+void BM_LongSession(benchmark::State &state)
+{
+    const int rounds = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        JourneyWindow journey;
+        if (!journey.isValid() || !journey.start(1280, 800)) {
+            state.SkipWithError("the window did not start");
+            return;
+        }
+        Round round(journey);
+        // The first round makes what every later one reuses (each page, the fonts, the label's layout).
+        if (!round.run(0)) {
+            state.SkipWithError(qPrintable(round.failure));
+            return;
+        }
+        const Footprint first = settled();
+        state.ResumeTiming();
+        int done = 1;
+        Footprint atN;
+        for (; done <= 4 * rounds; ++done) {
+            if (!round.run(done)) {
+                state.SkipWithError(qPrintable(QStringLiteral("round %1: ").arg(done) + round.failure));
+                return;
+            }
+            if (done == rounds)
+                atN = settled();
+        }
+        state.PauseTiming();
+        const Footprint at4N = settled();
+        const double laterRounds = 3.0 * rounds;
+        state.counters["residentAfterFirstMB"] = first.residentMB;
+        state.counters["residentAtN_MB"] = atN.residentMB;
+        state.counters["residentAt4N_MB"] = at4N.residentMB;
+        state.counters["residentPerRoundMB"] = (at4N.residentMB - atN.residentMB) / laterRounds;
+        state.counters["threadsFirst"] = first.threads;
+        state.counters["threadsAtN"] = atN.threads;
+        state.counters["threadsAt4N"] = at4N.threads;
+        state.counters["openFilesFirst"] = first.openFiles;
+        state.counters["openFilesAtN"] = atN.openFiles;
+        state.counters["openFilesAt4N"] = at4N.openFiles;
+        state.counters["unansweredBoxes"] = double(journey.unanswered().size());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LongSession)->ArgName("rounds")->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window helper finds the built-in data files where the journeys' runner points it:
+    // the folder installed beside this program.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray flag(argv[i]);
+        if (!flag.startsWith("--leave-out="))
+            continue;
+        g_leftOut = QString::fromLatin1(flag.mid(12)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
+    if (qEnvironmentVariableIsEmpty("QVN_TEST_BUILD_DATA_DIR"))
+        qputenv("QVN_TEST_BUILD_DATA_DIR", QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/data")));
+    return runWidgetBenchmarks(argc, argv);
+}
