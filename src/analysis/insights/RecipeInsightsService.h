@@ -6,11 +6,13 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
 #include "core/InventoryIngredientRow.h"
+#include "core/RecipeLine.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 struct Recipe;
@@ -94,6 +96,30 @@ void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngre
 void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightConfig &config,
                                       const QList<InventoryIngredientRow> &inventoryRows, BaitType baitType,
                                       const RecipeCompositionInsight &insight);
+
+/**
+ * Whether the post-score stages run for `config` on this thread: forced, or
+ * neither skipped nor inside a recommendation simulation.
+ */
+bool postScoreGateOpen(const InsightConfig &config);
+
+/**
+ * The analysis lines of `items`: lines of one ingredient merged, legacy ids
+ * remapped in the catalog of `prepared` (none without a catalog), the dry mix
+ * on the kilogram. A view asks again for the lines it asked for a moment ago
+ * (a refresh, a cache hit), so the last few results are remembered per
+ * thread. An entry holds the lines it was made from: an owner that edits its
+ * list in place then edits a copy of its own and never matches a stale entry.
+ *
+ * The advice's trials ask for changed copies of lines handed out a moment
+ * ago: the same lines in the same order with other grams, perhaps one line
+ * added at the end. When those lines make analysis lines that differ from them
+ * in grams only, so do the copy's kept lines: the copy's analysis lines are
+ * the copy with its added line remapped and the dry mix scaled, unless the
+ * added line merges with one of the others; then they are made anew.
+ */
+QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const IngredientCatalog *catalog,
+                                  const std::shared_ptr<const PreparedCatalog> &prepared);
 
 /**
  * A text naming a recipe's lines for log lines and comparisons: per line
