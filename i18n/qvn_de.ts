@@ -1639,27 +1639,27 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="203"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>%1 konnte nicht wiederhergestellt werden: Der Sicherungsordner enthält keine Kopie davon.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="216"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>%1 konnte nicht wiederhergestellt werden: Es konnte nicht als %2 beiseitegelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="226"/>
         <source>Could not restore %1: %2</source>
         <translation>%1 konnte nicht wiederhergestellt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="321"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Der Quorvane-Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="338"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Ein verwalteter Unterordner konnte nicht angelegt werden.</translation>
     </message>
@@ -1997,7 +1997,7 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <translation>Verbessert das Gesamtgleichgewicht des Köders</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="42"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n Versuch wurde abgewiesen, weil er zu viel der Trockenmischung änderte (zu tiefgreifend).</numerusform>
@@ -2005,7 +2005,7 @@ Prüfen Sie diese Mengen im Lager.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="46"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n Versuch wurde abgewiesen, weil er zu viele neue Zutaten brachte (Identitätsverlust).</numerusform>
@@ -2013,88 +2013,88 @@ Prüfen Sie diese Mengen im Lager.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="187"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Kein Versuch änderte das Rezept um 1 g oder mehr einer Zutat (kein echter Unterschied).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="191"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>Die beste Änderung war nicht wesentlich: keine Zutat änderte sich um 10 g, alle Änderungen zusammen blieben unter 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="195"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>Die beste Änderung hielt die Trockenmischung nicht bei 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="197"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Der Zuwachs des Optimierers war zu klein: die beste Änderung hob die Bewertung um %1, höchstens 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="208"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Kein Kandidat erreichte zugleich die Qualitäts- und die Zielschwelle (beide müssen um mindestens 0,01 steigen).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="213"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Die Zielgröße des Optimierers stieg nicht genug: die beste Änderung hob sie um %1, höchstens 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="404"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Die Rezeptqualität hat sich verbessert, aber der Kandidat hat nicht alle Prüfungen des Optimierers bestanden.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No meaningful improvement found</source>
         <translation>Keine nennenswerte Verbesserung gefunden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="390"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Pop-up/Wafter-Optimierung erfolgreich (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="392"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Pop-up/Wafter-Optimierung hat eine Verbesserung gefunden (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="393"/>
         <source>Recipe quality: %1</source>
         <translation>Rezeptqualität: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="397"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Die Optimierung hat eine mäßige Verbesserung gefunden (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="399"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimierung erfolgreich (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="400"/>
         <source>Optimization successful</source>
         <translation>Optimierung erfolgreich</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="406"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Kein Pop-up/Wafter-Kandidat hat die Qualitäts- und Profilschwellen erreicht — siehe Debug-Protokoll.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="408"/>
         <source>No improvement found</source>
         <translation>Keine Verbesserung gefunden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="449"/>
         <source>No valid improvement found within constraints</source>
         <translation>Innerhalb der Vorgaben keine gültige Verbesserung gefunden</translation>
     </message>
@@ -2236,7 +2236,7 @@ Prüfen Sie diese Mengen im Lager.</translation>
 <context>
     <name>BatchCommitService</name>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="57"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
@@ -2245,12 +2245,12 @@ Please restock this ingredient before committing the batch.</source>
 Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="379"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="386"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Charge %1 gebucht (Los %2). Im Produktionsprotokoll erfasst. Lager aktualisiert.</translation>
     </message>
@@ -2689,58 +2689,74 @@ Notiz: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Select inventory lots</source>
         <translation>Lagerlose wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Einige Zutaten dieser Charge werden in Losen geführt. Die Charge nimmt, was unten steht: die Lose, die zuerst ablaufen (FEFO übernehmen), oder die zuerst erhaltenen (FIFO übernehmen). Sie können eine Menge ändern. Nichts wird zurückgelegt, bevor die Charge gebucht ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Required</source>
         <translation>Benötigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Expires</source>
         <translation>Läuft ab</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FEFO</source>
         <translation>FEFO übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="61"/>
         <source>Accept FIFO</source>
         <translation>FIFO übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="110"/>
         <source>No expiry date</source>
         <translation>Kein Ablaufdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="132"/>
+        <source>%1, lot %2</source>
+        <translation>%1, Los %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="137"/>
+        <source>%1: &quot;%2&quot; is below zero. A quantity is 0 or more.</source>
+        <translation>%1: &quot;%2&quot; ist kleiner als null. Eine Menge ist 0 oder mehr.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="146"/>
+        <source>%1: &quot;%2&quot; is not a quantity. Type a number such as %3, or 0 to take nothing from this lot.</source>
+        <translation>%1: &quot;%2&quot; ist keine Menge. Geben Sie eine Zahl wie %3 ein oder 0, um aus diesem Los nichts zu nehmen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="181"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="185"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
@@ -3456,7 +3472,7 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
@@ -3466,142 +3482,142 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
         <translation>Zutat Nr. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="276"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="354"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="359"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Chargengröße von %1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="426"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ist jetzt gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>v%1 is now current.</source>
         <translation>v%1 ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="434"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 ist jetzt die aktuelle Version; ihre Mengen weichen von v%2 ab.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="441"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 ist gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 bleibt bearbeitbar: die gesperrte v%2 hält dasselbe Rezept fest.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 bleibt bearbeitbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
         <source>Current version</source>
         <translation>Aktuelle Version</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 von „%2“ ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Sie weicht in den Mengen von v%1 ab, aus der diese Charge hergestellt wurde; Ihre nächsten Änderungen gehen in v%2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="470"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Eine neue Version aus v%1 anlegen, um bei dem weiterzumachen, was hergestellt wurde?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Create New Version</source>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Keep v%1</source>
         <translation>v%1 behalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
@@ -12316,7 +12332,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Profilreife nach verbindlichen Schwellen und Belegen.</translation>
     </message>
@@ -12352,7 +12368,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Zusammenfassung des Signalvorteil-Vergleichs.</translation>
     </message>
@@ -12383,7 +12399,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
         <translation>Hauptstärke</translation>
     </message>
@@ -12673,182 +12689,177 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
         <translation>Erfordert ein künftiges kalibriertes Zeitmodell.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
-        <source>Requires a future calibrated time model.</source>
-        <translation>Erfordert ein künftiges kalibriertes Zeitmodell.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
         <translation>Lösliches Freisetzungspotenzial</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
         <translation>Risiko strukturellen Zerfalls</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
         <translation>Belege für strukturellen Rückhalt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
         <translation>Freisetzungsqualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
         <translation>Sicherheit der Belege</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
         <translation>Physikalische Eignung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
         <translation>Strukturmatrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
         <translation>Steuerung von Rückhalt und Zerfall</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
         <translation>Freisetzungsverträglichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
         <translation>Lösliches biologisches Signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
         <translation>Natürliche Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
         <translation>Nährwert- und Aminoqualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
         <translation>Verfügbarkeit der Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
         <translation>Physikalisches Gleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
         <translation>Pop-up-Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
         <translation>Pop-up-Stabilität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
         <translation>Haupteinschränkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
         <translation>Verbindliches Hindernis</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
         <translation>Schwelle behoben</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
         <translation>Erwartete Verbesserung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
         <translation>Zielkonflikt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
         <translation>Bleibt praktisch unverändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
         <translation>Sicherheit begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
         <translation>Nicht gestützte Aussage zurückgehalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
         <translation>Beabsichtigtes analytisches Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
         <translation>Nebenwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
         <translation>Nur analytische Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
         <translation>Erklärung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
         <translation>Hinweis zu den Belegen nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
         <translation>Sicherheit: %1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: Beitrag %2 → %3 Pkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: Beitrag %2 Pkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
         <translation>Schwelle: %1</translation>
     </message>
@@ -13595,7 +13606,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
@@ -13666,7 +13677,6 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Erfordert ein künftiges kalibriertes Zeitmodell.</translation>
     </message>
@@ -13676,92 +13686,92 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
         <translation>Hinweis zu den Belegen nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="157"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Die absolute Stufe beschreibt, wo der Wert auf der allgemeinen Skala 0–100 liegt (für alle Ködertypen gleich): Sehr niedrig &lt;%1%%, Niedrig %1–&lt;%2%%, Mittel %2–&lt;%3%%, Hoch %3–&lt;%4%%, Sehr hoch ≥%4%%. Die Zielpassung beschreibt, ob der Wert für das geltende Hakenköder-Zielprofil (Balanced/HNV) passt. Der Rückhalt bestimmt nicht die absolute Stufe der löslichen Freisetzung. Das Optimierungsprofil ist getrennt und ändert diese Belegwerte nicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="173"/>
         <source>Within target</source>
         <translation>Im Zielbereich</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Below target</source>
         <translation>Unter dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Above target</source>
         <translation>Über dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="186"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Absolute Stufe: %1 · Zielpassung: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Ausgewogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Absolute Stufe: %1 · Zielpassung: %2 (Balanced und HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1</source>
         <translation>Absolute Stufe: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="212"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="213"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="228"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Nur absolute Stufe — die Eignung hängt vom gewählten Zielprofil ab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="271"/>
         <source>Release and Structure Evidence</source>
         <translation>Belege zu Freisetzung und Struktur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Kennzahlen zu Freisetzung und Struktur mit getrennten Angaben zu absoluter Stufe und Zielpassung für lösliche Freisetzung, Zerfallsrisiko, Rückhalt und Freisetzungsqualität.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Absolute Stufe = allgemeine Größe 0–100. Zielpassung = Eignung für das Hakenköder-Zielprofil (siehe Balanced/HNV unten). Nicht das Optimierungsprofil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="286"/>
         <source>Strengths</source>
         <translation>Stärken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="287"/>
         <source>Issues</source>
         <translation>Probleme</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Limitations</source>
         <translation>Einschränkungen</translation>
     </message>
@@ -17442,220 +17452,250 @@ Status der Abdeckung: %2</translation>
 <context>
     <name>InsightsMetricCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="117"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="152"/>
         <source>Included</source>
         <translation>Enthalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="157"/>
         <source>Not included in this score</source>
         <translation>Nicht in dieser Bewertung enthalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="162"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Diese Werte bleiben in der Analyse verfügbar, gehören aber nicht zur Bewertung Hakenköder-Verhalten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="176"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details</source>
         <translation>Details anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details / Data gaps</source>
         <translation>Details / Datenlücken anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="219"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="229"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="383"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="233"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="236"/>
         <source>Popup Class: %1</source>
         <translation>Pop-up-Klasse: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="239"/>
         <source>Purpose: %1</source>
         <translation>Zweck: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Einige für die Optimierung nötige Zutaten fehlen. Details sehen Sie in der Vorschau.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="250"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Klicken Sie auf „Optimierung anwenden“, um die Vorschau des Optimierers zu starten (Katalogsuche).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="447"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="270"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
         <source>Digestibility Index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="286"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz und keine Qualitätsnote von 100.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="329"/>
         <source>Matrix Openness</source>
         <translation>Matrixoffenheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <source>Grade held at %1 by %2: a bait is graded no higher than its weakest core figure allows.</source>
+        <translation>Note auf %1 gehalten durch %2: Ein Köder wird nicht besser bewertet, als sein schwächster Kernwert zulässt.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (Hakenköder-Skala)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="449"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <source>%1: the score alone reads %2, held down by %3</source>
+        <translation>%1: Die Punktzahl allein ergäbe %2, gedrückt durch %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="486"/>
         <source>%1, but %2</source>
         <translation>%1, aber %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>graded on the mix scaled to 1000 g, %1 g over a kilogram of dry mix</source>
+        <translation>bewertet auf die auf 1000 g skalierte Mischung, %1 g über einem Kilogramm Trockenmix</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>graded on the mix scaled to 1000 g, %1 g under a kilogram of dry mix</source>
+        <translation>bewertet auf die auf 1000 g skalierte Mischung, %1 g unter einem Kilogramm Trockenmix</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="502"/>
+        <source>The dry mix is %1 g; the analysis scaled it to 1000 g, so this grade is that kilogram&apos;s.</source>
+        <translation>Der Trockenmix wiegt %1 g; die Analyse hat ihn auf 1000 g skaliert, die Note gilt also für dieses Kilogramm.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="511"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="537"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Dieser Köder hat eine relativ geschlossene Matrix. Die Wasserbewegung durch den Köder ist eventuell begrenzt, sodass lösliche Signale langsamer austreten. Das kann die Haltbarkeit im Wasser verbessern, aber die schnelle Aktivierung verringern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="541"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Dieser Köder hat eine ausgewogene Matrix. Sie sollte eine mäßige Wasserbewegung und eine gleichmäßige Signalfreisetzung erlauben und dennoch genug Struktur für den normalen Angeleinsatz behalten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="544"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Dieser Köder hat eine offene Matrix. Wasser dringt leichter ein und trägt lösliche Signale schneller hinaus. Das kann Aktivierung und Lockwirkung verbessern, aber der Köder zerfällt eventuell früher, wenn die Bindung zu gering ist.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Obwohl die Matrix recht geschlossen ist, hat das Rezept genug lösliche/auslaugende Zutaten, um Lockwirkung freizusetzen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Der Köder ist fest, aber die innere Struktur wirkt offen genug für eine kontrollierte Signalbewegung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Beobachten Sie die Haltbarkeit im Wasser, denn eine sehr offene Struktur mit geringer Bindung kann schneller aufweichen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Ein hoher Ölgehalt kann die Oberfläche teilweise versiegeln und die Wasserbewegung bei kälteren Bedingungen verlangsamen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Protein Sources</source>
         <translation>Proteinquellen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Binders</source>
         <translation>Binder</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Cereals / Fillers</source>
         <translation>Getreide / Füllstoffe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Birdfoods</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Dry Soluble Attractors</source>
         <translation>Trockene lösliche Lockstoffe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Fibers</source>
         <translation>Fasern</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Additives</source>
         <translation>Zusätze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="593"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="594"/>
         <source>Fat &amp; Oil</source>
         <translation>Fett &amp; Öl</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
@@ -19950,174 +19990,174 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="603"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="112"/>
         <source>index %1</source>
         <translation>Index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="639"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="648"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Die CSV-Datei ist zu groß für den Import (mehr als %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="643"/>
         <source>Could not open the CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="268"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="70"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Es wurden keine Lagerzeilen gefunden. Eine CSV-Datei wird als QVNs eigener Export gelesen (eine Kopfzeile mit „Zutat“ und „Menge“, in beliebiger Reihenfolge, durch Kommas oder Semikolons getrennt) oder als Indexzeilen (Katalogindex, Menge, Einheit, Kosten pro Einheit, Minimum, Notizen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="95"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
         <translation>Die CSV-Datei ist weder UTF-8- noch Windows-1252-Text: Byte 0x%1 an Position %2 ist in keinem von beiden ein Zeichen. Speichern Sie sie erneut als „CSV UTF-8“.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Price per kg</source>
         <translation>Preis pro kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="270"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="290"/>
         <source>column %1 “%2”</source>
         <translation>Spalte %1 „%2“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="300"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Total value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="308"/>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="393"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Es wurde keine Mengenspalte gefunden: Die Kopfzeile braucht eine Spalte namens „%1“ oder „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="422"/>
         <source>row %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="458"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
         <translation>Zeile %1: %2 (%3: „%4“ lässt sich als %5 oder als %6 lesen)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="463"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>Zeile %1: %2 (%3: Formel „%4“ ohne gespeicherten Wert)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="657"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Kopfzeile nicht gefunden. Erwartet wurde Spalte A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="399"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20128,122 +20168,122 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="467"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>Zeile %1: %2 (%3: „%4“)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="471"/>
         <source>cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>minimum</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="176"/>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="177"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="190"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 in der Datei, %3 %4 behalten: Der Artikel wird nach seinen Losen gezählt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="199"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>Mindestbestand %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="202"/>
         <source>supplier %1 → %2</source>
         <translation>Lieferant %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="205"/>
         <source>website %1 → %2</source>
         <translation>Website %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="207"/>
         <source>note %1 → %2</source>
         <translation>Notiz %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="209"/>
         <source>no longer example stock</source>
         <translation>kein Beispielbestand mehr</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="224"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Nach Losen gezählte Artikel, Menge behalten: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="246"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Zusammenführen fügt Artikel hinzu und aktualisiert sie; alle anderen Artikel bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="218"/>
         <source>New items: %1</source>
         <translation>Neue Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="168"/>
         <source>%1 per %2</source>
         <translation>%1 pro %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="185"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>neu: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="193"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="196"/>
         <source>cost %1 → %2</source>
         <translation>Kosten %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="210"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="219"/>
         <source>Updated items: %1</source>
         <translation>Aktualisierte Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="222"/>
         <source>Unchanged items: %1</source>
         <translation>Unveränderte Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="225"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Die Mengen werden auf die Mengen der Datei gesetzt; sie werden nicht zum Lagerbestand addiert.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="233"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… und %n weiterer (siehe Details)</numerusform>
@@ -20251,12 +20291,12 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="238"/>
         <source>Not read: %1.</source>
         <translation>Nicht gelesen: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="248"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Ersetzen entfernt außerdem den %n Artikel, den die Datei nicht aufführt, nachdem eine Kopie des Bestands gespeichert wurde.</numerusform>
@@ -20264,29 +20304,29 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="252"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Ersetzen würde nichts entfernen: Die Datei führt jeden Artikel auf.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="261"/>
         <source>A replace removes:
 %1</source>
         <translation>Ein Ersetzen entfernt:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="358"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Die Datei führt jeden Artikel so auf, wie ihn der Bestand enthält; es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="359"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Die Datei führt jeden Artikel so auf, wie ihn der Bestand enthält, und Artikel mit Losverfolgung behalten die Menge, die ihre Lose zählen; es wurde nichts geändert.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="388"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… und %n weiterer</numerusform>
@@ -20294,7 +20334,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="394"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20305,7 +20345,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="405"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20322,7 +20362,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="412"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20333,7 +20373,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="417"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20344,7 +20384,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20355,7 +20395,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -21007,22 +21047,22 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
 <context>
     <name>InventoryStockActions</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>Die Charge nennt eine andere Anzahl von Zutaten und Mengen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="84"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="105"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Eine Charge braucht eine ID, bevor ihr Bestand abgebucht werden kann.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="167"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Für diese Charge wurde keine Buchung BatchCommit gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="155"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="175"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>Die Menge von Zutaten mit Losverfolgung wird über Lose verwalten gepflegt.</translation>
     </message>
@@ -21700,88 +21740,88 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Umstellung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="101"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Los konnte nicht hinzugefügt werden (doppelt oder ungültig).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="421"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Nicht genug Lagermenge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="227"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Nicht genug gemischter Bestand (alt + Lose).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="242"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Nicht genug Bestand mit Losverfolgung zum Buchen der Charge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="260"/>
         <source>Lot not found for observation delta.</source>
         <translation>Los für die Beobachtungsänderung nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="269"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Nicht genug Losmenge für den Verbrauch der Änderung.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="300"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Nicht genug Gesamtbestand.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Inventory item not found.</source>
         <translation>Lagerartikel nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="474"/>
         <source>Non-finite quantity delta.</source>
         <translation>Mengenänderung ist keine endliche Zahl.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="479"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Lagerartikel für den Verbrauch fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="586"/>
         <source>Original transaction not found.</source>
         <translation>Ursprüngliche Buchung nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="120"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Ein Los darf nicht doppelt gewählt werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="124"/>
         <source>Selected lot was not found.</source>
         <translation>Das gewählte Los wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="126"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Archivierte oder gesperrte Lose können nicht gewählt werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="128"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Die Loszuteilung übersteigt die verfügbare Menge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Das gewählte Los ist abgelaufen (nur Warnung).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Die ausdrückliche Loswahl deckt die benötigte Menge nicht.</translation>
     </message>
@@ -22551,128 +22591,128 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Alle in QVN verfügbaren Zutaten durchsuchen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Verfolgen Sie die Zutaten, die Sie derzeit vorrätig haben, mit Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Recipes</source>
         <translation>Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Meine Rezepte anlegen und bearbeiten oder im Rezeptlabor experimentieren.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Insights</source>
         <translation>Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Ein Rezept genauer ansehen: Analyse, Charakter, Referenzprofile und Hinweise.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare</source>
         <translation>Vergleichen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Zwei Rezepte oder Versionen nebeneinander vergleichen. QVN erklärt keinen Gesamtsieger.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Chargen vorbereiten, skalieren und prüfen, bevor sie als Produktion erfasst werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Production Log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Gebuchten Produktionsverlauf und eingefrorene Chargendetails ansehen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Overview</source>
         <translation>Überblick</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>Not available yet</source>
         <translation>Noch nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Dieser Teil von Quorvane ist in dieser Version nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Willkommen &amp;&amp; Schnellstart</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Zutateneinstellungen konnten nicht gespeichert werden.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 konnte nicht gespeichert werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="229"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="230"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22687,12 +22727,12 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert.
@@ -22702,7 +22742,7 @@ Pfad:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
@@ -22813,7 +22853,7 @@ Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -22975,24 +23015,24 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -23192,57 +23232,57 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Trotzdem buchen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Lagerartikel hervorgehoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
         <translation>Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Batch saved in memory only</source>
         <translation>Charge nur im Speicher gesichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
@@ -23251,7 +23291,7 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
 %3</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -23260,47 +23300,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Production log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
         <source>This batch is not in local batch history.</source>
         <translation>Diese Charge ist nicht im lokalen Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="281"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
         <source>Batch label</source>
         <translation>Chargenetikett</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="291"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PDF</source>
         <translation>Etikett als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PNG</source>
         <translation>Etikett als PNG exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="342"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="343"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -29628,158 +29668,158 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Open batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Label</source>
         <translation>Etikett</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
         <source>Export label</source>
         <translation>Etikett exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
         <source>Export as PDF…</source>
         <translation>Als PDF exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PNG…</source>
         <translation>Als PNG exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Label Editor</source>
         <translation>Etiketteneditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>Edit observations</source>
         <translation>Beobachtungen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View production evidence</source>
         <translation>Produktionsnachweise anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Eingefrorene Nachweise der Funktionssysteme anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Eingefrorenen Rezepterklärungsbericht anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Production Intelligence</source>
         <translation>Produktionsintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export CSV (all)</source>
         <translation>CSV exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Excel (all)</source>
         <translation>Excel exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Lot Certificate</source>
         <translation>Loszertifikat exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>View Label</source>
         <translation>Etikett anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
         <source>No rows to export.</source>
         <translation>Keine Zeilen zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
         <source>Export Production Log CSV</source>
         <translation>Produktionsprotokoll als CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
         <source>Export Production Log Excel</source>
         <translation>Produktionsprotokoll als Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
         <source>Select a production run first.</source>
         <translation>Wählen Sie zuerst einen Produktionslauf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Save Lot Certificate</source>
         <translation>Loszertifikat speichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Could not write the PDF file.</source>
         <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Das Produktionsprotokoll listet jede Charge auf, die Sie im Tab Chargen buchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Jede Zeile ist unveränderliche Rückverfolgbarkeit: Zeit, Identität, Rezeptversion, Gewicht, Bearbeiter und Los.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Suchen, filtern, exportieren, den eingefrorenen Stand öffnen oder Etiketten drucken, ohne diesen Tab zu verlassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>What gets recorded</source>
         <translation>Was erfasst wird</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29798,24 +29838,24 @@ Together these fields support audits and recall lookups.</source>
 Zusammen unterstützen diese Felder Audits und Rückrufrecherchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Finding production runs</source>
         <translation>Produktionsdurchgänge finden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Verwenden Sie das Suchfeld für Rezeptname, Bearbeiter, Chargen-ID oder Version.
 Die Auswahllisten für Rezept, Bearbeiter und Los grenzen die Tabelle auf passende Zeilen ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Date filtering</source>
         <translation>Datumsfilter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29832,12 +29872,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinieren Sie Datumsfilter mit der Textsuche für genaue Ausschnitte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
         <source>Opening batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29848,12 +29888,12 @@ im Tab Chargen (Chargenverlauf) zu springen.
 Verwenden Sie dies, wenn Sie die vollständige gebuchte Mischung, Notizen und den Kontext benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiketten &amp; Zertifikate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29862,60 +29902,60 @@ Etikett exportieren speichert PDF oder PNG; der Etiketten-Editor passt das Brand
 Loszertifikat exportieren erstellt ein formelles Losdokument, wenn Sie Unterlagen über den Tabellenexport hinaus benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Traceability &amp; accountability</source>
         <translation>Rückverfolgbarkeit &amp; Verantwortlichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Durchgänge bleiben an Bearbeiter und freigegebene Rezeptversionen gebunden,
 sodass Sie belegen können, wer was wann nach welcher Rezeptur produziert hat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterter vs. vollständiger Export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV und Excel können nur gefilterte Zeilen oder das gesamte Protokoll exportieren.
 Gefilterte Exporte entsprechen der Tabellenansicht — ideal für Berichte an Beteiligte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV- &amp; Excel-Export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Tabellenexporte enthalten dieselben Spalten wie auf dem Bildschirm, für Buchhaltung,
 QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Production Log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rezept / Bearbeiter / Chargen-ID / Version suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
         <source>All feedback</source>
         <translation>Alle Rückmeldungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -29923,203 +29963,203 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
 <context>
     <name>ProductionLogView</name>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Produced At</source>
         <translation>Hergestellt am</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Batch ID</source>
         <translation>Chargen-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Batch kg</source>
         <translation>Charge kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Feedback</source>
         <translation>Rückmeldung</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Egg source</source>
         <translation>Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Fresh eggs used</source>
         <translation>Verwendete frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>WEP used</source>
         <translation>Verwendetes VEP</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Actual extra water</source>
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Finished kg</source>
         <translation>Fertig kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Yield %</source>
         <translation>Ausbeute %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="295"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Keine Produktionseinträge.
 Mit Charge buchen erfasste Chargen erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Keine passenden Produktionseinträge.
 Ändern Sie die Filter oder den Zeitraum.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Wählen Sie einen Produktionslauf, um das Hakenköder-Verhalten zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="320"/>
         <source>Hookbait performance not recorded</source>
         <translation>Hakenköder-Verhalten nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Für diese alte Charge nicht erfasst. Herkunft: historische Daten nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="332"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="334"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="343"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Within target</source>
         <translation>Im Zielbereich</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Below target</source>
         <translation>Unter dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>Above target</source>
         <translation>Über dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="355"/>
         <source>Informational prediction</source>
         <translation>Vorhersage zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkunft: beim Buchen der Charge eingefroren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="362"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Auftriebsneigung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Physikalische Belege: Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Target source: %1</source>
         <translation>Zielquelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="369"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Qualitative Vorhersage. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · Auftrieb %2 · Sicherheit %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Hakenköder-Verhalten (beim Buchen der Charge eingefroren)
@@ -32100,87 +32140,87 @@ Trotzdem fortfahren?</translation>
         <translation>Änderungen in Version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="624"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNA-Scan: offene Matrix mit Vogelfutter als Basis — Auslaugung von Partikeln und sichtbare Masse passen zu aktivem Fressen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="626"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNA-Scan: bindemittelstarke Struktur — langsameres Auswaschen, Grundköder für längere Kampagnen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="628"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNA-Scan: Proteinbasis mit starken löslichen Reizen — sofortiges Signal über einem Futterköder-Kern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="630"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNA-Scan: getreidebetonte Füllstoffbasis — preiswerte Masse mit Spielraum zum Abstimmen der Lockwirkung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="631"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNA-Scan: ausgewogene funktionelle Verteilung, typisch für einen Allround-Grundboilie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="634"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>Pop-up-DNA: hoher Anteil an Zusätzen / Flavour-Trägern — Rezepte für oben setzen auf Pulver, Flüssigkeiten und Hakenköder-Technik statt auf Nährmasse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="636"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>Pop-up-DNA: mäßiger Anteil an Zusätzen — genug Trägermaterial, um Farbe, Flavour und Löslichkeit am Haar abzustimmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="638"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>Pop-up-DNA: geringer Anteil an Zusätzen — Auftrieb und Signal kommen hauptsächlich aus Mehlen und Flüssigkeiten; erwägen Sie spezielle Pop-up-Basismixe oder Flavours.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="641"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Hohe Last löslicher Lockstoffe — rechnen Sie mit einem deutlichen Auswaschungshof um eine schwimmende Matrix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="643"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Mäßige lösliche Schicht — gleichmäßige Auslaugung ohne vollständiges Instant-Mix-Verhalten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="645"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Die Auftriebsauswertung ist hoch — die Katalogphysik deutet darauf hin, dass die Mischung auf auftriebsfördernde / dichtearme Anteile setzt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="647"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Das Auftriebssignal liegt im mittleren Bereich — stimmen Sie mit Pop-up-Mehlen, Schaum oder Kork fein ab, um zuverlässig aufzutreiben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="649"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Das Auftriebssignal ist gering — prüfen Sie spezielle Pop-up-Zutaten; Anteile von Grundmehlen ziehen den Auftrieb nach unten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="658"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>Wafter-DNA: Getreide-/Binder-„Körper“ und lösliches/Zusatz-/Öl-„Signal“ liegen in einem ähnlichen Bereich — ein brauchbarer Ausgangspunkt für die Feinabstimmung der kritischen Balance über Grund.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="661"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>Wafter-DNA: dichte Basis (Getreide/Binder) überwiegt leichte Signalschichten — Sie brauchen eventuell mehr lösliche Anteile, Flüssigkeit oder dichtearmes Mehl für neutralen Auftrieb.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="663"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>Wafter-DNA: Signalschichten (löslich/Zusatz/Öl) überwiegen die dichte Basis — achten Sie auf Aufweichen oder zu starken Auftrieb; etwas mehr Binder oder Grieß kann die Ausbalancierung stabilisieren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="666"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Prüfen Sie zum Vergleich die Soak-Physikleiste (Auftrieb / Dichte / Balance), um zu sehen, wie sich die Ausbalancierung nach Wassereintritt verschiebt.</translation>
     </message>
@@ -33018,892 +33058,892 @@ Flüssigkeitsmenge: %2 %
 <context>
     <name>QvnCategoryRegistry</name>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="220"/>
         <source>Marine Ingredients</source>
         <translation>Meereszutaten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="221"/>
         <source>Milk Proteins</source>
         <translation>Milchproteine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="222"/>
         <source>Animal Proteins</source>
         <translation>Tierische Proteine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="223"/>
         <source>Plant Proteins</source>
         <translation>Pflanzliche Proteine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="224"/>
         <source>Cereals</source>
         <translation>Getreide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="225"/>
         <source>Birdfoods</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="226"/>
         <source>Fibres</source>
         <translation>Ballaststoffe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="227"/>
         <source>Binders &amp; Structure</source>
         <translation>Bindemittel &amp; Struktur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="228"/>
         <source>Liquid Foods</source>
         <translation>Flüssignahrung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="229"/>
         <source>Oils</source>
         <translation>Öle</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="230"/>
         <source>Flavours</source>
         <translation>Flavours</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="231"/>
         <source>Additives</source>
         <translation>Zusatzstoffe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="232"/>
         <source>Hookbait Technology</source>
         <translation>Hakenköder-Technik</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="233"/>
         <source>Fishmeal</source>
         <translation>Fischmehl</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="234"/>
         <source>Krill</source>
         <translation>Krill</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="235"/>
         <source>Casein</source>
         <translation>Kasein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="236"/>
         <source>Whey Protein Concentrate</source>
         <translation>Molkenproteinkonzentrat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="237"/>
         <source>Soy</source>
         <translation>Soja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="238"/>
         <source>CSL</source>
         <translation>CSL</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="239"/>
         <source>Sweetener</source>
         <translation>Süßstoff</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="240"/>
         <source>Yeast</source>
         <translation>Hefe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="241"/>
         <source>Airball</source>
         <translation>Airball</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="242"/>
         <source>Natural Attractor</source>
         <translation>Natürlicher Lockstoff</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="243"/>
         <source>Soluble</source>
         <translation>Löslich</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="244"/>
         <source>Hydrolysed</source>
         <translation>Hydrolysiert</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="245"/>
         <source>Fermented</source>
         <translation>Fermentiert</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="246"/>
         <source>Cold Water</source>
         <translation>Kaltwasser</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="247"/>
         <source>Buoyant</source>
         <translation>Auftreibend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="248"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="249"/>
         <source>Sweet</source>
         <translation>Süß</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="250"/>
         <source>Preservative</source>
         <translation>Konservierungsmittel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="252"/>
         <source>Amino Rich</source>
         <translation>Aminoreich</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="253"/>
         <source>High Energy</source>
         <translation>Energiereich</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="254"/>
         <source>Marine Source</source>
         <translation>Meeresherkunft</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="255"/>
         <source>Binder</source>
         <translation>Bindemittel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="256"/>
         <source>High Protein</source>
         <translation>Proteinreich</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="257"/>
         <source>High Oil</source>
         <translation>Ölreich</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="258"/>
         <source>Spicy</source>
         <translation>Scharf</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="259"/>
         <source>Fruity</source>
         <translation>Fruchtig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="260"/>
         <source>Savoury</source>
         <translation>Herzhaft</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="261"/>
         <source>Insect</source>
         <translation>Insekten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="263"/>
         <source>Fish</source>
         <translation>Fisch</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="264"/>
         <source>Salmon</source>
         <translation>Lachs</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="265"/>
         <source>Shellfish</source>
         <translation>Schalentiere</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="266"/>
         <source>Seafood</source>
         <translation>Meeresfrüchte</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="267"/>
         <source>Crustacean</source>
         <translation>Krebstiere</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="268"/>
         <source>Shrimp</source>
         <translation>Garnele</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="269"/>
         <source>Calanus</source>
         <translation>Calanus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="270"/>
         <source>Plankton</source>
         <translation>Plankton</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="271"/>
         <source>Gammarus</source>
         <translation>Gammarus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="272"/>
         <source>Mussel</source>
         <translation>Muschel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="273"/>
         <source>Green-lipped Mussel</source>
         <translation>Grünlippmuschel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="274"/>
         <source>Oyster</source>
         <translation>Auster</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="275"/>
         <source>Squid</source>
         <translation>Tintenfisch</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="276"/>
         <source>Octopus</source>
         <translation>Krake</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="277"/>
         <source>Shell</source>
         <translation>Schale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="278"/>
         <source>Seaweed</source>
         <translation>Seetang</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="279"/>
         <source>Algae</source>
         <translation>Algen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="280"/>
         <source>Chlorella</source>
         <translation>Chlorella</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="281"/>
         <source>Spirulina</source>
         <translation>Spirulina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="282"/>
         <source>Worm</source>
         <translation>Wurm</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="283"/>
         <source>Bloodworm</source>
         <translation>Rote Mückenlarve</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="284"/>
         <source>Milk</source>
         <translation>Milch</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="285"/>
         <source>Caseinate</source>
         <translation>Caseinat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="286"/>
         <source>Whey</source>
         <translation>Molke</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="287"/>
         <source>Lactalbumin</source>
         <translation>Lactalbumin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="288"/>
         <source>Egg</source>
         <translation>Ei</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="289"/>
         <source>Egg Food</source>
         <translation>Eifutter</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="290"/>
         <source>Albumin</source>
         <translation>Albumin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="291"/>
         <source>Meat</source>
         <translation>Fleisch</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="292"/>
         <source>Liver</source>
         <translation>Leber</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="293"/>
         <source>Blood</source>
         <translation>Blut</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="294"/>
         <source>Plasma</source>
         <translation>Plasma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="295"/>
         <source>Poultry</source>
         <translation>Geflügel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="296"/>
         <source>Gelatin</source>
         <translation>Gelatine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="297"/>
         <source>Plant</source>
         <translation>Pflanzlich</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="298"/>
         <source>Cereal</source>
         <translation>Getreide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="299"/>
         <source>Flour</source>
         <translation>Mehl</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="300"/>
         <source>Wheat</source>
         <translation>Weizen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="301"/>
         <source>Maize</source>
         <translation>Mais</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="302"/>
         <source>Rice</source>
         <translation>Reis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="303"/>
         <source>Semolina</source>
         <translation>Grieß</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="304"/>
         <source>Bran</source>
         <translation>Kleie</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="305"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="306"/>
         <source>Malt</source>
         <translation>Malz</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="307"/>
         <source>Starch</source>
         <translation>Stärke</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="308"/>
         <source>Potato</source>
         <translation>Kartoffel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="309"/>
         <source>Pea</source>
         <translation>Erbse</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="310"/>
         <source>Chickpea</source>
         <translation>Kichererbse</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="311"/>
         <source>Lupin</source>
         <translation>Lupine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="312"/>
         <source>Hemp</source>
         <translation>Hanf</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="313"/>
         <source>Linseed</source>
         <translation>Leinsamen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="314"/>
         <source>Rapeseed</source>
         <translation>Raps</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="315"/>
         <source>Sesame</source>
         <translation>Sesam</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="316"/>
         <source>Sunflower</source>
         <translation>Sonnenblume</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="317"/>
         <source>Pumpkin</source>
         <translation>Kürbis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="318"/>
         <source>Poppy Seed</source>
         <translation>Mohn</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="319"/>
         <source>Seed</source>
         <translation>Saat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="320"/>
         <source>Nut</source>
         <translation>Nuss</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="321"/>
         <source>Peanut</source>
         <translation>Erdnuss</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="322"/>
         <source>Coconut</source>
         <translation>Kokos</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="323"/>
         <source>Tiger Nut</source>
         <translation>Tigernuss</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="324"/>
         <source>Birdfood</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="325"/>
         <source>Biscuit</source>
         <translation>Keks</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="326"/>
         <source>Honey</source>
         <translation>Honig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="327"/>
         <source>Maple</source>
         <translation>Ahorn</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="328"/>
         <source>Molasses</source>
         <translation>Melasse</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="329"/>
         <source>Garlic</source>
         <translation>Knoblauch</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="330"/>
         <source>Paprika</source>
         <translation>Paprika</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="331"/>
         <source>Fenugreek</source>
         <translation>Bockshornklee</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="332"/>
         <source>Citrus</source>
         <translation>Zitrus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="333"/>
         <source>Protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="334"/>
         <source>Fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="335"/>
         <source>Oil</source>
         <translation>Öl</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="336"/>
         <source>Liquid</source>
         <translation>Flüssig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="337"/>
         <source>Powder</source>
         <translation>Pulver</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="338"/>
         <source>Extract</source>
         <translation>Extrakt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="339"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="340"/>
         <source>Additive</source>
         <translation>Zusatzstoff</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="341"/>
         <source>Carrier</source>
         <translation>Trägerstoff</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="342"/>
         <source>Base</source>
         <translation>Basis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="343"/>
         <source>Filler</source>
         <translation>Füllstoff</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="344"/>
         <source>Fibre</source>
         <translation>Ballaststoffe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="345"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="346"/>
         <source>Emulsifier</source>
         <translation>Emulgator</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="347"/>
         <source>Lecithin</source>
         <translation>Lecithin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="348"/>
         <source>Humectant</source>
         <translation>Feuchthaltemittel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="349"/>
         <source>Solvent</source>
         <translation>Lösungsmittel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="350"/>
         <source>Gel</source>
         <translation>Gel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="351"/>
         <source>Gum</source>
         <translation>Gummi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="352"/>
         <source>Alginate</source>
         <translation>Alginat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="353"/>
         <source>CMC</source>
         <translation>CMC</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="354"/>
         <source>Reinforcement</source>
         <translation>Verstärkung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="355"/>
         <source>PVA</source>
         <translation>PVA</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="356"/>
         <source>Acid</source>
         <translation>Säure</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="357"/>
         <source>Salt</source>
         <translation>Salz</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="358"/>
         <source>Mineral</source>
         <translation>Mineralstoff</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="359"/>
         <source>Calcium</source>
         <translation>Calcium</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="360"/>
         <source>Vitamin</source>
         <translation>Vitamin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="361"/>
         <source>Enzyme</source>
         <translation>Enzym</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="362"/>
         <source>Free Amino Acids</source>
         <translation>Freie Aminosäuren</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="363"/>
         <source>Betaine</source>
         <translation>Betain</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="364"/>
         <source>Taurine</source>
         <translation>Taurin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="365"/>
         <source>Nucleotide</source>
         <translation>Nukleotid</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="366"/>
         <source>Stimulant</source>
         <translation>Fressstimulans</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="367"/>
         <source>Enhancer</source>
         <translation>Geschmacksverstärker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="368"/>
         <source>Creamy</source>
         <translation>Cremig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="369"/>
         <source>Nutty</source>
         <translation>Nussig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="370"/>
         <source>Visual</source>
         <translation>Optisch</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="371"/>
         <source>Colour</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="372"/>
         <source>Dye</source>
         <translation>Farbstoff</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="373"/>
         <source>Pigment</source>
         <translation>Pigment</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="374"/>
         <source>Carotenoid</source>
         <translation>Carotinoid</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="375"/>
         <source>Fluoro</source>
         <translation>Fluoreszierend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="376"/>
         <source>Glow</source>
         <translation>Leuchtend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="377"/>
         <source>UV</source>
         <translation>UV</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="378"/>
         <source>Sparkle</source>
         <translation>Glitzer</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="379"/>
         <source>Mica</source>
         <translation>Glimmer</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="380"/>
         <source>White</source>
         <translation>Weiß</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="381"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="382"/>
         <source>Pop-up Base</source>
         <translation>Pop-up-Basis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="383"/>
         <source>High-buoyancy Base</source>
         <translation>Basis mit hohem Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="384"/>
         <source>Neutral-buoyancy Base</source>
         <translation>Basis mit neutralem Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="385"/>
         <source>Wafter Base</source>
         <translation>Wafter-Basis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="386"/>
         <source>Hook Bait Base</source>
         <translation>Hakenköder-Basis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="387"/>
         <source>High Buoyancy</source>
         <translation>Hoher Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="388"/>
         <source>Floating</source>
         <translation>Schwimmend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="389"/>
         <source>Microspheres</source>
         <translation>Mikrokugeln</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="390"/>
         <source>Microballoons</source>
         <translation>Mikroballons</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="391"/>
         <source>Glass Bubbles</source>
         <translation>Glashohlkugeln</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="392"/>
         <source>Hollow Spheres</source>
         <translation>Hohlkugeln</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="393"/>
         <source>Cork</source>
         <translation>Kork</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="394"/>
         <source>Balsa</source>
         <translation>Balsa</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="395"/>
         <source>Foam</source>
         <translation>Schaumstoff</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="396"/>
         <source>Ballast</source>
         <translation>Ballast</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="397"/>
         <source>Weighting</source>
         <translation>Beschwerung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="398"/>
         <source>Resin</source>
         <translation>Harz</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="399"/>
         <source>Hardener</source>
         <translation>Härter</translation>
     </message>
@@ -35577,240 +35617,245 @@ Flüssigkeitsmenge: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt, was Flüssigphase und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 wurde entfernt, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was Trockenmasse der Flüssigkeit und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt Bindung und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 wurde entfernt, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und unterstützt Festigkeit und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="199"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 wurde entfernt, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und ergänzt Getreidemasse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="200"/>
         <source>%1 was removed.</source>
         <translation>%1 wurde entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was den Ölanteil erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="202"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt die Konservierung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="201"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="234"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Die gewählten Rezepte sind sehr ähnlich; es wurden nur kleine Änderungen erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Protein ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Protein ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Fett ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Fett ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Faser ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Faser ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Die Nährwertdaten einiger trockener Zutaten sind unvollständig (%1), daher wird diese Verschiebung nicht gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <source>animal proteins</source>
+        <translation>tierische Proteine</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="386"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um zu sehen, was sich geändert hat.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="391"/>
         <source>Major changes</source>
         <translation>Größere Änderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="392"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="393"/>
         <source>Watch-outs</source>
         <translation>Worauf zu achten ist</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>fibre</source>
         <translation>Faser</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Höhere Flüssigphase — prüfen Sie Trocknung und Auslaugungsrisiko.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Die Kosten pro kg sind merklich gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Die Bindung ist gesunken, während die Flüssigkeit gestiegen ist — prüfen Sie die Struktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Mehr Öl kann Haltbarkeit und Auslaugung beeinflussen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>marine proteins</source>
         <translation>Meeresproteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>liquid changes</source>
         <translation>Flüssigkeitsänderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>cereal and bulk ingredients</source>
         <translation>Getreide- und Füllzutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch die Zutatenänderungen unten.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="376"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Die Rezeptursummen haben sich ohne größere Verschiebungen einzelner Zutatenzeilen geändert.</translation>
     </message>
@@ -41760,72 +41805,72 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Primary character</source>
         <translation>Hauptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
         <source>Accent</source>
         <translation>Akzent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Functional Context</source>
         <translation>Funktioneller Kontext</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Clarity</source>
         <translation>Charakterklarheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Character Complexity</source>
         <translation>Charakterkomplexität</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Character Confidence</source>
         <translation>Charaktersicherheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Base evidence coverage</source>
         <translation>Abdeckung der Basisbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Sensory evidence coverage</source>
         <translation>Abdeckung der Sensorikbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Functional evidence coverage</source>
         <translation>Abdeckung der Funktionsbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Evidence and Limitations</source>
         <translation>Belege und Einschränkungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="60"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Generated at export</source>
         <translation>Beim Export erstellt</translation>
     </message>
@@ -45456,52 +45501,52 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
         <translation>Dieselbe Änderung wie unter „%1“ empfohlen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="96"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="82"/>
         <source>Unknown ingredient</source>
         <translation>Unbekannte Zutat</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="101"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
         <source>Add %1 g %2</source>
         <translation>%1 g %2 hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="106"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 um %2 g verringern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="130"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="116"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>Die Vorhersage setzt genau diesen Ersatz voraus.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="236"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 hinzuzufügen, und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="253"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 hinzuzufügen (%2), und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="244"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 zu erhöhen, und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="261"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 zu erhöhen (%2), und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="295"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="281"/>
         <source>the suggested range</source>
         <translation>vorgeschlagener Bereich</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="329"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="315"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
@@ -48225,12 +48270,12 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="52"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
 
-It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration. The soluble share is high, so leakage is strong from the start: the bait draws fish in early, and its marine proteins go on feeding the swim after the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
 
 Key characteristics:
 - Strong marine protein profile
@@ -48238,7 +48283,7 @@ Key characteristics:
 - Sustained release of attraction
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
-- Balanced structure and leakage
+- Firm, closed structure and strong leakage
 - Suited to warm and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
@@ -48247,7 +48292,7 @@ This is a premium bait, not a cheap one: the ingredient cost reflects the qualit
 
 Die Basis ist Meeresprotein: LT94-Fischmehl, ein vorverdautes Meeresmehl und hydrolysiertes Fischprotein, unterstützt von Leberpulver, Hefeextrakt und Milchprotein. Zusammen zielen sie auf ein starkes Aminosäureprofil, hohe Verdaulichkeit und ein Nahrungssignal, das noch lange wirkt, nachdem der Köder liegt.
 
-Er ist für das Kampagnenangeln und stark befischte Gewässer gemacht, in denen Fische lernen, eine echte Nahrungsquelle zu erkennen. Sieben Eier pro Kilogramm und eine zurückhaltende Flüssigschicht ergeben bei normaler Rollfeuchte einen festen, haltbaren Köder, und der lösliche Anteil wird im Zaum gehalten, damit die Auslaugung kontrolliert bleibt, statt in den ersten Stunden auszuwaschen. Propylenglykol und Kaliumsorbat, mit etwas Zitronensäure, die dem Sorbat die leicht saure Mischung gibt, in der es wirkt, erlauben es, den Köder einer Kampagne in einem Durchgang zu rollen und bei Raumtemperatur aufzubewahren.
+Er ist für das Kampagnenangeln und stark befischte Gewässer gemacht, in denen Fische lernen, eine echte Nahrungsquelle zu erkennen. Sieben Eier pro Kilogramm und eine zurückhaltende Flüssigschicht ergeben bei normaler Rollfeuchte einen festen, haltbaren Köder. Der lösliche Anteil ist hoch, daher ist die Auslaugung von Anfang an stark: Der Köder zieht die Fische früh an, und seine Meeresproteine füttern den Platz über die ersten Stunden hinaus weiter. Propylenglykol und Kaliumsorbat, mit etwas Zitronensäure, die dem Sorbat die leicht saure Mischung gibt, in der es wirkt, erlauben es, den Köder einer Kampagne in einem Durchgang zu rollen und bei Raumtemperatur aufzubewahren.
 
 Wichtige Merkmale:
 - Starkes Meeresproteinprofil
@@ -48255,19 +48300,19 @@ Wichtige Merkmale:
 - Anhaltende Abgabe der Lockwirkung
 - Gute Leistung auf langen Angeltouren
 - Hält sich bei Raumtemperatur eine ganze Kampagne lang
-- Ausgewogene Struktur und Auslaugung
+- Feste, geschlossene Struktur und starke Auslaugung
 - Für warmes und gemäßigtes Wasser
 - Ein Elite-Referenzrezept für die programmeigene Bewertung
 
 Dies ist ein Premiumköder, kein billiger: Die Zutatenkosten spiegeln die Qualität der Proteinquellen wider.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="78"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Ausgewogenes Elite-Fischmehl (Boilie) – QVN-Vorzeigerezept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="109"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -48306,29 +48351,29 @@ Wichtige Merkmale:
 Dies ist ein lagerfähiges Vorzeigerezept, kein Gefrierköder: Das Gleichgewicht aus Wasser, Feuchthaltemittel und Konservierungsmittel ist der Kern des Rezepts, also ändern Sie es mit Bedacht.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="133"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Lagerfähiger Krill-Boilie mit Eipulver – QVN-Vorzeigerezept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="164"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
 
 Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
 
-It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+It is meant as a practical general-purpose food bait with an instant pull: the soluble layer is generous, so leakage is strong and the bait draws fish in quickly rather than feeding slowly.
 
 Key characteristics:
 - Non-fishmeal
 - Creamy birdfood and nut profile
 - Good digestibility
-- Moderate attraction
-- Balanced leakage
+- Exceptional attraction
+- Strong leakage
 - Practical rolling structure
 - For anglers who prefer non-marine baits
-- A realistic 70-point benchmark
+- A very good 86-point benchmark without fishmeal
 
 It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
         <translation>Der cremige Vogelfutter-Nuss-Boilie ist ein Vergleichsrezept ohne Fischmehl, das zeigen soll, dass ein guter Boilie nicht auf Fischmehl beruhen muss.
@@ -48337,22 +48382,22 @@ Seinen Körper bilden Red-Factor- und CLO-Vogelfutter, Tigernuss- und Erdnussmeh
 
 Die Rollfeuchte kommt aus Eiern und zusätzlichem Wasser, was ihn zu einem Gefrierköder macht: Er enthält weder Feuchthaltemittel noch Konservierungsmittel. Für einen Köder, der sich bei Raumtemperatur hält, siehe stattdessen das lagerfähige Krill-Vorzeigerezept.
 
-Er ist als praktischer Allround-Futterköder gedacht. Die lösliche Schicht wird zurückhaltend gehalten, damit der Köder gleichmäßig füttert, statt auszuwaschen.
+Er ist als praktischer Allround-Futterköder mit sofortiger Lockwirkung gedacht: Die lösliche Schicht ist großzügig, daher ist die Auslaugung stark, und der Köder zieht die Fische schnell an, statt langsam zu füttern.
 
 Wichtige Merkmale:
 - Ohne Fischmehl
 - Cremiges Vogelfutter- und Nussprofil
 - Gute Verdaulichkeit
-- Mäßige Lockwirkung
-- Ausgewogene Auslaugung
+- Außergewöhnliche Lockwirkung
+- Starke Auslaugung
 - Praktische Rollstruktur
 - Für Angler, die Köder ohne Meereszutaten bevorzugen
-- Ein realistischer Vergleichswert von 70 Punkten
+- Ein sehr guter Vergleichswert von 86 Punkten ohne Fischmehl
 
 Er soll kein Elite-Köder sein; er zeigt, wie ein solides, bezahlbares Rezept aussieht.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="188"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Cremiger Vogelfutter-Nuss-Boilie – QVN-Vorzeigerezept</translation>
     </message>
@@ -48370,7 +48415,7 @@ Er soll kein Elite-Köder sein; er zeigt, wie ein solides, bezahlbares Rezept au
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="97"/>
+        <location filename="../src/app/ui/Startup.cpp" line="98"/>
         <source>Finalizing…</source>
         <translation>Abschluss…</translation>
     </message>
@@ -48378,12 +48423,12 @@ Er soll kein Elite-Köder sein; er zeigt, wie ein solides, bezahlbares Rezept au
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="116"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane läuft bereits</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48395,12 +48440,12 @@ geöffnet.
 Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschreiben, daher öffnet sich dieses nicht.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="121"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>The open window was brought to the front.</source>
         <translation>Das geöffnete Fenster wurde nach vorn geholt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Wechseln Sie zum geöffneten Fenster (Prozess %1), um weiterzumachen.</translation>
     </message>
@@ -49105,17 +49150,17 @@ Verbindliche Schwelle bestanden: %8</translation>
 <context>
     <name>WindowStateFile</name>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="34"/>
         <source>Could not read the window state %1: %2</source>
         <translation>Der Fensterzustand %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="41"/>
         <source>The window state %1 is damaged.</source>
         <translation>Der Fensterzustand %1 ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="72"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Der Fensterzustand %1 konnte nicht geschrieben werden: %2</translation>
     </message>

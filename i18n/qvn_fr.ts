@@ -1639,27 +1639,27 @@ Tous droits réservés.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="203"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>Impossible de restaurer %1 : le dossier de sauvegarde n&apos;en contient aucune copie.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="216"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>Impossible de restaurer %1 : il n&apos;a pas pu être mis de côté sous %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="226"/>
         <source>Could not restore %1: %2</source>
         <translation>Impossible de restaurer %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="321"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Le dossier Quorvane n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="338"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Un sous-dossier géré n&apos;a pas pu être créé.</translation>
     </message>
@@ -1997,7 +1997,7 @@ Vérifiez ces quantités dans le stock.</translation>
         <translation>Améliore l&apos;équilibre global de l&apos;appât</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="42"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n essai a été écarté car il modifiait trop le mélange sec (trop destructif).</numerusform>
@@ -2005,7 +2005,7 @@ Vérifiez ces quantités dans le stock.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="46"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n essai a été écarté car il apportait trop d&apos;ingrédients nouveaux (perte d&apos;identité).</numerusform>
@@ -2013,88 +2013,88 @@ Vérifiez ces quantités dans le stock.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="187"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Aucun essai n&apos;a changé la recette d&apos;au moins 1 g d&apos;un ingrédient (aucune vraie différence).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="191"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>La meilleure modification n&apos;était pas substantielle : aucun ingrédient n&apos;a bougé de 10 g et toutes les modifications ensemble sont restées sous 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="195"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>La meilleure modification ne gardait pas le mélange sec à 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="197"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Le gain de l&apos;optimiseur était trop faible : la meilleure modification a relevé le score de %1, au plus 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="208"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Aucun candidat n&apos;a atteint à la fois le seuil de qualité et celui de l&apos;objectif (chacun doit monter d&apos;au moins 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="213"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Le critère de l&apos;optimiseur ne s&apos;est pas assez amélioré : la meilleure modification l&apos;a relevé de %1, au plus 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="404"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>La qualité de la recette s&apos;est améliorée, mais le candidat n&apos;a pas passé tous les contrôles de l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No meaningful improvement found</source>
         <translation>Aucune amélioration notable trouvée</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="390"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimisation pop-up/wafter réussie (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="392"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>L&apos;optimisation pop-up/wafter a trouvé une amélioration (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="393"/>
         <source>Recipe quality: %1</source>
         <translation>Qualité de la recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="397"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>L&apos;optimisation a trouvé une amélioration modeste (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="399"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimisation réussie (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="400"/>
         <source>Optimization successful</source>
         <translation>Optimisation réussie</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="406"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Aucun candidat pop-up/wafter n&apos;a atteint les seuils de qualité et de profil — voir le journal de débogage.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="408"/>
         <source>No improvement found</source>
         <translation>Aucune amélioration trouvée</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="449"/>
         <source>No valid improvement found within constraints</source>
         <translation>Aucune amélioration valide trouvée dans les contraintes</translation>
     </message>
@@ -2236,7 +2236,7 @@ Vérifiez ces quantités dans le stock.</translation>
 <context>
     <name>BatchCommitService</name>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="57"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
@@ -2245,12 +2245,12 @@ Please restock this ingredient before committing the batch.</source>
 Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="379"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="386"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lot de fabrication %1 validé (lot %2). Enregistré dans le journal de production. Stock mis à jour.</translation>
     </message>
@@ -2689,58 +2689,74 @@ Note : %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Select inventory lots</source>
         <translation>Choisir les lots du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Certains ingrédients de ce lot de fabrication sont gérés par lots. Le lot de fabrication prend ce qui est indiqué ci-dessous : les lots qui expirent en premier (Accepter FEFO) ou ceux reçus en premier (Accepter FIFO). Vous pouvez modifier une quantité. Rien n’est mis de côté avant l’enregistrement du lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Expires</source>
         <translation>Expire le</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FEFO</source>
         <translation>Accepter FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="61"/>
         <source>Accept FIFO</source>
         <translation>Accepter FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="110"/>
         <source>No expiry date</source>
         <translation>Sans date d’expiration</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="132"/>
+        <source>%1, lot %2</source>
+        <translation>%1, lot %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="137"/>
+        <source>%1: &quot;%2&quot; is below zero. A quantity is 0 or more.</source>
+        <translation>%1 : &quot;%2&quot; est inférieur à zéro. Une quantité vaut 0 ou plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="146"/>
+        <source>%1: &quot;%2&quot; is not a quantity. Type a number such as %3, or 0 to take nothing from this lot.</source>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas une quantité. Saisissez un nombre comme %3, ou 0 pour ne rien prendre dans ce lot.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="181"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="185"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
@@ -3456,7 +3472,7 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
@@ -3466,142 +3482,142 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
         <translation>Ingrédient n° %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="276"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Recipe has no ingredients.</source>
         <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="354"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="359"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="426"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 est désormais verrouillée : approuvée pour la production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>v%1 is now current.</source>
         <translation>v%1 est désormais la version actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="434"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 est désormais la version actuelle ; ses quantités diffèrent de celles de v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="441"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 est verrouillée : approuvée pour la production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 reste modifiable : la v%2 verrouillée conserve la même recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 reste modifiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
         <source>Current version</source>
         <translation>Version actuelle</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 de « %2 » est désormais la version actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Ses quantités diffèrent de celles de v%1, à partir de laquelle ce lot de fabrication a été fait ; vos prochaines modifications iront dans v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="470"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Créer une nouvelle version à partir de v%1 pour repartir de ce qui a été fabriqué ?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Keep v%1</source>
         <translation>Garder v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
@@ -12316,7 +12332,7 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Maturité du profil d&apos;après les seuils obligatoires et les preuves.</translation>
     </message>
@@ -12352,7 +12368,7 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Résumé de la comparaison d&apos;avantage de signal.</translation>
     </message>
@@ -12383,7 +12399,7 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
         <translation>Point fort principal</translation>
     </message>
@@ -12673,182 +12689,177 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
         <translation>Nécessite un futur modèle temporel calibré.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
-        <source>Requires a future calibrated time model.</source>
-        <translation>Nécessite un futur modèle temporel calibré.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
         <translation>Potentiel de libération soluble</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
         <translation>Risque de désagrégation structurelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
         <translation>Preuves de rétention structurelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
         <translation>Qualité de libération</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
         <translation>Confiance des preuves</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
         <translation>Adéquation physique</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
         <translation>Matrice structurelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
         <translation>Maîtrise de la rétention et de la désagrégation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
         <translation>Compatibilité de libération</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
         <translation>Signal biologique soluble</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
         <translation>Attraction naturelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
         <translation>Qualité nutritionnelle et en acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
         <translation>Disponibilité de la libération</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
         <translation>Équilibre physique</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
         <translation>Portance du pop-up</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
         <translation>Stabilité du pop-up</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
         <translation>Limitation principale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
         <translation>Blocage obligatoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
         <translation>Seuil corrigé</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
         <translation>Amélioration prévue</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
         <translation>Compromis</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
         <translation>Pratiquement inchangé</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
         <translation>Confiance limitée</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
         <translation>Affirmation non étayée retenue</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
         <translation>Objectif analytique visé</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
         <translation>Effet secondaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
         <translation>Aperçu analytique seulement</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
         <translation>Explication</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
         <translation>Note sur les preuves indisponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
         <translation>Confiance : %1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1 : contribution %2 → %3 pts</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1 : contribution %2 pts</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
         <translation>%1 : %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
         <translation>Seuil : %1</translation>
     </message>
@@ -13595,7 +13606,7 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
@@ -13666,7 +13677,6 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Nécessite un futur modèle temporel calibré.</translation>
     </message>
@@ -13676,92 +13686,92 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
         <translation>Note sur les preuves indisponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="157"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Le niveau absolu indique où se situe la valeur sur l&apos;échelle générique 0–100 (commune à tous les types d&apos;appâts) : très faible &lt;%1%%, faible %1–&lt;%2%%, modéré %2–&lt;%3%%, élevé %3–&lt;%4%%, très élevé ≥%4%%. L&apos;adéquation à la cible indique si la valeur convient au profil cible d&apos;esche applicable (Balanced/HNV). La rétention ne fixe pas le niveau absolu de libération soluble. Le profil d&apos;optimisation est distinct et ne change pas ces valeurs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="173"/>
         <source>Within target</source>
         <translation>Dans la cible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Below target</source>
         <translation>Sous la cible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Above target</source>
         <translation>Au-dessus de la cible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="186"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Niveau absolu : %1 · Adéquation à la cible : %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Équilibré</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Niveau absolu : %1 · Adéquation à la cible : %2 (Balanced et HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1</source>
         <translation>Niveau absolu : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="212"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="213"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="228"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Niveau absolu seulement — l&apos;adéquation dépend du profil cible sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="271"/>
         <source>Release and Structure Evidence</source>
         <translation>Preuves de libération et de structure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Indicateurs de libération et de structure avec niveaux absolus et adéquation à la cible distincts pour la libération soluble, le risque de désagrégation, la rétention et la qualité de libération.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Niveau absolu = magnitude générique 0–100. Adéquation à la cible = adéquation au profil cible d&apos;esche (voir Balanced/HNV ci-dessous). Pas le profil d&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="286"/>
         <source>Strengths</source>
         <translation>Points forts</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="287"/>
         <source>Issues</source>
         <translation>Problèmes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Limitations</source>
         <translation>Limites</translation>
     </message>
@@ -17442,220 +17452,250 @@ Coverage status: %2</source>
 <context>
     <name>InsightsMetricCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="117"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="152"/>
         <source>Included</source>
         <translation>Inclus</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="157"/>
         <source>Not included in this score</source>
         <translation>Non inclus dans ce score</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="162"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Ces valeurs restent disponibles dans l&apos;analyse mais ne font pas partie du score de performance de l&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="176"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details</source>
         <translation>Voir les détails</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details / Data gaps</source>
         <translation>Voir les détails / lacunes de données</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="219"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="229"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="383"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="233"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="236"/>
         <source>Popup Class: %1</source>
         <translation>Classe de pop-up : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="239"/>
         <source>Purpose: %1</source>
         <translation>Usage : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Certains ingrédients nécessaires à l&apos;optimisation manquent. Vous verrez les détails dans l&apos;aperçu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="250"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Cliquez sur « Appliquer l&apos;optimisation » pour lancer l&apos;aperçu de l&apos;optimiseur (recherche dans le catalogue).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="447"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="270"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
         <source>Digestibility Index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="286"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="329"/>
         <source>Matrix Openness</source>
         <translation>Ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <source>Grade held at %1 by %2: a bait is graded no higher than its weakest core figure allows.</source>
+        <translation>Note maintenue à %1 par %2 : un appât n&apos;est pas noté plus haut que ne le permet son indicateur de base le plus faible.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (échelle des esches)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="449"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <source>%1: the score alone reads %2, held down by %3</source>
+        <translation>%1 : le score seul donnerait %2, tiré vers le bas par %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="486"/>
         <source>%1, but %2</source>
         <translation>%1, mais %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>graded on the mix scaled to 1000 g, %1 g over a kilogram of dry mix</source>
+        <translation>noté sur le mélange ramené à 1000 g, %1 g au-dessus d&apos;un kilogramme de mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>graded on the mix scaled to 1000 g, %1 g under a kilogram of dry mix</source>
+        <translation>noté sur le mélange ramené à 1000 g, %1 g en dessous d&apos;un kilogramme de mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="502"/>
+        <source>The dry mix is %1 g; the analysis scaled it to 1000 g, so this grade is that kilogram&apos;s.</source>
+        <translation>Le mix sec pèse %1 g ; l&apos;analyse l&apos;a ramené à 1000 g, cette note est donc celle de ce kilogramme.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="511"/>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="537"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Cet appât a une matrice relativement fermée. L&apos;eau circule peu dans l&apos;appât, les signaux solubles peuvent donc sortir plus lentement. Cela peut améliorer la durabilité mais réduire l&apos;activation rapide.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="541"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Cet appât a une matrice équilibrée. Elle devrait permettre une circulation d&apos;eau modérée et une libération régulière du signal tout en gardant assez de structure pour une pêche normale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="544"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Cet appât a une matrice ouverte. L&apos;eau entre plus facilement et emporte plus vite les signaux solubles. Cela peut améliorer l&apos;activation et l&apos;attraction, mais l&apos;appât peut se désagréger plus tôt si la liaison est trop faible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Bien que la matrice soit assez fermée, la recette contient assez d&apos;ingrédients solubles/diffusants pour libérer de l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>L&apos;appât est ferme, mais la structure interne semble assez ouverte pour une circulation maîtrisée du signal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Surveillez la durabilité : une structure très ouverte avec une faible liaison peut ramollir plus vite.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Une forte teneur en huile peut sceller en partie la surface et ralentir la circulation de l&apos;eau par temps froid.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Protein Sources</source>
         <translation>Sources de protéines</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Binders</source>
         <translation>Liants</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Cereals / Fillers</source>
         <translation>Céréales / charges</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Birdfoods</source>
         <translation>Pâtées pour oiseaux</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Dry Soluble Attractors</source>
         <translation>Attractants solubles secs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Fibers</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Additives</source>
         <translation>Additifs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="593"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="594"/>
         <source>Fat &amp; Oil</source>
         <translation>Graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
@@ -19950,174 +19990,174 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="603"/>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="112"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="639"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="648"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Le fichier CSV est trop volumineux pour être importé (plus de %1 Mio).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="643"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossible d&apos;ouvrir le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="268"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Qty</source>
         <translation>Qté</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="70"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Aucune ligne d’inventaire n’a été trouvée. Un fichier CSV est lu comme l’export propre de QVN (une ligne d’en-tête nommant « Ingrédient » et « Quantité », dans n’importe quel ordre, séparée par des virgules ou des points-virgules) ou comme des lignes d’index (index du catalogue, quantité, unité, coût par unité, minimum, notes).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="95"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
         <translation>Le fichier CSV n&apos;est ni du texte UTF-8 ni du texte Windows-1252 : l&apos;octet 0x%1 à la position %2 n&apos;est un caractère dans aucun des deux. Enregistrez-le à nouveau au format « CSV UTF-8 ».</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Price per kg</source>
         <translation>Prix par kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="270"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min Stock</source>
         <translation>Stock minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Website</source>
         <translation>Site web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="290"/>
         <source>column %1 “%2”</source>
         <translation>colonne %1 « %2 »</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Items</source>
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="300"/>
         <source>Low stock items</source>
         <translation>Articles en stock bas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Total value</source>
         <translation>Valeur totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="308"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="393"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Aucune colonne de quantité n’a été trouvée : la ligne d’en-tête doit avoir une colonne nommée « %1 » ou « %2 ».</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="422"/>
         <source>row %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="458"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
         <translation>ligne %1 : %2 (%3 : « %4 » se lit %5 ou %6)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="463"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>ligne %1 : %2 (%3 : formule « %4 » sans valeur enregistrée)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Type de fichier non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="657"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Ligne d&apos;en-tête introuvable. Colonne A attendue = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="399"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20128,122 +20168,122 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="467"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>ligne %1 : %2 (%3 : « %4 »)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>quantity</source>
         <translation>quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="471"/>
         <source>cost</source>
         <translation>coût</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="176"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="177"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="190"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 dans le fichier, %3 %4 conservés : l’article est compté par ses lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="199"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="202"/>
         <source>supplier %1 → %2</source>
         <translation>fournisseur %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="205"/>
         <source>website %1 → %2</source>
         <translation>site web %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="207"/>
         <source>note %1 → %2</source>
         <translation>note %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="209"/>
         <source>no longer example stock</source>
         <translation>n’est plus du stock d’exemple</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="224"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Articles comptés par leurs lots, quantité conservée : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="246"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Fusionner ajoute et met à jour des articles ; tous les autres articles restent tels quels.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="218"/>
         <source>New items: %1</source>
         <translation>Nouveaux articles : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="168"/>
         <source>%1 per %2</source>
         <translation>%1 par %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="185"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nouveau : %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="193"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="196"/>
         <source>cost %1 → %2</source>
         <translation>coût %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="210"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="219"/>
         <source>Updated items: %1</source>
         <translation>Articles mis à jour : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="222"/>
         <source>Unchanged items: %1</source>
         <translation>Articles inchangés : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="225"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Les quantités prennent les valeurs du fichier ; elles ne s’ajoutent pas au stock.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="233"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… et %n autre (voir les détails)</numerusform>
@@ -20251,12 +20291,12 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="238"/>
         <source>Not read: %1.</source>
         <translation>Non lu : %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="248"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Remplacer retire aussi l&apos;article (%n) que le fichier ne mentionne pas, après avoir enregistré une copie du stock.</numerusform>
@@ -20264,29 +20304,29 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="252"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Remplacer ne retirerait rien : le fichier mentionne chaque article.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="261"/>
         <source>A replace removes:
 %1</source>
         <translation>Un remplacement supprime :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="358"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Le fichier liste chaque article tel que le stock le contient ; rien n’a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="359"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Le fichier liste chaque article tel que le stock le contient, et les articles suivis par lot conservent la quantité que comptent leurs lots ; rien n’a été modifié.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="388"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… et %n autre</numerusform>
@@ -20294,7 +20334,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="394"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20305,7 +20345,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="405"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20322,7 +20362,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="412"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20333,7 +20373,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="417"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20344,7 +20384,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20355,7 +20395,7 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -21007,22 +21047,22 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
 <context>
     <name>InventoryStockActions</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>Le lot de fabrication indique un nombre différent d&apos;ingrédients et de quantités.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="84"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="105"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Un lot de fabrication doit avoir un ID avant que son stock puisse être déduit.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="167"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Aucune transaction BatchCommit trouvée pour ce lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="155"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="175"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>La quantité des ingrédients suivis par lot se gère via Gérer les lots.</translation>
     </message>
@@ -21700,88 +21740,88 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Migration</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="101"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Impossible d&apos;ajouter le lot (doublon ou invalide).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="421"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Quantité en stock insuffisante.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="227"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Stock hybride insuffisant (ancien + lots).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="242"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Stock suivi par lot insuffisant pour valider le lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="260"/>
         <source>Lot not found for observation delta.</source>
         <translation>Lot introuvable pour la variation d&apos;observation.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="269"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Quantité du lot insuffisante pour consommer la variation.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="300"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Stock global insuffisant.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Inventory item not found.</source>
         <translation>Article de stock introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="474"/>
         <source>Non-finite quantity delta.</source>
         <translation>Variation de quantité non finie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="479"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Article de stock manquant pour la consommation.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="586"/>
         <source>Original transaction not found.</source>
         <translation>Transaction d&apos;origine introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="120"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Un même lot ne peut pas être choisi deux fois.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="124"/>
         <source>Selected lot was not found.</source>
         <translation>Le lot sélectionné est introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="126"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Les lots archivés ou en quarantaine ne peuvent pas être choisis.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="128"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>L&apos;affectation des lots dépasse la quantité disponible.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Le lot sélectionné est périmé (avertissement seulement).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Le choix explicite des lots ne couvre pas la quantité nécessaire.</translation>
     </message>
@@ -22551,128 +22591,128 @@ Liquides avec repli : %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Suivez les ingrédients que vous avez en stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Créez et modifiez Mes recettes ou expérimentez dans le laboratoire de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Examinez une recette en détail : analyse, caractère, profils de référence et conseils.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Comparez deux recettes ou versions côte à côte. QVN ne désigne pas de gagnant global.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Préparez, mettez à l&apos;échelle et vérifiez les lots avant de les enregistrer comme production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Consultez l&apos;historique de production validé et les détails figés des lots.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Overview</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>Not available yet</source>
         <translation>Pas encore disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Cette partie de Quorvane n&apos;est pas incluse dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossible d&apos;enregistrer les préférences d&apos;ingrédients.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossible d&apos;enregistrer %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="229"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="230"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22687,12 +22727,12 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés.
@@ -22702,7 +22742,7 @@ Chemin :
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Data not saved</source>
         <translation>Données non enregistrées</translation>
     </message>
@@ -22813,7 +22853,7 @@ Fichiers à restaurer : %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -22975,24 +23015,24 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -23192,57 +23232,57 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Recette non verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La recette « %1 » version %2 n&apos;est PAS verrouillée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Le verrouillage évite les modifications accidentelles en production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Valider quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Article de stock mis en évidence.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
         <translation>Les enregistrements sont conservés et seront réécrits au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Batch saved in memory only</source>
         <translation>Lot de fabrication enregistré en mémoire seulement</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
@@ -23251,7 +23291,7 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
 %3</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -23260,47 +23300,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Elle est conservée et sera réécrite au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Production log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ce lot de fabrication n&apos;est pas dans l&apos;historique local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="281"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
         <source>Batch label</source>
         <translation>Étiquette du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="291"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PDF</source>
         <translation>Exporter l&apos;étiquette en PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PNG</source>
         <translation>Exporter l&apos;étiquette en PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="342"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="343"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -29628,158 +29668,158 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Open batch details</source>
         <translation>Ouvrir les détails du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Label</source>
         <translation>Étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
         <source>Export label</source>
         <translation>Exporter l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
         <source>Export as PDF…</source>
         <translation>Exporter en PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PNG…</source>
         <translation>Exporter en PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Label Editor</source>
         <translation>Éditeur d&apos;étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>Edit observations</source>
         <translation>Modifier les observations</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View production evidence</source>
         <translation>Voir les preuves de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Voir les preuves figées des Systèmes fonctionnels</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Voir le rapport figé d&apos;Explicabilité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Production Intelligence</source>
         <translation>Analyse de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export CSV (all)</source>
         <translation>Exporter en CSV (tout)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (filtered)</source>
         <translation>Exporter en CSV (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Excel (all)</source>
         <translation>Exporter en Excel (tout)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (filtered)</source>
         <translation>Exporter en Excel (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Lot Certificate</source>
         <translation>Exporter le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>View Label</source>
         <translation>Voir l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
         <source>No rows to export.</source>
         <translation>Aucune ligne à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
         <source>Export Production Log CSV</source>
         <translation>Exporter le Journal de production en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
         <source>Export Production Log Excel</source>
         <translation>Exporter le Journal de production en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
         <source>Select a production run first.</source>
         <translation>Sélectionnez d&apos;abord une production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Save Lot Certificate</source>
         <translation>Enregistrer le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossible d&apos;écrire le fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Le Journal de production liste chaque lot de fabrication que vous validez depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Chaque ligne est une trace immuable : heure, identité, version de recette, poids, opérateur et lot.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Recherchez, filtrez, exportez, ouvrez l&apos;instantané figé ou imprimez des étiquettes sans quitter cet onglet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>What gets recorded</source>
         <translation>Ce qui est enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29798,24 +29838,24 @@ Together these fields support audits and recall lookups.</source>
 Ensemble, ces champs facilitent les audits et les recherches en cas de rappel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Finding production runs</source>
         <translation>Retrouver des productions</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Utilisez le champ de recherche pour le nom de recette, l&apos;opérateur, l&apos;ID du lot de fabrication ou la version.
 Les listes Recette, Opérateur et Lot limitent le tableau aux lignes correspondantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Date filtering</source>
         <translation>Filtrage par date</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29832,12 +29872,12 @@ Combine date filters with text search for precise slices.</source>
 Combinez les filtres de date avec la recherche de texte pour des sélections précises.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
         <source>Opening batch details</source>
         <translation>Ouvrir les détails du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29848,12 +29888,12 @@ dans l&apos;onglet Lots de fabrication (historique).
 Utilisez-le lorsque vous avez besoin du mélange validé complet, des notes et du contexte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
         <source>Labels &amp; certificates</source>
         <translation>Étiquettes et certificats</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29862,60 +29902,60 @@ Exporter l&apos;étiquette enregistre en PDF ou PNG ; l&apos;Éditeur d&apos;ét
 Exporter le certificat de lot produit un document de lot formel lorsque vous avez besoin de documents au-delà de l&apos;export du tableau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traçabilité et responsabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Les productions restent liées aux opérateurs et aux versions de recette approuvées,
 ce qui vous permet de montrer qui a produit quoi, quand et selon quelle formulation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Filtered vs full export</source>
         <translation>Export filtré ou complet</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV et Excel peuvent exporter uniquement les lignes filtrées ou tout le journal.
 Les exports filtrés correspondent à ce que vous voyez dans le tableau — idéal pour les rapports aux parties prenantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>CSV &amp; Excel export</source>
         <translation>Export CSV et Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Les exports tableur contiennent les mêmes colonnes qu&apos;à l&apos;écran pour la comptabilité,
 les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegardes de l&apos;application.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rechercher recette / opérateur / ID de lot de fabrication / version…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
         <source>All feedback</source>
         <translation>Tous les retours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
@@ -29923,203 +29963,203 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
 <context>
     <name>ProductionLogView</name>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Produced At</source>
         <translation>Produit le</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Batch ID</source>
         <translation>ID du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Batch kg</source>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Feedback</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Egg source</source>
         <translation>Source d&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Fresh eggs used</source>
         <translation>Œufs frais utilisés</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>WEP used</source>
         <translation>OEP utilisé</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Actual extra water</source>
         <translation>Eau supplémentaire réelle</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Finished kg</source>
         <translation>Kg finis</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Yield %</source>
         <translation>Rendement %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="295"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Aucun enregistrement de production.
 Les lots validés avec Valider le lot de fabrication apparaîtront ici.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Aucun enregistrement de production correspondant.
 Modifiez les filtres ou la période.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Données historiques d&apos;esche indisponibles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Sélectionnez une production pour voir la performance de l&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="320"/>
         <source>Hookbait performance not recorded</source>
         <translation>Performance de l&apos;esche non enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Non enregistrée pour cet ancien lot de fabrication. Provenance : données historiques indisponibles.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="332"/>
         <source>Weak</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="334"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Strong</source>
         <translation>Fort</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="343"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
         <source>Informational</source>
         <translation>Informatif</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Within target</source>
         <translation>Dans la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Below target</source>
         <translation>Sous la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>Above target</source>
         <translation>Au-dessus de la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="355"/>
         <source>Informational prediction</source>
         <translation>Prévision indicative</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Provenance : figée à la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="362"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendance à flotter : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Preuves physiques : explicites %1 · estimées %2 · manquantes %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Target source: %1</source>
         <translation>Source de la cible : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="369"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Prévision qualitative. Le poids de l&apos;hameçon et le diamètre de l&apos;appât ne sont pas modélisés.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · portance %2 · confiance %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Performance de l&apos;esche (figée à la validation du lot de fabrication)
@@ -32100,87 +32140,87 @@ Continuer quand même ?</translation>
         <translation>Modifications de la version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="624"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analyse ADN : matrice ouverte à base de pâtée pour oiseaux — la diffusion de particules et le volume visible conviennent à une alimentation active.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="626"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analyse ADN : structure riche en liant — délitement plus lent, appât de fond pour des campagnes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="628"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analyse ADN : base protéinée avec de puissants déclencheurs solubles — signal immédiat sur un cœur d&apos;appât nourrissant.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="630"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analyse ADN : base de charge dominée par les céréales — volume économique avec de la marge pour régler l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="631"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analyse ADN : répartition fonctionnelle équilibrée, typique d&apos;une bouillette de fond polyvalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="634"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN pop-up : forte part d&apos;additifs / de supports d&apos;arôme — les recettes flottantes reposent sur les poudres, les liquides et la technique d&apos;esche plutôt que sur la masse nutritive.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="636"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN pop-up : part d&apos;additifs modérée — assez de matière support pour régler la couleur, l&apos;arôme et la solubilité sur le cheveu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="638"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN pop-up : faible part d&apos;additifs — la flottaison et le signal viendront surtout des farines et des liquides ; envisagez un mix de base pop-up ou des arômes dédiés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="641"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Forte charge d&apos;attractants solubles — attendez-vous à un halo de diffusion marqué autour d&apos;une matrice flottante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="643"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Couche soluble modérée — diffusion régulière sans le comportement complet d&apos;un mix instantané.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="645"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analyse de flottabilité est élevée — la physique du catalogue indique que le mélange s&apos;appuie sur des apports favorables à la flottaison / de faible densité.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="647"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Le signal de flottabilité est moyen — affinez avec des farines pop-up, de la mousse ou du liège pour obtenir une flottaison fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="649"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Le signal de flottabilité est faible — vérifiez les ingrédients pop-up dédiés ; les proportions de farines de fond font baisser la flottaison.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="658"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN wafter : le « corps » céréales/liant et le « signal » soluble/additif/huile se situent dans une plage similaire — un bon point de départ pour régler l&apos;équilibre critique au-dessus du fond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="661"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN wafter : la base dense (céréales/liant) l&apos;emporte sur les couches de signal légères — il faudra peut-être davantage de soluble, de liquide ou de farine de faible densité pour atteindre une flottabilité neutre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="663"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN wafter : les couches de signal (soluble/additif/huile) l&apos;emportent sur la base dense — surveillez le ramollissement ou une flottaison excessive ; un peu plus de liant ou de semoule peut stabiliser l&apos;équilibrage.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="666"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Comparez avec la bande de physique du trempage (flottabilité / densité / équilibre) pour voir comment l&apos;équilibrage évolue après la pénétration de l&apos;eau.</translation>
     </message>
@@ -33018,892 +33058,892 @@ Charge liquide : %2 %
 <context>
     <name>QvnCategoryRegistry</name>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="220"/>
         <source>Marine Ingredients</source>
         <translation>Ingrédients marins</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="221"/>
         <source>Milk Proteins</source>
         <translation>Protéines de lait</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="222"/>
         <source>Animal Proteins</source>
         <translation>Protéines animales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="223"/>
         <source>Plant Proteins</source>
         <translation>Protéines végétales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="224"/>
         <source>Cereals</source>
         <translation>Céréales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="225"/>
         <source>Birdfoods</source>
         <translation>Pâtées pour oiseaux</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="226"/>
         <source>Fibres</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="227"/>
         <source>Binders &amp; Structure</source>
         <translation>Liants &amp; structure</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="228"/>
         <source>Liquid Foods</source>
         <translation>Aliments liquides</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="229"/>
         <source>Oils</source>
         <translation>Huiles</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="230"/>
         <source>Flavours</source>
         <translation>Arômes</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="231"/>
         <source>Additives</source>
         <translation>Additifs</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="232"/>
         <source>Hookbait Technology</source>
         <translation>Technique d&apos;esche</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="233"/>
         <source>Fishmeal</source>
         <translation>Farine de poisson</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="234"/>
         <source>Krill</source>
         <translation>Krill</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="235"/>
         <source>Casein</source>
         <translation>Caséine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="236"/>
         <source>Whey Protein Concentrate</source>
         <translation>Concentré de protéines de lactosérum</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="237"/>
         <source>Soy</source>
         <translation>Soja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="238"/>
         <source>CSL</source>
         <translation>CSL</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="239"/>
         <source>Sweetener</source>
         <translation>Édulcorant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="240"/>
         <source>Yeast</source>
         <translation>Levure</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="241"/>
         <source>Airball</source>
         <translation>Airball</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="242"/>
         <source>Natural Attractor</source>
         <translation>Attractant naturel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="243"/>
         <source>Soluble</source>
         <translation>Soluble</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="244"/>
         <source>Hydrolysed</source>
         <translation>Hydrolysé</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="245"/>
         <source>Fermented</source>
         <translation>Fermenté</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="246"/>
         <source>Cold Water</source>
         <translation>Eau froide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="247"/>
         <source>Buoyant</source>
         <translation>Flottant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="248"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="249"/>
         <source>Sweet</source>
         <translation>Sucré</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="250"/>
         <source>Preservative</source>
         <translation>Conservateur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="252"/>
         <source>Amino Rich</source>
         <translation>Riche en acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="253"/>
         <source>High Energy</source>
         <translation>Énergétique</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="254"/>
         <source>Marine Source</source>
         <translation>Origine marine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="255"/>
         <source>Binder</source>
         <translation>Liant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="256"/>
         <source>High Protein</source>
         <translation>Riche en protéines</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="257"/>
         <source>High Oil</source>
         <translation>Riche en huile</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="258"/>
         <source>Spicy</source>
         <translation>Épicé</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="259"/>
         <source>Fruity</source>
         <translation>Fruité</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="260"/>
         <source>Savoury</source>
         <translation>Salé</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="261"/>
         <source>Insect</source>
         <translation>Insecte</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="263"/>
         <source>Fish</source>
         <translation>Poisson</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="264"/>
         <source>Salmon</source>
         <translation>Saumon</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="265"/>
         <source>Shellfish</source>
         <translation>Coquillages</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="266"/>
         <source>Seafood</source>
         <translation>Fruits de mer</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="267"/>
         <source>Crustacean</source>
         <translation>Crustacé</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="268"/>
         <source>Shrimp</source>
         <translation>Crevette</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="269"/>
         <source>Calanus</source>
         <translation>Calanus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="270"/>
         <source>Plankton</source>
         <translation>Plancton</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="271"/>
         <source>Gammarus</source>
         <translation>Gammare</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="272"/>
         <source>Mussel</source>
         <translation>Moule</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="273"/>
         <source>Green-lipped Mussel</source>
         <translation>Moule verte</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="274"/>
         <source>Oyster</source>
         <translation>Huître</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="275"/>
         <source>Squid</source>
         <translation>Calmar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="276"/>
         <source>Octopus</source>
         <translation>Poulpe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="277"/>
         <source>Shell</source>
         <translation>Coquille</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="278"/>
         <source>Seaweed</source>
         <translation>Algues marines</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="279"/>
         <source>Algae</source>
         <translation>Algues</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="280"/>
         <source>Chlorella</source>
         <translation>Chlorelle</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="281"/>
         <source>Spirulina</source>
         <translation>Spiruline</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="282"/>
         <source>Worm</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="283"/>
         <source>Bloodworm</source>
         <translation>Ver de vase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="284"/>
         <source>Milk</source>
         <translation>Lait</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="285"/>
         <source>Caseinate</source>
         <translation>Caséinate</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="286"/>
         <source>Whey</source>
         <translation>Lactosérum</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="287"/>
         <source>Lactalbumin</source>
         <translation>Lactalbumine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="288"/>
         <source>Egg</source>
         <translation>Œuf</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="289"/>
         <source>Egg Food</source>
         <translation>Pâtée aux œufs</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="290"/>
         <source>Albumin</source>
         <translation>Albumine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="291"/>
         <source>Meat</source>
         <translation>Viande</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="292"/>
         <source>Liver</source>
         <translation>Foie</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="293"/>
         <source>Blood</source>
         <translation>Sang</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="294"/>
         <source>Plasma</source>
         <translation>Plasma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="295"/>
         <source>Poultry</source>
         <translation>Volaille</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="296"/>
         <source>Gelatin</source>
         <translation>Gélatine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="297"/>
         <source>Plant</source>
         <translation>Végétal</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="298"/>
         <source>Cereal</source>
         <translation>Céréale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="299"/>
         <source>Flour</source>
         <translation>Farine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="300"/>
         <source>Wheat</source>
         <translation>Blé</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="301"/>
         <source>Maize</source>
         <translation>Maïs</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="302"/>
         <source>Rice</source>
         <translation>Riz</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="303"/>
         <source>Semolina</source>
         <translation>Semoule</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="304"/>
         <source>Bran</source>
         <translation>Son</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="305"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="306"/>
         <source>Malt</source>
         <translation>Malt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="307"/>
         <source>Starch</source>
         <translation>Amidon</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="308"/>
         <source>Potato</source>
         <translation>Pomme de terre</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="309"/>
         <source>Pea</source>
         <translation>Pois</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="310"/>
         <source>Chickpea</source>
         <translation>Pois chiche</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="311"/>
         <source>Lupin</source>
         <translation>Lupin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="312"/>
         <source>Hemp</source>
         <translation>Chanvre</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="313"/>
         <source>Linseed</source>
         <translation>Lin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="314"/>
         <source>Rapeseed</source>
         <translation>Colza</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="315"/>
         <source>Sesame</source>
         <translation>Sésame</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="316"/>
         <source>Sunflower</source>
         <translation>Tournesol</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="317"/>
         <source>Pumpkin</source>
         <translation>Courge</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="318"/>
         <source>Poppy Seed</source>
         <translation>Graine de pavot</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="319"/>
         <source>Seed</source>
         <translation>Graine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="320"/>
         <source>Nut</source>
         <translation>Fruit à coque</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="321"/>
         <source>Peanut</source>
         <translation>Arachide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="322"/>
         <source>Coconut</source>
         <translation>Coco</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="323"/>
         <source>Tiger Nut</source>
         <translation>Souchet</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="324"/>
         <source>Birdfood</source>
         <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="325"/>
         <source>Biscuit</source>
         <translation>Biscuit</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="326"/>
         <source>Honey</source>
         <translation>Miel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="327"/>
         <source>Maple</source>
         <translation>Érable</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="328"/>
         <source>Molasses</source>
         <translation>Mélasse</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="329"/>
         <source>Garlic</source>
         <translation>Ail</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="330"/>
         <source>Paprika</source>
         <translation>Paprika</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="331"/>
         <source>Fenugreek</source>
         <translation>Fenugrec</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="332"/>
         <source>Citrus</source>
         <translation>Agrumes</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="333"/>
         <source>Protein</source>
         <translation>Protéines</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="334"/>
         <source>Fat</source>
         <translation>Matières grasses</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="335"/>
         <source>Oil</source>
         <translation>Huile</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="336"/>
         <source>Liquid</source>
         <translation>Liquide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="337"/>
         <source>Powder</source>
         <translation>Poudre</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="338"/>
         <source>Extract</source>
         <translation>Extrait</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="339"/>
         <source>Flavour</source>
         <translation>Arôme</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="340"/>
         <source>Additive</source>
         <translation>Additif</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="341"/>
         <source>Carrier</source>
         <translation>Support</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="342"/>
         <source>Base</source>
         <translation>Base</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="343"/>
         <source>Filler</source>
         <translation>Charge</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="344"/>
         <source>Fibre</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="345"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="346"/>
         <source>Emulsifier</source>
         <translation>Émulsifiant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="347"/>
         <source>Lecithin</source>
         <translation>Lécithine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="348"/>
         <source>Humectant</source>
         <translation>Humectant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="349"/>
         <source>Solvent</source>
         <translation>Solvant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="350"/>
         <source>Gel</source>
         <translation>Gel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="351"/>
         <source>Gum</source>
         <translation>Gomme</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="352"/>
         <source>Alginate</source>
         <translation>Alginate</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="353"/>
         <source>CMC</source>
         <translation>CMC</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="354"/>
         <source>Reinforcement</source>
         <translation>Renfort</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="355"/>
         <source>PVA</source>
         <translation>PVA</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="356"/>
         <source>Acid</source>
         <translation>Acide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="357"/>
         <source>Salt</source>
         <translation>Sel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="358"/>
         <source>Mineral</source>
         <translation>Minéral</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="359"/>
         <source>Calcium</source>
         <translation>Calcium</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="360"/>
         <source>Vitamin</source>
         <translation>Vitamine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="361"/>
         <source>Enzyme</source>
         <translation>Enzyme</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="362"/>
         <source>Free Amino Acids</source>
         <translation>Acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="363"/>
         <source>Betaine</source>
         <translation>Bétaïne</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="364"/>
         <source>Taurine</source>
         <translation>Taurine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="365"/>
         <source>Nucleotide</source>
         <translation>Nucléotide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="366"/>
         <source>Stimulant</source>
         <translation>Stimulant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="367"/>
         <source>Enhancer</source>
         <translation>Exhausteur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="368"/>
         <source>Creamy</source>
         <translation>Crémeux</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="369"/>
         <source>Nutty</source>
         <translation>Noisette</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="370"/>
         <source>Visual</source>
         <translation>Visuel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="371"/>
         <source>Colour</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="372"/>
         <source>Dye</source>
         <translation>Colorant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="373"/>
         <source>Pigment</source>
         <translation>Pigment</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="374"/>
         <source>Carotenoid</source>
         <translation>Caroténoïde</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="375"/>
         <source>Fluoro</source>
         <translation>Fluo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="376"/>
         <source>Glow</source>
         <translation>Phosphorescent</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="377"/>
         <source>UV</source>
         <translation>UV</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="378"/>
         <source>Sparkle</source>
         <translation>Paillettes</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="379"/>
         <source>Mica</source>
         <translation>Mica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="380"/>
         <source>White</source>
         <translation>Blanc</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="381"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="382"/>
         <source>Pop-up Base</source>
         <translation>Base pop-up</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="383"/>
         <source>High-buoyancy Base</source>
         <translation>Base à forte flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="384"/>
         <source>Neutral-buoyancy Base</source>
         <translation>Base à flottabilité neutre</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="385"/>
         <source>Wafter Base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="386"/>
         <source>Hook Bait Base</source>
         <translation>Base pour esches</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="387"/>
         <source>High Buoyancy</source>
         <translation>Forte flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="388"/>
         <source>Floating</source>
         <translation>Flottant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="389"/>
         <source>Microspheres</source>
         <translation>Microsphères</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="390"/>
         <source>Microballoons</source>
         <translation>Microballons</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="391"/>
         <source>Glass Bubbles</source>
         <translation>Bulles de verre</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="392"/>
         <source>Hollow Spheres</source>
         <translation>Sphères creuses</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="393"/>
         <source>Cork</source>
         <translation>Liège</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="394"/>
         <source>Balsa</source>
         <translation>Balsa</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="395"/>
         <source>Foam</source>
         <translation>Mousse</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="396"/>
         <source>Ballast</source>
         <translation>Lest</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="397"/>
         <source>Weighting</source>
         <translation>Lestage</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="398"/>
         <source>Resin</source>
         <translation>Résine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="399"/>
         <source>Hardener</source>
         <translation>Durcisseur</translation>
     </message>
@@ -35577,240 +35617,245 @@ Charge liquide : %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui augmente la phase liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 a été retiré, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui augmente la matière sèche liquide et le potentiel d&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit la phase liquide.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui soutient la liaison et la structure protéique.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 a été retiré, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui soutient la fermeté et la structure protéique.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit le soutien de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="199"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 a été ajouté à %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 a été retiré, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui ajoute du volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 a diminué de %2 %3/kg, ce qui réduit le volume céréalier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="200"/>
         <source>%1 was removed.</source>
         <translation>%1 a été retiré.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 a augmenté de %2 %3/kg, ce qui augmente le taux d&apos;huile.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="202"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 a diminué de %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 a été ajouté à %2 %3/kg, ce qui renforce la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="201"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 a augmenté de %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="234"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Les recettes sélectionnées sont très proches ; seules de petites modifications ont été détectées.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Les protéines sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Les protéines sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Les matières grasses sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Les matières grasses sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Les fibres sont passées de %1% à %2%, en hausse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Les fibres sont passées de %1% à %2%, en baisse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Les données nutritionnelles de certains ingrédients secs sont incomplètes (%1) ; cette variation n&apos;est donc pas affichée.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <source>animal proteins</source>
+        <translation>protéines animales</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="386"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour voir ce qui a changé.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="391"/>
         <source>Major changes</source>
         <translation>Modifications importantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="392"/>
         <source>Nutrition</source>
         <translation>Nutrition</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="393"/>
         <source>Watch-outs</source>
         <translation>Points de vigilance</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>protein</source>
         <translation>protéines</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>fat</source>
         <translation>matières grasses</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>fibre</source>
         <translation>fibres</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Phase liquide plus élevée — vérifiez le séchage et le risque de diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Le coût par kg a nettement augmenté.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La liaison a baissé tandis que le liquide a augmenté — vérifiez la structure.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Plus d&apos;huile peut influer sur la conservation et la diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>marine proteins</source>
         <translation>protéines marines</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>liquid changes</source>
         <translation>modifications des liquides</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>cereal and bulk ingredients</source>
         <translation>céréales et ingrédients de charge</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La recette B diffère surtout par %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source> and </source>
         <translation> et </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La recette B diffère surtout par les modifications d&apos;ingrédients ci-dessous.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="376"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Les totaux de la formule ont changé sans déplacement important des lignes d&apos;ingrédients.</translation>
     </message>
@@ -41760,72 +41805,72 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Recipe Character</source>
         <translation>Caractère de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Primary character</source>
         <translation>Caractère principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Supporting</source>
         <translation>De soutien</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
         <source>Accent</source>
         <translation>Accent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Functional Context</source>
         <translation>Contexte fonctionnel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Clarity</source>
         <translation>Clarté du caractère</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Character Complexity</source>
         <translation>Complexité du caractère</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Character Confidence</source>
         <translation>Confiance du caractère</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Base evidence coverage</source>
         <translation>Couverture des preuves de base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Sensory evidence coverage</source>
         <translation>Couverture des preuves sensorielles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Functional evidence coverage</source>
         <translation>Couverture des preuves fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Evidence and Limitations</source>
         <translation>Preuves et limites</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="60"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Generated at export</source>
         <translation>Généré à l&apos;export</translation>
     </message>
@@ -45456,52 +45501,52 @@ Utilisez le Créateur guidé comme point de départ, puis affinez la recette ave
         <translation>Même changement que celui recommandé sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="96"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="82"/>
         <source>Unknown ingredient</source>
         <translation>Ingrédient inconnu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="101"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
         <source>Add %1 g %2</source>
         <translation>Ajouter %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="106"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Réduire %1 de %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="130"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="116"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>La prédiction suppose exactement ce remplacement.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="236"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Envisagez d&apos;ajouter %1 et rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="253"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Envisagez d&apos;ajouter %1 (%2) et rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="244"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Envisagez d&apos;augmenter %1 et rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="261"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Envisagez d&apos;augmenter %1 (%2) et rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="295"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="281"/>
         <source>the suggested range</source>
         <translation>plage suggérée</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="329"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="315"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Rééquilibrez le mix sec pour garder 1000 g. Le remplacement exact n&apos;a pas été simulé.</translation>
     </message>
@@ -48225,12 +48270,12 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="52"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
 
-It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration. The soluble share is high, so leakage is strong from the start: the bait draws fish in early, and its marine proteins go on feeding the swim after the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
 
 Key characteristics:
 - Strong marine protein profile
@@ -48238,7 +48283,7 @@ Key characteristics:
 - Sustained release of attraction
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
-- Balanced structure and leakage
+- Firm, closed structure and strong leakage
 - Suited to warm and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
@@ -48247,7 +48292,7 @@ This is a premium bait, not a cheap one: the ingredient cost reflects the qualit
 
 La base repose sur des protéines marines : farine de poisson LT94, une farine marine prédigérée et des protéines de poisson hydrolysées, soutenues par de la poudre de foie, de l&apos;extrait de levure et des protéines de lait. Ensemble, elles visent un profil d&apos;acides aminés solide, une haute digestibilité et un signal nutritif qui dure longtemps après que l&apos;appât s&apos;est posé.
 
-Elle est faite pour la pêche en session longue et les eaux très pêchées, où les poissons apprennent à reconnaître une véritable source de nourriture. Sept œufs par kilogramme et une phase liquide mesurée donnent un appât ferme et durable à une hydratation de roulage normale, et la part soluble est tenue en bride pour que la diffusion reste maîtrisée au lieu de se délaver dans les premières heures. Le propylène glycol et le sorbate de potassium, avec un peu d&apos;acide citrique qui donne au sorbate le mélange légèrement acide dans lequel il agit, permettent de rouler l&apos;appât de toute une session en une seule fois et de le garder à température ambiante.
+Elle est faite pour la pêche en session longue et les eaux très pêchées, où les poissons apprennent à reconnaître une véritable source de nourriture. Sept œufs par kilogramme et une phase liquide mesurée donnent un appât ferme et durable à une hydratation de roulage normale. La part soluble est élevée, donc la diffusion est forte dès le départ : l&apos;appât attire les poissons tôt, et ses protéines marines continuent de nourrir le coup après les premières heures. Le propylène glycol et le sorbate de potassium, avec un peu d&apos;acide citrique qui donne au sorbate le mélange légèrement acide dans lequel il agit, permettent de rouler l&apos;appât de toute une session en une seule fois et de le garder à température ambiante.
 
 Caractéristiques principales :
 - Profil solide de protéines marines
@@ -48255,19 +48300,19 @@ Caractéristiques principales :
 - Attraction libérée dans la durée
 - Bonne tenue lors des longues sessions de pêche
 - Se garde à température ambiante pendant toute une session
-- Structure et diffusion équilibrées
+- Structure ferme et serrée, forte diffusion
 - Adaptée aux eaux chaudes et tempérées
 - Une recette de référence élite pour la notation propre au programme
 
 C&apos;est un appât haut de gamme, pas un appât bon marché : le coût des ingrédients reflète la qualité des sources de protéines.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="78"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Farine de poisson élite équilibrée (bouillette) – recette vitrine QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="109"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -48306,29 +48351,29 @@ Caractéristiques principales :
 C&apos;est une recette vitrine de longue conservation, pas un appât de congélateur : l&apos;équilibre entre eau, humectant et conservateur est la raison d&apos;être de la recette, modifiez-le donc avec soin.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="133"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Bouillette au krill et à l&apos;œuf en poudre de longue conservation – recette vitrine QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="164"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
 
 Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
 
-It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+It is meant as a practical general-purpose food bait with an instant pull: the soluble layer is generous, so leakage is strong and the bait draws fish in quickly rather than feeding slowly.
 
 Key characteristics:
 - Non-fishmeal
 - Creamy birdfood and nut profile
 - Good digestibility
-- Moderate attraction
-- Balanced leakage
+- Exceptional attraction
+- Strong leakage
 - Practical rolling structure
 - For anglers who prefer non-marine baits
-- A realistic 70-point benchmark
+- A very good 86-point benchmark without fishmeal
 
 It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
         <translation>La bouillette crémeuse pâtée aux oiseaux et fruits à coque est une recette de référence sans farine de poisson, conçue pour montrer qu&apos;une bonne bouillette n&apos;a pas besoin de reposer sur la farine de poisson.
@@ -48337,22 +48382,22 @@ Son corps vient des pâtées pour oiseaux Red Factor et CLO, des farines de souc
 
 L&apos;hydratation de roulage vient des œufs et d&apos;eau ajoutée, ce qui en fait un appât de congélateur : elle ne contient ni humectant ni conservateur. Pour un appât qui se garde à température ambiante, voyez plutôt la recette vitrine au krill de longue conservation.
 
-Elle se veut un appât alimentaire pratique et polyvalent. La couche soluble reste mesurée, de sorte que l&apos;appât nourrit régulièrement au lieu de se délaver.
+Elle se veut un appât alimentaire pratique et polyvalent, à l&apos;effet immédiat : la couche soluble est généreuse, donc la diffusion est forte et l&apos;appât attire les poissons rapidement au lieu de nourrir lentement.
 
 Caractéristiques principales :
 - Sans farine de poisson
 - Profil crémeux pâtée aux oiseaux et fruits à coque
 - Bonne digestibilité
-- Attraction modérée
-- Diffusion équilibrée
+- Attraction exceptionnelle
+- Forte diffusion
 - Structure de roulage pratique
 - Pour les pêcheurs qui préfèrent les appâts sans ingrédients marins
-- Une référence réaliste à 70 points
+- Une très bonne référence à 86 points sans farine de poisson
 
 Elle ne prétend pas être un appât élite ; elle montre à quoi ressemble une recette saine et abordable.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="188"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Bouillette crémeuse pâtée aux oiseaux et fruits à coque – recette vitrine QVN</translation>
     </message>
@@ -48370,7 +48415,7 @@ Elle ne prétend pas être un appât élite ; elle montre à quoi ressemble une 
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="97"/>
+        <location filename="../src/app/ui/Startup.cpp" line="98"/>
         <source>Finalizing…</source>
         <translation>Finalisation…</translation>
     </message>
@@ -48378,12 +48423,12 @@ Elle ne prétend pas être un appât élite ; elle montre à quoi ressemble une 
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="116"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane est déjà ouvert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48394,12 +48439,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrements ; celle-ci ne s&apos;ouvre donc pas.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="121"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>The open window was brought to the front.</source>
         <translation>La fenêtre ouverte a été mise au premier plan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Passez à la fenêtre ouverte (processus %1) pour continuer.</translation>
     </message>
@@ -49104,17 +49149,17 @@ Seuil obligatoire atteint : %8</translation>
 <context>
     <name>WindowStateFile</name>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="34"/>
         <source>Could not read the window state %1: %2</source>
         <translation>Impossible de lire l&apos;état de la fenêtre %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="41"/>
         <source>The window state %1 is damaged.</source>
         <translation>L&apos;état de la fenêtre %1 est endommagé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="72"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Impossible d&apos;écrire l&apos;état de la fenêtre %1 : %2</translation>
     </message>

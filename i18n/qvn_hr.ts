@@ -1639,27 +1639,27 @@ Sva prava pridržana.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="203"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>Nije moguće vratiti %1: mapa sigurnosnih kopija ne sadrži njezinu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="216"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>Nije moguće vratiti %1: nije ju bilo moguće skloniti kao %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="226"/>
         <source>Could not restore %1: %2</source>
         <translation>Nije moguće vratiti %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="321"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Mapu Quorvane nije bilo moguće izraditi.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="338"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Upravljanu podmapu nije bilo moguće izraditi.</translation>
     </message>
@@ -1997,7 +1997,7 @@ Provjerite te količine u zalihi.</translation>
         <translation>Poboljšava ukupnu ravnotežu mamca</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="42"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n pokus je odbijen jer je previše mijenjao suhu smjesu (previše razoran).</numerusform>
@@ -2006,7 +2006,7 @@ Provjerite te količine u zalihi.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="46"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n pokus je odbijen jer je donio previše novih sastojaka (gubitak identiteta).</numerusform>
@@ -2015,88 +2015,88 @@ Provjerite te količine u zalihi.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="187"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Nijedan pokus nije promijenio recept za 1 g ili više nekog sastojka (nema stvarne razlike).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="191"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>Najbolja promjena nije bila bitna: nijedan sastojak nije se pomaknuo za 10 g, a sve promjene zajedno ostale su ispod 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="195"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>Najbolja promjena nije zadržala suhu smjesu na 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="197"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Dobitak optimizatora bio je premalen: najbolja promjena podigla je ocjenu za %1, najviše 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="208"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Nijedan kandidat nije dosegnuo i prag kvalitete i prag cilja (oba moraju porasti za barem 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="213"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Mjerilo optimizatora nije se dovoljno poboljšalo: najbolja promjena podigla ga je za %1, najviše 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="404"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Kvaliteta recepta je poboljšana, ali kandidat nije prošao sve provjere optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No meaningful improvement found</source>
         <translation>Nije pronađeno značajno poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="390"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimizacija pop-upa/waftera uspjela (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="392"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Optimizacija pop-upa/waftera pronašla je poboljšanje (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="393"/>
         <source>Recipe quality: %1</source>
         <translation>Kvaliteta recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="397"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Optimizacija je pronašla skromno poboljšanje (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="399"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimizacija uspjela (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="400"/>
         <source>Optimization successful</source>
         <translation>Optimizacija uspjela</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="406"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Nijedan kandidat za pop-up/wafter nije zadovoljio pragove kvalitete i profila — pogledajte dnevnik otklanjanja pogrešaka.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="408"/>
         <source>No improvement found</source>
         <translation>Nije pronađeno poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="449"/>
         <source>No valid improvement found within constraints</source>
         <translation>Unutar ograničenja nije pronađeno valjano poboljšanje</translation>
     </message>
@@ -2238,7 +2238,7 @@ Provjerite te količine u zalihi.</translation>
 <context>
     <name>BatchCommitService</name>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="57"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
@@ -2247,12 +2247,12 @@ Please restock this ingredient before committing the batch.</source>
 Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="379"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="386"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 potvrđena (šarža %2). Zabilježeno u dnevniku proizvodnje. Zaliha ažurirana.</translation>
     </message>
@@ -2692,58 +2692,74 @@ Bilješka: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Select inventory lots</source>
         <translation>Odaberi šarže zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Neki sastojci ove proizvodne serije vode se po šaržama. Proizvodna serija uzima ono što je navedeno ispod: šarže kojima rok istječe prve (Prihvati FEFO) ili one primljene prve (Prihvati FIFO). Količinu možete promijeniti. Ništa se ne izdvaja dok se proizvodna serija ne knjiži.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Expires</source>
         <translation>Istječe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FEFO</source>
         <translation>Prihvati FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="61"/>
         <source>Accept FIFO</source>
         <translation>Prihvati FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="110"/>
         <source>No expiry date</source>
         <translation>Bez roka trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="132"/>
+        <source>%1, lot %2</source>
+        <translation>%1, šarža %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="137"/>
+        <source>%1: &quot;%2&quot; is below zero. A quantity is 0 or more.</source>
+        <translation>%1: &quot;%2&quot; je manje od nule. Količina je 0 ili više.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="146"/>
+        <source>%1: &quot;%2&quot; is not a quantity. Type a number such as %3, or 0 to take nothing from this lot.</source>
+        <translation>%1: &quot;%2&quot; nije količina. Unesite broj poput %3 ili 0 da iz ove šarže ne uzmete ništa.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="181"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="185"/>
         <source>Lot selection</source>
         <translation>Odabir šarže</translation>
     </message>
@@ -3460,7 +3476,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
@@ -3470,142 +3486,142 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
         <translation>Sastojak br. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="276"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="354"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="359"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="426"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je sada zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>v%1 is now current.</source>
         <translation>v%1 sada je trenutna verzija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="434"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 sada je trenutna verzija; njezine se količine razlikuju od količina verzije v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="441"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 je zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 ostaje uredljiva: zaključana v%2 čuva isti recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 ostaje uredljiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
         <source>Current version</source>
         <translation>Trenutna verzija</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 recepta „%2” sada je trenutna verzija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Njezine se količine razlikuju od količina verzije v%1, iz koje je napravljena ova proizvodna serija; vaše sljedeće izmjene idu u v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="470"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Izraditi novu verziju iz v%1 kako biste nastavili od onoga što je napravljeno?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Create New Version</source>
         <translation>Izradi novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Keep v%1</source>
         <translation>Zadrži v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
@@ -12320,7 +12336,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Spremnost profila na temelju obaveznih uvjeta i dokaza.</translation>
     </message>
@@ -12356,7 +12372,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Sažetak usporedbe prednosti signala.</translation>
     </message>
@@ -12387,7 +12403,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
         <translation>Glavna prednost</translation>
     </message>
@@ -12677,182 +12693,177 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
-        <source>Requires a future calibrated time model.</source>
-        <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
         <translation>Potencijal topljivog otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
         <translation>Rizik od strukturnog raspadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
         <translation>Dokazi strukturnog zadržavanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
         <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
         <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
         <translation>Fizikalna prikladnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
         <translation>Strukturna matrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
         <translation>Kontrola zadržavanja i raspadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
         <translation>Kompatibilnost otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
         <translation>Topljivi biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
         <translation>Prirodna privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
         <translation>Nutritivna i aminokiselinska kvaliteta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
         <translation>Dostupnost otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
         <translation>Fizikalna ravnoteža</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
         <translation>Uzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
         <translation>Stabilnost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
         <translation>Glavno ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
         <translation>Obavezna prepreka</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
         <translation>Uvjet popravljen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
         <translation>Projicirano poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
         <translation>Kompromis</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
         <translation>Ostaje praktički nepromijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
         <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
         <translation>Nepodržana tvrdnja je uskraćena</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
         <translation>Namjeravani analitički cilj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
         <translation>Sekundarni učinak</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
         <translation>Samo analitički pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
         <translation>Objašnjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
         <translation>Napomena o dokazima nije dostupna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
         <translation>Pouzdanost: %1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: doprinos %2 → %3 bod.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: doprinos %2 bod.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
         <translation>Uvjet: %1</translation>
     </message>
@@ -13599,7 +13610,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Unavailable</source>
         <translation>Nedostupno</translation>
     </message>
@@ -13670,7 +13681,6 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
     </message>
@@ -13680,92 +13690,92 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <translation>Napomena o dokazima nije dostupna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="157"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Apsolutna razina opisuje gdje se vrijednost nalazi na općoj ljestvici 0–100 (zajedničkoj za sve vrste mamaca): vrlo nisko &lt;%1%%, nisko %1–&lt;%2%%, umjereno %2–&lt;%3%%, visoko %3–&lt;%4%%, vrlo visoko ≥%4%%. Usklađenost s ciljem opisuje je li vrijednost prikladna za primjenjivi ciljni profil mamca za udicu (uravnoteženi/HNV). Zadržavanje ne određuje apsolutni raspon topljivog otpuštanja. Profil optimizacije je zaseban i ne mijenja ove vrijednosti dokaza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="173"/>
         <source>Within target</source>
         <translation>Unutar cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Below target</source>
         <translation>Ispod cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Above target</source>
         <translation>Iznad cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="186"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Apsolutna razina: %1 · Usklađenost s ciljem: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Apsolutna razina: %1 · Usklađenost s ciljem: %2 (uravnoteženi i HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1</source>
         <translation>Apsolutna razina: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="212"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="213"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="228"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Samo apsolutna razina — prikladnost ovisi o odabranom ciljnom profilu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="271"/>
         <source>Release and Structure Evidence</source>
         <translation>Dokazi o otpuštanju i strukturi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Metrike dokaza o otpuštanju i strukturi s odvojenim oznakama apsolutne razine i usklađenosti s ciljem za topljivo otpuštanje, rizik od raspadanja, zadržavanje i kvalitetu otpuštanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Apsolutna razina = opća veličina 0–100. Usklađenost s ciljem = prikladnost ciljnog profila mamca za udicu (vidi uravnoteženi/HNV u nastavku). Nije profil optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="286"/>
         <source>Strengths</source>
         <translation>Prednosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="287"/>
         <source>Issues</source>
         <translation>Problemi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Limitations</source>
         <translation>Ograničenja</translation>
     </message>
@@ -17447,220 +17457,250 @@ Stanje pokrivenosti: %2</translation>
 <context>
     <name>InsightsMetricCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="117"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="152"/>
         <source>Included</source>
         <translation>Uključeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="157"/>
         <source>Not included in this score</source>
         <translation>Nije uključeno u ovu ocjenu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="162"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Ove vrijednosti ostaju dostupne u analizi, ali nisu dio ocjene performansi mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="176"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details</source>
         <translation>Prikaži pojedinosti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details / Data gaps</source>
         <translation>Prikaži pojedinosti / nedostatke podataka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="219"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="229"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="383"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nije primjenjivo — dodajte sastojke za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="233"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="236"/>
         <source>Popup Class: %1</source>
         <translation>Klasa pop-upa: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="239"/>
         <source>Purpose: %1</source>
         <translation>Namjena: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Nedostaju neki sastojci potrebni za optimizaciju. Pojedinosti ćete vidjeti u pregledu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="250"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Kliknite „Primijeni optimizaciju” kako biste pokrenuli pregled optimizatora (pretraživanje kataloga).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="447"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="270"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
         <source>Digestibility Index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="286"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave niti ocjena kvalitete na ljestvici do 100.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="329"/>
         <source>Matrix Openness</source>
         <translation>Otvorenost matrice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <source>Grade held at %1 by %2: a bait is graded no higher than its weakest core figure allows.</source>
+        <translation>Ocjena zadržana na %1 zbog %2: mamac ne dobiva višu ocjenu nego što dopušta njegova najslabija osnovna vrijednost.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (ljestvica mamaca za udicu)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="449"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <source>%1: the score alone reads %2, held down by %3</source>
+        <translation>%1: sam bodovni rezultat bio bi %2, a spušta ga %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="486"/>
         <source>%1, but %2</source>
         <translation>%1, ali %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>graded on the mix scaled to 1000 g, %1 g over a kilogram of dry mix</source>
+        <translation>ocijenjeno na smjesi preračunatoj na 1000 g, %1 g iznad kilograma suhe smjese</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>graded on the mix scaled to 1000 g, %1 g under a kilogram of dry mix</source>
+        <translation>ocijenjeno na smjesi preračunatoj na 1000 g, %1 g ispod kilograma suhe smjese</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="502"/>
+        <source>The dry mix is %1 g; the analysis scaled it to 1000 g, so this grade is that kilogram&apos;s.</source>
+        <translation>Suha smjesa ima %1 g; analiza ju je preračunala na 1000 g, pa je ova ocjena ocjena tog kilograma.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="511"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="537"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ovaj mamac ima relativno zatvorenu matricu. Kretanje vode kroz mamac može biti ograničeno, pa topljivi signali mogu izlaziti sporije. To može poboljšati izdržljivost, ali može smanjiti brzu aktivaciju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="541"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ovaj mamac ima uravnoteženu matricu. Trebao bi omogućiti umjereno kretanje vode i ravnomjerno otpuštanje signala uz dovoljno strukture za uobičajeni ribolov.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="544"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ovaj mamac ima otvorenu matricu. Voda lakše ulazi i brže iznosi topljive signale. To može poboljšati aktivaciju i privlačnost, ali mamac se može brže raspasti ako je vezanje preslabo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Iako je matrica prilično zatvorena, recept i dalje ima dovoljno topljivih/otpuštajućih sastojaka za otpuštanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Mamac je čvrst, ali unutarnja struktura i dalje izgleda dovoljno otvoreno za kontrolirano kretanje signala.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Pratite izdržljivost jer se vrlo otvorena struktura sa slabim vezanjem može brže omekšati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Visok udio ulja može djelomično zatvoriti površinu i usporiti kretanje vode u hladnijim uvjetima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Protein Sources</source>
         <translation>Izvori proteina</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Cereals / Fillers</source>
         <translation>Žitarice / punila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Birdfoods</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suhi topljivi atraktori</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Fibers</source>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Additives</source>
         <translation>Aditivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="593"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="594"/>
         <source>Fat &amp; Oil</source>
         <translation>Masti &amp; ulje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
@@ -19956,174 +19996,174 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="603"/>
         <source>line %1: %2</source>
         <translation>redak %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="112"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="639"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="648"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="643"/>
         <source>Could not open the CSV file.</source>
         <translation>Nije moguće otvoriti CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="268"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="70"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Nisu pronađeni retci zalihe. CSV datoteka čita se kao vlastiti izvoz QVN-a (redak zaglavlja s „Sastojak” i „Količina”, bilo kojim redoslijedom, odvojen zarezima ili točkama sa zarezom) ili kao retci indeksa (indeks kataloga, količina, jedinica, trošak po jedinici, minimum, bilješke).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="95"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
         <translation>CSV datoteka nije tekst ni u kodiranju UTF-8 ni u Windows-1252: bajt 0x%1 na položaju %2 nije znak ni u jednom od njih. Spremite je ponovno kao „CSV UTF-8”.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Price per kg</source>
         <translation>Cijena po kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="270"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min Stock</source>
         <translation>Min. zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Website</source>
         <translation>Web-stranica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="290"/>
         <source>column %1 “%2”</source>
         <translation>stupac %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Items</source>
         <translation>Stavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="300"/>
         <source>Low stock items</source>
         <translation>Stavke s niskom zalihom</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Total value</source>
         <translation>Ukupna vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="308"/>
         <source>Total</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="393"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Nije pronađen stupac količine: redak zaglavlja treba stupac naziva „%1” ili „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="422"/>
         <source>row %1: %2</source>
         <translation>redak %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="458"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
         <translation>redak %1: %2 (%3: „%4” čita se kao %5 ili kao %6)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="463"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>redak %1: %2 (%3: formula „%4” bez spremljene vrijednosti)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="657"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="399"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20136,122 +20176,122 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="467"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>redak %1: %2 (%3: „%4”)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>quantity</source>
         <translation>količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="471"/>
         <source>cost</source>
         <translation>trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="176"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="177"/>
         <source>“%1”</source>
         <translation>„%1”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="190"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 u datoteci, zadržano %3 %4: stavka se broji po svojim šaržama</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="199"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="202"/>
         <source>supplier %1 → %2</source>
         <translation>dobavljač %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="205"/>
         <source>website %1 → %2</source>
         <translation>web-stranica %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="207"/>
         <source>note %1 → %2</source>
         <translation>bilješka %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="209"/>
         <source>no longer example stock</source>
         <translation>više nije primjer zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="224"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Stavke brojane po šaržama, količina zadržana: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="246"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Spajanje dodaje i ažurira stavke; sve ostale stavke ostaju kakve jesu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="218"/>
         <source>New items: %1</source>
         <translation>Nove stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="168"/>
         <source>%1 per %2</source>
         <translation>%1 po %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="185"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nova: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="193"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="196"/>
         <source>cost %1 → %2</source>
         <translation>trošak %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="210"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="219"/>
         <source>Updated items: %1</source>
         <translation>Ažurirane stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="222"/>
         <source>Unchanged items: %1</source>
         <translation>Nepromijenjene stavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="225"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Količine se postavljaju na količine iz datoteke; ne dodaju se zalihi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="233"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… i još %n (pogledajte pojedinosti)</numerusform>
@@ -20260,12 +20300,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="238"/>
         <source>Not read: %1.</source>
         <translation>Nije pročitano: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="248"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zamjena uklanja i %n stavku koju datoteka ne navodi, nakon što spremi kopiju zalihe.</numerusform>
@@ -20274,29 +20314,29 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="252"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zamjena ne bi ništa uklonila: datoteka navodi svaku stavku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="261"/>
         <source>A replace removes:
 %1</source>
         <translation>Zamjena uklanja:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="358"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Datoteka navodi svaku stavku onako kako je sadrži zaliha; ništa nije promijenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="359"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Datoteka navodi svaku stavku onako kako je sadrži zaliha, a stavke praćene po šaržama zadržavaju količinu koju broje njihove šarže; ništa nije promijenjeno.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="388"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i još %n</numerusform>
@@ -20305,7 +20345,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="394"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20318,7 +20358,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="405"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20339,7 +20379,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="412"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20352,7 +20392,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="417"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20365,7 +20405,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20378,7 +20418,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -21033,22 +21073,22 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
 <context>
     <name>InventoryStockActions</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>Proizvodna serija navodi različit broj sastojaka i količina.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="84"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="105"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Proizvodna serija treba ID prije nego što se njezina zaliha može oduzeti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="167"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Za ovu proizvodnu seriju nije pronađena transakcija BatchCommit.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="155"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="175"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>Količinom sastojaka koji se prate po šaržama upravlja se putem Upravljanja šaržama.</translation>
     </message>
@@ -21732,88 +21772,88 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Migracija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="101"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Nije moguće dodati šaržu (duplikat ili nevaljana).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="421"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Nedovoljna količina zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="227"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Nedovoljna hibridna zaliha (naslijeđeno + šarže).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="242"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Nedovoljna zaliha praćena po šaržama za potvrdu proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="260"/>
         <source>Lot not found for observation delta.</source>
         <translation>Šarža za razliku zapažanja nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="269"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Nedovoljna količina šarže za potrošnju razlike.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="300"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Nedovoljna ukupna zaliha.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Inventory item not found.</source>
         <translation>Stavka zalihe nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="474"/>
         <source>Non-finite quantity delta.</source>
         <translation>Razlika količine nije konačan broj.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="479"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Stavka zalihe za potrošnju nedostaje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="586"/>
         <source>Original transaction not found.</source>
         <translation>Izvorna transakcija nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="120"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Dvostruki odabir šarže nije dopušten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="124"/>
         <source>Selected lot was not found.</source>
         <translation>Odabrana šarža nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="126"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Arhivirane šarže i šarže u karanteni ne mogu se odabrati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="128"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Dodjela šarže premašuje dostupnu količinu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Odabrana šarža je istekla (samo upozorenje).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izričit odabir šarža ne pokriva potrebnu količinu.</translation>
     </message>
@@ -22583,128 +22623,128 @@ Zamjenske tekućine: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Izradite i uređujte Moje recepte ili eksperimentirajte u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Detaljnije pogledajte recept: analiza, karakter, referentni profili i savjeti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Usporedite dva recepta ili verzije jedan uz drugi. QVN ne proglašava ukupnog pobjednika.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripremite, skalirajte i pregledajte proizvodne serije prije nego što se zabilježe kao proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Pregledajte zabilježenu povijest proizvodnje i zamrznute detalje proizvodnih serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Settings</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>Not available yet</source>
         <translation>Još nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ovaj dio Quorvanea nije uključen u ovu verziju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nije moguće spremiti postavke sastojaka.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nije moguće spremiti %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="229"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="230"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22719,12 +22759,12 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings saved</source>
         <translation>Postavke su spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Postavke nisu spremljene.
@@ -22734,7 +22774,7 @@ Putanja:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
@@ -22845,7 +22885,7 @@ Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -23009,24 +23049,24 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
@@ -23232,57 +23272,57 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Odabir šarže</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
         <translation>Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
@@ -23291,7 +23331,7 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
 %3</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -23300,47 +23340,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="281"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="291"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PDF</source>
         <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PNG</source>
         <translation>Izvezi oznaku kao PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="342"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="343"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -29683,158 +29723,158 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Očisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Open batch details</source>
         <translation>Otvori pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
         <source>Export label</source>
         <translation>Izvezi oznaku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
         <source>Export as PDF…</source>
         <translation>Izvezi kao PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PNG…</source>
         <translation>Izvezi kao PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Label Editor</source>
         <translation>Uređivač oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>Edit observations</source>
         <translation>Uredi zapažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznute dokaze funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznuto izvješće o objašnjivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Production Intelligence</source>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export CSV (all)</source>
         <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Excel (all)</source>
         <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Lot Certificate</source>
         <translation>Izvezi certifikat šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>View Label</source>
         <translation>Prikaži oznaku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
         <source>No rows to export.</source>
         <translation>Nema redaka za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
         <source>Export Production Log CSV</source>
         <translation>Izvezi dnevnik proizvodnje CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
         <source>Export Production Log Excel</source>
         <translation>Izvezi dnevnik proizvodnje Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
         <source>Select a production run first.</source>
         <translation>Najprije odaberite proizvodni ciklus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Save Lot Certificate</source>
         <translation>Spremi certifikat šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Could not write the PDF file.</source>
         <translation>PDF datoteku nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i šarža.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>What gets recorded</source>
         <translation>Što se bilježi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29853,24 +29893,24 @@ Together these fields support audits and recall lookups.</source>
 Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Finding production runs</source>
         <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
 Padajući izbornici recepta, operatera i šarže sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29887,12 +29927,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
         <source>Opening batch details</source>
         <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29903,12 +29943,12 @@ na kartici Proizvodne serije (povijest serija).
 Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29917,60 +29957,60 @@ Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prij
 Izvoz certifikata šarže izrađuje službeni dokument šarže kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
 tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Filtered vs full export</source>
         <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
 Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
 mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplikacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
         <source>All feedback</source>
         <translation>Sve povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
@@ -29978,203 +30018,203 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
 <context>
     <name>ProductionLogView</name>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Egg source</source>
         <translation>Izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Fresh eggs used</source>
         <translation>Utrošena svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>WEP used</source>
         <translation>Utrošeno CJP</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Actual extra water</source>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Finished kg</source>
         <translation>Gotovo kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Yield %</source>
         <translation>Prinos %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="295"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Nema zapisa o proizvodnji.
 Proizvodne serije zabilježene naredbom Potvrdi proizvodnu seriju pojavit će se ovdje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Nema odgovarajućih zapisa o proizvodnji.
 Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli performanse mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="320"/>
         <source>Hookbait performance not recorded</source>
         <translation>Performanse mamca za udicu nisu zabilježene</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Nije zabilježeno za ovu naslijeđenu proizvodnu seriju. Podrijetlo: povijesni podaci nisu dostupni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="332"/>
         <source>Weak</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="334"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="343"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Within target</source>
         <translation>Unutar cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Below target</source>
         <translation>Ispod cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>Above target</source>
         <translation>Iznad cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="355"/>
         <source>Informational prediction</source>
         <translation>Informativno predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Podrijetlo: zamrznuto pri potvrdi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="362"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Sklonost plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izričito %1 · procijenjeno %2 · nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Target source: %1</source>
         <translation>Izvor cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="369"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativno predviđanje. Težina udice i promjer mamca nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · uzgon %2 · pouzdanost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Performanse mamca za udicu (zamrznuto pri potvrdi proizvodne serije)
@@ -32160,87 +32200,87 @@ Ipak nastaviti?</translation>
         <translation>Promjene u verziji %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="624"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNK analiza: otvorena matrica predvođena hranom za ptice — otpuštanje čestica i vizualni volumen odgovaraju aktivnom hranjenju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="626"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNK analiza: struktura s jakim vezivom — sporije ispiranje, mamac za dno u stilu kampanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="628"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNK analiza: proteinska baza s jakim topljivim okidačima — trenutni signal preko hranidbene jezgre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="630"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNK analiza: baza s naglaskom na žitarice kao punilo — ekonomičan volumen s prostorom za podešavanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="631"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNK analiza: uravnotežena funkcionalna raspodjela tipična za boili za dno opće namjene.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="634"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNK pop-upa: velik udio aditiva / nosača arome — površinski recepti oslanjaju se na praškove, tekućine i tehniku mamaca za udicu umjesto na volumnu prehranu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="636"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNK pop-upa: umjeren udio aditiva — dovoljno nosivog materijala za podešavanje boje, arome i topljivosti na kosi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="638"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNK pop-upa: malen udio aditiva — uzgon i signal dolazit će uglavnom od brašna i tekućina; razmotrite namjenske pop-up baze ili arome.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="641"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Veliko opterećenje topljivim atraktorima — očekujte izražen oblak ispiranja oko plutajuće matrice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="643"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Umjeren topljivi sloj — ravnomjerno otpuštanje bez potpunog ponašanja instant smjese.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="645"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Analiza plovnosti pokazuje visoke vrijednosti — fizikalni podaci iz kataloga upućuju na to da se smjesa oslanja na doprinos pozitivnog uzgona / male gustoće.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="647"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Signal plovnosti je u srednjem rasponu — fino podesite pop-up brašnima, pjenama ili plutom za pouzdano plutanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="649"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Signal plovnosti je skroman — provjerite namjenske pop-up sastojke; omjeri brašna za dno smanjit će uzgon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="658"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNK waftera: „tijelo” od žitarica/veziva i „signal” od topljivih tvari/aditiva/ulja u sličnom su rasponu — upotrebljiva polazna točka za podešavanje kritične ravnoteže iznad dna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="661"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNK waftera: gusta baza (žitarice/vezivo) nadjačava lagane signalne slojeve — možda će trebati više topljivih tvari, tekućine ili brašna male gustoće za lakšu neutralnu plovnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="663"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNK waftera: signalni slojevi (topljivo/aditivi/ulje) nadjačavaju gustu bazu — pazite na omekšavanje ili preveliku plovnost; malo više veziva ili griza može stabilizirati ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="666"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Provjerite traku fizike namakanja (plovnost / gustoća / ravnoteža) kako biste vidjeli kako se ravnoteža mijenja nakon ulaska vode.</translation>
     </message>
@@ -33078,892 +33118,892 @@ Tekuće opterećenje: %2 %
 <context>
     <name>QvnCategoryRegistry</name>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="220"/>
         <source>Marine Ingredients</source>
         <translation>Morski sastojci</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="221"/>
         <source>Milk Proteins</source>
         <translation>Mliječni proteini</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="222"/>
         <source>Animal Proteins</source>
         <translation>Životinjski proteini</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="223"/>
         <source>Plant Proteins</source>
         <translation>Biljni proteini</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="224"/>
         <source>Cereals</source>
         <translation>Žitarice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="225"/>
         <source>Birdfoods</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="226"/>
         <source>Fibres</source>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="227"/>
         <source>Binders &amp; Structure</source>
         <translation>Veziva &amp; struktura</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="228"/>
         <source>Liquid Foods</source>
         <translation>Tekuća hrana</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="229"/>
         <source>Oils</source>
         <translation>Ulja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="230"/>
         <source>Flavours</source>
         <translation>Arome</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="231"/>
         <source>Additives</source>
         <translation>Dodaci</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="232"/>
         <source>Hookbait Technology</source>
         <translation>Tehnologija mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="233"/>
         <source>Fishmeal</source>
         <translation>Riblje brašno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="234"/>
         <source>Krill</source>
         <translation>Kril</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="235"/>
         <source>Casein</source>
         <translation>Kazein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="236"/>
         <source>Whey Protein Concentrate</source>
         <translation>Koncentrat proteina sirutke</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="237"/>
         <source>Soy</source>
         <translation>Soja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="238"/>
         <source>CSL</source>
         <translation>CSL</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="239"/>
         <source>Sweetener</source>
         <translation>Sladilo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="240"/>
         <source>Yeast</source>
         <translation>Kvasac</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="241"/>
         <source>Airball</source>
         <translation>Airball</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="242"/>
         <source>Natural Attractor</source>
         <translation>Prirodni atraktor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="243"/>
         <source>Soluble</source>
         <translation>Topljivo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="244"/>
         <source>Hydrolysed</source>
         <translation>Hidrolizirano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="245"/>
         <source>Fermented</source>
         <translation>Fermentirano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="246"/>
         <source>Cold Water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="247"/>
         <source>Buoyant</source>
         <translation>Plutajuće</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="248"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="249"/>
         <source>Sweet</source>
         <translation>Slatko</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="250"/>
         <source>Preservative</source>
         <translation>Konzervans</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="252"/>
         <source>Amino Rich</source>
         <translation>Bogato aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="253"/>
         <source>High Energy</source>
         <translation>Visokoenergetsko</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="254"/>
         <source>Marine Source</source>
         <translation>Morsko podrijetlo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="255"/>
         <source>Binder</source>
         <translation>Vezivo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="256"/>
         <source>High Protein</source>
         <translation>Bogato proteinima</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="257"/>
         <source>High Oil</source>
         <translation>Bogato uljem</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="258"/>
         <source>Spicy</source>
         <translation>Ljuto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="259"/>
         <source>Fruity</source>
         <translation>Voćno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="260"/>
         <source>Savoury</source>
         <translation>Slano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="261"/>
         <source>Insect</source>
         <translation>Kukci</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="263"/>
         <source>Fish</source>
         <translation>Riba</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="264"/>
         <source>Salmon</source>
         <translation>Losos</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="265"/>
         <source>Shellfish</source>
         <translation>Školjkaši i rakovi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="266"/>
         <source>Seafood</source>
         <translation>Plodovi mora</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="267"/>
         <source>Crustacean</source>
         <translation>Rak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="268"/>
         <source>Shrimp</source>
         <translation>Kozica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="269"/>
         <source>Calanus</source>
         <translation>Calanus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="270"/>
         <source>Plankton</source>
         <translation>Plankton</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="271"/>
         <source>Gammarus</source>
         <translation>Gamarus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="272"/>
         <source>Mussel</source>
         <translation>Dagnja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="273"/>
         <source>Green-lipped Mussel</source>
         <translation>Zelenousna dagnja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="274"/>
         <source>Oyster</source>
         <translation>Kamenica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="275"/>
         <source>Squid</source>
         <translation>Lignja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="276"/>
         <source>Octopus</source>
         <translation>Hobotnica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="277"/>
         <source>Shell</source>
         <translation>Ljuštura</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="278"/>
         <source>Seaweed</source>
         <translation>Morske alge</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="279"/>
         <source>Algae</source>
         <translation>Alge</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="280"/>
         <source>Chlorella</source>
         <translation>Klorela</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="281"/>
         <source>Spirulina</source>
         <translation>Spirulina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="282"/>
         <source>Worm</source>
         <translation>Crv</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="283"/>
         <source>Bloodworm</source>
         <translation>Ličinka trzalca</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="284"/>
         <source>Milk</source>
         <translation>Mlijeko</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="285"/>
         <source>Caseinate</source>
         <translation>Kazeinat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="286"/>
         <source>Whey</source>
         <translation>Sirutka</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="287"/>
         <source>Lactalbumin</source>
         <translation>Laktalbumin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="288"/>
         <source>Egg</source>
         <translation>Jaje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="289"/>
         <source>Egg Food</source>
         <translation>Jajčana hrana</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="290"/>
         <source>Albumin</source>
         <translation>Albumin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="291"/>
         <source>Meat</source>
         <translation>Meso</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="292"/>
         <source>Liver</source>
         <translation>Jetra</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="293"/>
         <source>Blood</source>
         <translation>Krv</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="294"/>
         <source>Plasma</source>
         <translation>Plazma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="295"/>
         <source>Poultry</source>
         <translation>Perad</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="296"/>
         <source>Gelatin</source>
         <translation>Želatina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="297"/>
         <source>Plant</source>
         <translation>Biljno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="298"/>
         <source>Cereal</source>
         <translation>Žitarica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="299"/>
         <source>Flour</source>
         <translation>Brašno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="300"/>
         <source>Wheat</source>
         <translation>Pšenica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="301"/>
         <source>Maize</source>
         <translation>Kukuruz</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="302"/>
         <source>Rice</source>
         <translation>Riža</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="303"/>
         <source>Semolina</source>
         <translation>Krupica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="304"/>
         <source>Bran</source>
         <translation>Mekinje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="305"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="306"/>
         <source>Malt</source>
         <translation>Slad</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="307"/>
         <source>Starch</source>
         <translation>Škrob</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="308"/>
         <source>Potato</source>
         <translation>Krumpir</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="309"/>
         <source>Pea</source>
         <translation>Grašak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="310"/>
         <source>Chickpea</source>
         <translation>Slanutak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="311"/>
         <source>Lupin</source>
         <translation>Lupina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="312"/>
         <source>Hemp</source>
         <translation>Konoplja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="313"/>
         <source>Linseed</source>
         <translation>Lan</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="314"/>
         <source>Rapeseed</source>
         <translation>Repica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="315"/>
         <source>Sesame</source>
         <translation>Sezam</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="316"/>
         <source>Sunflower</source>
         <translation>Suncokret</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="317"/>
         <source>Pumpkin</source>
         <translation>Bundeva</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="318"/>
         <source>Poppy Seed</source>
         <translation>Mak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="319"/>
         <source>Seed</source>
         <translation>Sjeme</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="320"/>
         <source>Nut</source>
         <translation>Orašasti plod</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="321"/>
         <source>Peanut</source>
         <translation>Kikiriki</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="322"/>
         <source>Coconut</source>
         <translation>Kokos</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="323"/>
         <source>Tiger Nut</source>
         <translation>Tigrov orah</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="324"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="325"/>
         <source>Biscuit</source>
         <translation>Keks</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="326"/>
         <source>Honey</source>
         <translation>Med</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="327"/>
         <source>Maple</source>
         <translation>Javor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="328"/>
         <source>Molasses</source>
         <translation>Melasa</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="329"/>
         <source>Garlic</source>
         <translation>Češnjak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="330"/>
         <source>Paprika</source>
         <translation>Paprika</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="331"/>
         <source>Fenugreek</source>
         <translation>Piskavica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="332"/>
         <source>Citrus</source>
         <translation>Citrusi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="333"/>
         <source>Protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="334"/>
         <source>Fat</source>
         <translation>Mast</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="335"/>
         <source>Oil</source>
         <translation>Ulje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="336"/>
         <source>Liquid</source>
         <translation>Tekućina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="337"/>
         <source>Powder</source>
         <translation>Prah</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="338"/>
         <source>Extract</source>
         <translation>Ekstrakt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="339"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="340"/>
         <source>Additive</source>
         <translation>Aditiv</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="341"/>
         <source>Carrier</source>
         <translation>Nosač</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="342"/>
         <source>Base</source>
         <translation>Baza</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="343"/>
         <source>Filler</source>
         <translation>Punilo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="344"/>
         <source>Fibre</source>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="345"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="346"/>
         <source>Emulsifier</source>
         <translation>Emulgator</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="347"/>
         <source>Lecithin</source>
         <translation>Lecitin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="348"/>
         <source>Humectant</source>
         <translation>Ovlaživač</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="349"/>
         <source>Solvent</source>
         <translation>Otapalo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="350"/>
         <source>Gel</source>
         <translation>Gel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="351"/>
         <source>Gum</source>
         <translation>Guma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="352"/>
         <source>Alginate</source>
         <translation>Alginat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="353"/>
         <source>CMC</source>
         <translation>CMC</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="354"/>
         <source>Reinforcement</source>
         <translation>Ojačanje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="355"/>
         <source>PVA</source>
         <translation>PVA</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="356"/>
         <source>Acid</source>
         <translation>Kiselina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="357"/>
         <source>Salt</source>
         <translation>Sol</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="358"/>
         <source>Mineral</source>
         <translation>Mineral</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="359"/>
         <source>Calcium</source>
         <translation>Kalcij</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="360"/>
         <source>Vitamin</source>
         <translation>Vitamin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="361"/>
         <source>Enzyme</source>
         <translation>Enzim</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="362"/>
         <source>Free Amino Acids</source>
         <translation>Slobodne aminokiseline</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="363"/>
         <source>Betaine</source>
         <translation>Betain</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="364"/>
         <source>Taurine</source>
         <translation>Taurin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="365"/>
         <source>Nucleotide</source>
         <translation>Nukleotid</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="366"/>
         <source>Stimulant</source>
         <translation>Stimulans</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="367"/>
         <source>Enhancer</source>
         <translation>Pojačivač</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="368"/>
         <source>Creamy</source>
         <translation>Kremasto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="369"/>
         <source>Nutty</source>
         <translation>Orašasto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="370"/>
         <source>Visual</source>
         <translation>Vizualno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="371"/>
         <source>Colour</source>
         <translation>Boja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="372"/>
         <source>Dye</source>
         <translation>Bojilo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="373"/>
         <source>Pigment</source>
         <translation>Pigment</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="374"/>
         <source>Carotenoid</source>
         <translation>Karotenoid</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="375"/>
         <source>Fluoro</source>
         <translation>Fluo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="376"/>
         <source>Glow</source>
         <translation>Svjetleće</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="377"/>
         <source>UV</source>
         <translation>UV</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="378"/>
         <source>Sparkle</source>
         <translation>Šljokice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="379"/>
         <source>Mica</source>
         <translation>Tinjac</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="380"/>
         <source>White</source>
         <translation>Bijelo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="381"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="382"/>
         <source>Pop-up Base</source>
         <translation>Pop-up baza</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="383"/>
         <source>High-buoyancy Base</source>
         <translation>Baza visokog uzgona</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="384"/>
         <source>Neutral-buoyancy Base</source>
         <translation>Baza neutralnog uzgona</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="385"/>
         <source>Wafter Base</source>
         <translation>Wafter baza</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="386"/>
         <source>Hook Bait Base</source>
         <translation>Baza za mamce za udicu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="387"/>
         <source>High Buoyancy</source>
         <translation>Visok uzgon</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="388"/>
         <source>Floating</source>
         <translation>Plutajuće</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="389"/>
         <source>Microspheres</source>
         <translation>Mikrosfere</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="390"/>
         <source>Microballoons</source>
         <translation>Mikrobaloni</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="391"/>
         <source>Glass Bubbles</source>
         <translation>Staklene kuglice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="392"/>
         <source>Hollow Spheres</source>
         <translation>Šuplje kuglice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="393"/>
         <source>Cork</source>
         <translation>Pluto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="394"/>
         <source>Balsa</source>
         <translation>Balza</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="395"/>
         <source>Foam</source>
         <translation>Pjena</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="396"/>
         <source>Ballast</source>
         <translation>Balast</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="397"/>
         <source>Weighting</source>
         <translation>Otežavanje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="398"/>
         <source>Resin</source>
         <translation>Smola</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="399"/>
         <source>Hardener</source>
         <translation>Učvršćivač</translation>
     </message>
@@ -35638,240 +35678,245 @@ Tekuće opterećenje: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se povećavaju tekuća faza i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je uklonjen, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećavaju suha tvar tekućina i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se podržavaju vezanje i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je uklonjen, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se podržavaju čvrstoća i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="199"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je dodan s %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je uklonjen, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se dodaje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="200"/>
         <source>%1 was removed.</source>
         <translation>%1 je uklonjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećava razina ulja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="202"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 je smanjen za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se dodaje podrška konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="201"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 je povećan za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="234"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Odabrani recepti vrlo su slični; otkrivene su samo male promjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Udio proteina porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Udio proteina pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Udio masti porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Udio masti pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Udio vlakana porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Udio vlakana pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Nutritivni podaci nekih suhih sastojaka nepotpuni su (%1), pa taj pomak nije prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <source>animal proteins</source>
+        <translation>životinjske proteine</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="386"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste vidjeli što se promijenilo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="391"/>
         <source>Major changes</source>
         <translation>Glavne promjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="392"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="393"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>protein</source>
         <translation>proteini</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>fat</source>
         <translation>masti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>fibre</source>
         <translation>vlakna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Veća tekuća faza — provjerite rizik pri sušenju i otpuštanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Trošak po kg primjetno je porastao.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Vezanje je palo dok je tekućina porasla — pregledajte strukturu.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Povećanje ulja može utjecati na trajnost i otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>marine proteins</source>
         <translation>morske proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>liquid changes</source>
         <translation>promjene tekućina</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitarice i sastojke za masu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B razlikuje se uglavnom kroz %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B razlikuje se uglavnom kroz promjene sastojaka navedene u nastavku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="376"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Ukupni iznosi formulacije promijenili su se bez većih pomaka u retcima sastojaka.</translation>
     </message>
@@ -41828,72 +41873,72 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Recipe Character</source>
         <translation>Karakter recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Primary character</source>
         <translation>Primarni karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Supporting</source>
         <translation>Podržavajuće</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
         <source>Accent</source>
         <translation>Naglasak</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Clarity</source>
         <translation>Jasnoća karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Character Complexity</source>
         <translation>Složenost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Character Confidence</source>
         <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Base evidence coverage</source>
         <translation>Pokrivenost osnovnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrivenost osjetilnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrivenost funkcionalnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="60"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Generated at export</source>
         <translation>Izrađeno pri izvozu</translation>
     </message>
@@ -45530,52 +45575,52 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <translation>Ista promjena kao ona preporučena pod „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="96"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="82"/>
         <source>Unknown ingredient</source>
         <translation>Nepoznat sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="101"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
         <source>Add %1 g %2</source>
         <translation>Dodaj %1 g sastojka %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="106"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Smanji %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="130"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="116"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>Predviđanje pretpostavlja upravo ovu zamjenu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="236"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o dodavanju sastojka %1 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="253"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o dodavanju sastojka %1 unutar %2 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="244"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o povećanju sastojka %1 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="261"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o povećanju sastojka %1 unutar %2 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="295"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="281"/>
         <source>the suggested range</source>
         <translation>predloženog raspona</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="329"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="315"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
@@ -48299,12 +48344,12 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="52"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
 
-It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration. The soluble share is high, so leakage is strong from the start: the bait draws fish in early, and its marine proteins go on feeding the swim after the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
 
 Key characteristics:
 - Strong marine protein profile
@@ -48312,7 +48357,7 @@ Key characteristics:
 - Sustained release of attraction
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
-- Balanced structure and leakage
+- Firm, closed structure and strong leakage
 - Suited to warm and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
@@ -48321,7 +48366,7 @@ This is a premium bait, not a cheap one: the ingredient cost reflects the qualit
 
 Osnova je morski protein: riblje brašno LT94, predprobavljeno morsko brašno i hidrolizirani riblji protein, uz potporu jetre u prahu, ekstrakta kvasca i mliječnog proteina. Zajedno ciljaju na snažan aminokiselinski profil, visoku probavljivost i hranidbeni signal koji traje dugo nakon što mamac padne na dno.
 
-Napravljen je za dulje ribolovne sesije i jako izlovljene vode, gdje ribe uče prepoznati pravi izvor hrane. Sedam jaja po kilogramu i suzdržan tekući sloj daju čvrst, izdržljiv mamac pri uobičajenoj vlažnosti za valjanje, a topljivi udio drži se pod nadzorom kako bi otpuštanje ostalo kontrolirano umjesto da se ispere u prvim satima. Propilen-glikol i kalijev sorbat, uz malo limunske kiseline koja sorbatu daje blago kiselu smjesu u kojoj djeluje, omogućuju da se mamac za cijelu sesiju izvalja odjednom i čuva na sobnoj temperaturi.
+Napravljen je za dulje ribolovne sesije i jako izlovljene vode, gdje ribe uče prepoznati pravi izvor hrane. Sedam jaja po kilogramu i suzdržan tekući sloj daju čvrst, izdržljiv mamac pri uobičajenoj vlažnosti za valjanje. Topljivi udio je visok, pa je otpuštanje snažno od samog početka: mamac rano privlači ribu, a njegovi morski proteini nastavljaju hraniti mjesto i nakon prvih sati. Propilen-glikol i kalijev sorbat, uz malo limunske kiseline koja sorbatu daje blago kiselu smjesu u kojoj djeluje, omogućuju da se mamac za cijelu sesiju izvalja odjednom i čuva na sobnoj temperaturi.
 
 Glavne značajke:
 - Snažan profil morskog proteina
@@ -48329,19 +48374,19 @@ Glavne značajke:
 - Postojano otpuštanje privlačnosti
 - Dobar učinak na dugim ribolovnim izletima
 - Na sobnoj temperaturi drži cijelu sesiju
-- Uravnotežena struktura i otpuštanje
+- Čvrsta, zatvorena struktura i snažno otpuštanje
 - Za toplu i umjerenu vodu
 - Elitni referentni recept za vlastito ocjenjivanje programa
 
 Ovo je vrhunski mamac, a ne jeftin: trošak sastojaka odražava kvalitetu izvora proteina.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="78"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Uravnoteženo elitno riblje brašno (boili) – QVN ogledni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="109"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -48380,29 +48425,29 @@ Glavne značajke:
 Ovo je trajni ogledni recept, a ne mamac za zamrzivač: ravnoteža vode, ovlaživača i konzervansa bit je recepta, pa je mijenjajte oprezno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="133"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Trajni krill boili s jajima u prahu – QVN ogledni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="164"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
 
 Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
 
-It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+It is meant as a practical general-purpose food bait with an instant pull: the soluble layer is generous, so leakage is strong and the bait draws fish in quickly rather than feeding slowly.
 
 Key characteristics:
 - Non-fishmeal
 - Creamy birdfood and nut profile
 - Good digestibility
-- Moderate attraction
-- Balanced leakage
+- Exceptional attraction
+- Strong leakage
 - Practical rolling structure
 - For anglers who prefer non-marine baits
-- A realistic 70-point benchmark
+- A very good 86-point benchmark without fishmeal
 
 It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
         <translation>Kremasti boili s hranom za ptice i orašastim plodovima referentni je recept bez ribljeg brašna koji pokazuje da dobar boili ne mora počivati na ribljem brašnu.
@@ -48411,22 +48456,22 @@ Tijelo mu daju hrana za ptice Red Factor i CLO, brašno od tigrova oraha i kikir
 
 Vlažnost za valjanje dolazi od jaja i dodatne vode, pa je to mamac za zamrzivač: nema ovlaživača ni konzervansa. Za mamac koji se drži na sobnoj temperaturi pogledajte radije trajni ogledni recept s krilom.
 
-Zamišljen je kao praktičan hranidbeni mamac za opću namjenu. Topljivi sloj ostaje suzdržan, pa mamac hrani ujednačeno umjesto da se ispere.
+Zamišljen je kao praktičan hranidbeni mamac za opću namjenu koji privlači odmah: topljivi sloj je izdašan, pa je otpuštanje snažno i mamac brzo privlači ribu umjesto da hrani polako.
 
 Glavne značajke:
 - Bez ribljeg brašna
 - Kremast profil hrane za ptice i orašastih plodova
 - Dobra probavljivost
-- Umjerena privlačnost
-- Uravnoteženo otpuštanje
+- Iznimna privlačnost
+- Snažno otpuštanje
 - Praktična struktura za valjanje
 - Za ribiče koji više vole mamce bez morskih sastojaka
-- Realno mjerilo od 70 bodova
+- Vrlo dobro mjerilo od 86 bodova bez ribljeg brašna
 
 Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan recept.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="188"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Kremasti boili s hranom za ptice i orašastim plodovima – QVN ogledni recept</translation>
     </message>
@@ -48444,7 +48489,7 @@ Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan re
         <translation>Verzija %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="97"/>
+        <location filename="../src/app/ui/Startup.cpp" line="98"/>
         <source>Finalizing…</source>
         <translation>Završavanje…</translation>
     </message>
@@ -48452,12 +48497,12 @@ Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan re
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="116"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane je već pokrenut</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48468,12 +48513,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otvara.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="121"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>The open window was brought to the front.</source>
         <translation>Otvoreni prozor doveden je u prvi plan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Prijeđite na otvoreni prozor (proces %1) za nastavak.</translation>
     </message>
@@ -49178,17 +49223,17 @@ Obavezni uvjet ispunjen: %8</translation>
 <context>
     <name>WindowStateFile</name>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="34"/>
         <source>Could not read the window state %1: %2</source>
         <translation>Nije moguće pročitati stanje prozora %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="41"/>
         <source>The window state %1 is damaged.</source>
         <translation>Stanje prozora %1 je oštećeno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="72"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Nije moguće zapisati stanje prozora %1: %2</translation>
     </message>

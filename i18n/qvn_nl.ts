@@ -1639,27 +1639,27 @@ Alle rechten voorbehouden.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="203"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>%1 kon niet worden teruggezet: de back-upmap bevat er geen kopie van.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="216"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>%1 kon niet worden teruggezet: het kon niet opzij worden gezet als %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="226"/>
         <source>Could not restore %1: %2</source>
         <translation>%1 kon niet worden teruggezet: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="321"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>De Quorvane-map kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="338"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Een beheerde submap kon niet worden aangemaakt.</translation>
     </message>
@@ -1997,7 +1997,7 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <translation>Verbetert de totale balans van het aas</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="42"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n proef is afgewezen omdat die te veel van de droge mix veranderde (te ingrijpend).</numerusform>
@@ -2005,7 +2005,7 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="46"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n proef is afgewezen omdat die te veel nieuwe ingrediënten toevoegde (identiteitsverlies).</numerusform>
@@ -2013,88 +2013,88 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="187"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Geen proef veranderde het recept met 1 g of meer van een ingrediënt (geen echt verschil).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="191"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>De beste wijziging was niet wezenlijk: geen ingrediënt veranderde 10 g en alle wijzigingen samen bleven onder 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="195"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>De beste wijziging hield de droge mix niet op 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="197"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>De winst van de optimizer was te klein: de beste wijziging verhoogde de score met %1, hooguit 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="208"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Geen kandidaat haalde zowel de kwaliteits- als de doeldrempel (beide moeten minstens 0,01 stijgen).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="213"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>De maatstaf van de optimizer verbeterde niet genoeg: de beste wijziging verhoogde hem met %1, hooguit 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="404"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>De receptkwaliteit is verbeterd, maar de kandidaat heeft niet alle controles van de optimalisatie doorstaan.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No meaningful improvement found</source>
         <translation>Geen wezenlijke verbetering gevonden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="390"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Pop-up-/wafteroptimalisatie geslaagd (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="392"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Pop-up-/wafteroptimalisatie heeft een verbetering gevonden (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="393"/>
         <source>Recipe quality: %1</source>
         <translation>Receptkwaliteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="397"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>De optimalisatie heeft een bescheiden verbetering gevonden (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="399"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimalisatie geslaagd (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="400"/>
         <source>Optimization successful</source>
         <translation>Optimalisatie geslaagd</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="406"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Geen pop-up-/wafterkandidaat voldeed aan de drempels voor kwaliteit en profiel — zie het foutopsporingslogboek.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="408"/>
         <source>No improvement found</source>
         <translation>Geen verbetering gevonden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="449"/>
         <source>No valid improvement found within constraints</source>
         <translation>Geen geldige verbetering gevonden binnen de beperkingen</translation>
     </message>
@@ -2236,7 +2236,7 @@ Controleer deze hoeveelheden in de voorraad.</translation>
 <context>
     <name>BatchCommitService</name>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="57"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
@@ -2245,12 +2245,12 @@ Please restock this ingredient before committing the batch.</source>
 Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="379"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="386"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Batch %1 vastgelegd (partij %2). Vastgelegd in het productielogboek. Voorraad bijgewerkt.</translation>
     </message>
@@ -2689,58 +2689,74 @@ Notitie: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Select inventory lots</source>
         <translation>Voorraadpartijen kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Sommige ingrediënten van deze batch worden per partij bijgehouden. De batch neemt wat hieronder staat: de partijen die het eerst vervallen (FEFO accepteren) of die het eerst ontvangen zijn (FIFO accepteren). Je kunt een hoeveelheid wijzigen. Er wordt niets apart gezet voordat de batch is geboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Expires</source>
         <translation>Vervalt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FEFO</source>
         <translation>FEFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="61"/>
         <source>Accept FIFO</source>
         <translation>FIFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="110"/>
         <source>No expiry date</source>
         <translation>Geen vervaldatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="132"/>
+        <source>%1, lot %2</source>
+        <translation>%1, partij %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="137"/>
+        <source>%1: &quot;%2&quot; is below zero. A quantity is 0 or more.</source>
+        <translation>%1: &quot;%2&quot; is kleiner dan nul. Een hoeveelheid is 0 of meer.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="146"/>
+        <source>%1: &quot;%2&quot; is not a quantity. Type a number such as %3, or 0 to take nothing from this lot.</source>
+        <translation>%1: &quot;%2&quot; is geen hoeveelheid. Voer een getal in zoals %3, of 0 om niets uit deze partij te nemen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="181"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="185"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
@@ -3456,7 +3472,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
@@ -3466,142 +3482,142 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
         <translation>Ingrediënt #%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="276"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: —</source>
         <translation>Hydratatie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="354"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="359"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="426"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 is nu vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>v%1 is now current.</source>
         <translation>v%1 is nu de huidige versie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="434"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 is nu de huidige versie; de hoeveelheden verschillen van die van v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="441"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 is vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 blijft bewerkbaar: de vergrendelde v%2 bewaart hetzelfde recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 blijft bewerkbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
         <source>Current version</source>
         <translation>Huidige versie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 van „%2” is nu de huidige versie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>De hoeveelheden verschillen van die van v%1, waarvan deze batch is gemaakt; je volgende bewerkingen komen in v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="470"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Een nieuwe versie maken van v%1 om verder te gaan vanaf wat er gemaakt is?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Keep v%1</source>
         <translation>v%1 behouden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
         <source>Batch Commit Failed</source>
         <translation>Batch vastleggen mislukt</translation>
     </message>
@@ -12316,7 +12332,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Gereedheid van het profiel op basis van verplichte drempels en bewijs.</translation>
     </message>
@@ -12352,7 +12368,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Samenvatting van de vergelijking van het signaalvoordeel.</translation>
     </message>
@@ -12383,7 +12399,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
         <translation>Belangrijkste sterke punt</translation>
     </message>
@@ -12673,182 +12689,177 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
-        <source>Requires a future calibrated time model.</source>
-        <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
         <translation>Oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
         <translation>Risico op structurele afbraak</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
         <translation>Bewijs voor structureel behoud</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
         <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
         <translation>Fysische geschiktheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
         <translation>Structurele matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
         <translation>Beheersing van behoud en afbraak</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
         <translation>Compatibiliteit van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
         <translation>Oplosbaar biologisch signaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
         <translation>Natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
         <translation>Voedings- en aminokwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
         <translation>Beschikbaarheid van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
         <translation>Fysische balans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
         <translation>Pop-up-lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
         <translation>Pop-up-stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
         <translation>Verplichte blokkade</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
         <translation>Drempel hersteld</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
         <translation>Verwachte verbetering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
         <translation>Afweging</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
         <translation>Blijft feitelijk ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
         <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
         <translation>Niet-onderbouwde bewering achterwege gelaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
         <translation>Beoogd analytisch doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
         <translation>Neveneffect</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
         <translation>Alleen analytisch voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
         <translation>Uitleg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
         <translation>Bewijsopmerking niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
         <translation>Betrouwbaarheid: %1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: bijdrage %2 → %3 ptn</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: bijdrage %2 ptn</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
         <translation>Drempel: %1</translation>
     </message>
@@ -13595,7 +13606,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Unavailable</source>
         <translation>Niet beschikbaar</translation>
     </message>
@@ -13666,7 +13677,6 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
     </message>
@@ -13676,92 +13686,92 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <translation>Bewijsopmerking niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="157"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Absoluut niveau beschrijft waar de waarde op de algemene schaal 0–100 ligt (gelijk voor alle aastypen): Zeer laag &lt;%1%%, Laag %1–&lt;%2%%, Matig %2–&lt;%3%%, Hoog %3–&lt;%4%%, Zeer hoog ≥%4%%. Doelpassing beschrijft of de waarde geschikt is voor het toepasselijke haakaas-doelprofiel (Balanced/HNV). Behoud bepaalt de absolute band voor oplosbare afgifte niet. Het optimalisatieprofiel staat hier los van en verandert deze bewijswaarden niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="173"/>
         <source>Within target</source>
         <translation>Binnen doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Below target</source>
         <translation>Onder doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Above target</source>
         <translation>Boven doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="186"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Absoluut niveau: %1 · Doelpassing: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Absoluut niveau: %1 · Doelpassing: %2 (Balanced en HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1</source>
         <translation>Absoluut niveau: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="212"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="213"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="228"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Alleen absoluut niveau — de geschiktheid hangt af van het gekozen doelprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="271"/>
         <source>Release and Structure Evidence</source>
         <translation>Bewijs voor afgifte en structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Bewijsmaatstaven voor afgifte en structuur met aparte labels voor absoluut niveau en doelpassing voor oplosbare afgifte, afbraakrisico, behoud en afgiftekwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Absoluut niveau = algemene grootte 0–100. Doelpassing = geschiktheid voor het haakaas-doelprofiel (zie Balanced/HNV hieronder). Niet het optimalisatieprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="286"/>
         <source>Strengths</source>
         <translation>Sterke punten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="287"/>
         <source>Issues</source>
         <translation>Problemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Limitations</source>
         <translation>Beperkingen</translation>
     </message>
@@ -17442,220 +17452,250 @@ Status dekking: %2</translation>
 <context>
     <name>InsightsMetricCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="117"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="152"/>
         <source>Included</source>
         <translation>Inbegrepen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="157"/>
         <source>Not included in this score</source>
         <translation>Niet in deze score opgenomen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="162"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Deze waarden blijven beschikbaar in de analyse, maar maken geen deel uit van de haakaasprestatiescore.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="176"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details</source>
         <translation>Details bekijken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details / Data gaps</source>
         <translation>Details / ontbrekende gegevens bekijken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="219"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="229"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="383"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="233"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="236"/>
         <source>Popup Class: %1</source>
         <translation>Pop-upklasse: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="239"/>
         <source>Purpose: %1</source>
         <translation>Doel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Sommige ingrediënten die nodig zijn voor optimalisatie ontbreken. Je ziet de details in het voorbeeld.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="250"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Klik op &quot;Optimalisatie toepassen&quot; om het optimalisatievoorbeeld te starten (zoeken in de catalogus).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="447"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="270"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="286"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="329"/>
         <source>Matrix Openness</source>
         <translation>Matrixopenheid</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <source>Grade held at %1 by %2: a bait is graded no higher than its weakest core figure allows.</source>
+        <translation>Cijfer op %1 gehouden door %2: een aas krijgt geen hoger cijfer dan zijn zwakste kernwaarde toelaat.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (haakaasschaal)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="449"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <source>%1: the score alone reads %2, held down by %3</source>
+        <translation>%1: de score alleen geeft %2, omlaag gehouden door %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="486"/>
         <source>%1, but %2</source>
         <translation>%1, maar %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>graded on the mix scaled to 1000 g, %1 g over a kilogram of dry mix</source>
+        <translation>beoordeeld op de mix geschaald naar 1000 g, %1 g boven een kilogram droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>graded on the mix scaled to 1000 g, %1 g under a kilogram of dry mix</source>
+        <translation>beoordeeld op de mix geschaald naar 1000 g, %1 g onder een kilogram droge mix</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="502"/>
+        <source>The dry mix is %1 g; the analysis scaled it to 1000 g, so this grade is that kilogram&apos;s.</source>
+        <translation>De droge mix weegt %1 g; de analyse heeft die naar 1000 g geschaald, dus dit cijfer geldt voor die kilogram.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="511"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="537"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Dit aas heeft een relatief gesloten matrix. Waterbeweging door het aas kan beperkt zijn, zodat oplosbare signalen langzamer ontsnappen. Dit kan de duurzaamheid verbeteren, maar kan een snelle activering verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="541"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Dit aas heeft een gebalanceerde matrix. Het zou matige waterbeweging en een gelijkmatige signaalafgifte moeten toelaten, met genoeg structuur voor normaal visgebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="544"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Dit aas heeft een open matrix. Water kan gemakkelijker binnendringen en oplosbare signalen sneller naar buiten voeren. Dit kan activering en aantrekkingskracht verbeteren, maar het aas kan eerder afbreken als de binding te laag is.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Hoewel de matrix vrij gesloten is, bevat het recept nog genoeg oplosbare/lekkende ingrediënten om aantrekkingskracht af te geven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Het aas is stevig, maar de interne structuur lijkt nog open genoeg voor een gecontroleerde signaalbeweging.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Houd de duurzaamheid in de gaten, want een zeer open structuur met weinig binding kan sneller zacht worden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Een hoog oliegehalte kan het oppervlak gedeeltelijk afsluiten en de waterbeweging in koudere omstandigheden vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Protein Sources</source>
         <translation>Eiwitbronnen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Binders</source>
         <translation>Bindmiddelen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Cereals / Fillers</source>
         <translation>Granen / vulstoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Birdfoods</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Dry Soluble Attractors</source>
         <translation>Droge oplosbare lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Fibers</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Additives</source>
         <translation>Additieven</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="593"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="594"/>
         <source>Fat &amp; Oil</source>
         <translation>Vet &amp; olie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
@@ -19950,174 +19990,174 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="603"/>
         <source>line %1: %2</source>
         <translation>regel %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="112"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="639"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="648"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="643"/>
         <source>Could not open the CSV file.</source>
         <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="268"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Qty</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="70"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Er zijn geen voorraadregels gevonden. Een CSV-bestand wordt gelezen als de eigen export van QVN (een kopregel met „Ingrediënt” en „Hoeveelheid”, in elke volgorde, gescheiden door komma’s of puntkomma’s) of als indexregels (catalogusindex, hoeveelheid, eenheid, kosten per eenheid, minimum, notities).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="95"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
         <translation>Het CSV-bestand is geen UTF-8- en geen Windows-1252-tekst: byte 0x%1 op positie %2 is in geen van beide een teken. Sla het opnieuw op als &quot;CSV UTF-8&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Price per kg</source>
         <translation>Prijs per kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="270"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min Stock</source>
         <translation>Min. voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="290"/>
         <source>column %1 “%2”</source>
         <translation>kolom %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="300"/>
         <source>Low stock items</source>
         <translation>Items met lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Total value</source>
         <translation>Totale waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="308"/>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="393"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Er is geen kolom voor de hoeveelheid gevonden: de kopregel heeft een kolom met de naam „%1” of „%2” nodig.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="422"/>
         <source>row %1: %2</source>
         <translation>rij %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="458"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
         <translation>rij %1: %2 (%3: ‘%4’ is te lezen als %5 of als %6)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="463"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>rij %1: %2 (%3: formule „%4” zonder opgeslagen waarde)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="657"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="399"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20128,122 +20168,122 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="467"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>rij %1: %2 (%3: ‘%4’)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>quantity</source>
         <translation>hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="471"/>
         <source>cost</source>
         <translation>kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="176"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="177"/>
         <source>“%1”</source>
         <translation>„%1”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="190"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 in het bestand, %3 %4 behouden: het item wordt geteld via zijn partijen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="199"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="202"/>
         <source>supplier %1 → %2</source>
         <translation>leverancier %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="205"/>
         <source>website %1 → %2</source>
         <translation>website %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="207"/>
         <source>note %1 → %2</source>
         <translation>notitie %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="209"/>
         <source>no longer example stock</source>
         <translation>geen voorbeeldvoorraad meer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="224"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Items geteld via hun partijen, hoeveelheid behouden: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="246"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Samenvoegen voegt items toe en werkt ze bij; alle andere items blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="218"/>
         <source>New items: %1</source>
         <translation>Nieuwe items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="168"/>
         <source>%1 per %2</source>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="185"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nieuw: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="193"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="196"/>
         <source>cost %1 → %2</source>
         <translation>kosten %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="210"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="219"/>
         <source>Updated items: %1</source>
         <translation>Bijgewerkte items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="222"/>
         <source>Unchanged items: %1</source>
         <translation>Ongewijzigde items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="225"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>De hoeveelheden worden op die van het bestand gezet; ze worden niet bij de voorraad opgeteld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="233"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… en nog %n (zie de details)</numerusform>
@@ -20251,12 +20291,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="238"/>
         <source>Not read: %1.</source>
         <translation>Niet gelezen: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="248"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Vervangen verwijdert ook het %n item dat het bestand niet noemt, nadat een kopie van de voorraad is opgeslagen.</numerusform>
@@ -20264,29 +20304,29 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="252"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Vervangen zou niets verwijderen: het bestand noemt elk item.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="261"/>
         <source>A replace removes:
 %1</source>
         <translation>Vervangen verwijdert:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="358"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Het bestand vermeldt elk item zoals de voorraad het bevat; er is niets gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="359"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Het bestand vermeldt elk item zoals de voorraad het bevat, en items met partijregistratie behouden de hoeveelheid die hun partijen tellen; er is niets gewijzigd.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="388"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… en nog %n</numerusform>
@@ -20294,7 +20334,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="394"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20305,7 +20345,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="405"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20322,7 +20362,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="412"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20333,7 +20373,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="417"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20344,7 +20384,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20355,7 +20395,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -21007,22 +21047,22 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
 <context>
     <name>InventoryStockActions</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>De batch vermeldt een ander aantal ingrediënten dan hoeveelheden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="84"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="105"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Een batch heeft een id nodig voordat de voorraad kan worden afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="167"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Geen BatchCommit-transactie gevonden voor deze batch.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="155"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="175"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>De hoeveelheid van ingrediënten met partijregistratie wordt beheerd via Partijen beheren.</translation>
     </message>
@@ -21700,88 +21740,88 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Migratie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="101"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Partij kon niet worden toegevoegd (dubbel of ongeldig).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="421"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Onvoldoende voorraadhoeveelheid.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="227"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Onvoldoende hybride voorraad (oud + partijen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="242"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Onvoldoende voorraad met partijregistratie om de batch vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="260"/>
         <source>Lot not found for observation delta.</source>
         <translation>Partij niet gevonden voor waarnemingsverschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="269"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Onvoldoende partijhoeveelheid voor verbruik van het verschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="300"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Onvoldoende totale voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Inventory item not found.</source>
         <translation>Voorraaditem niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="474"/>
         <source>Non-finite quantity delta.</source>
         <translation>Niet-eindig hoeveelheidsverschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="479"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Voorraaditem voor verbruik ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="586"/>
         <source>Original transaction not found.</source>
         <translation>Oorspronkelijke transactie niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="120"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Dezelfde partij mag niet dubbel worden gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="124"/>
         <source>Selected lot was not found.</source>
         <translation>De gekozen partij is niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="126"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Gearchiveerde partijen of partijen in quarantaine kunnen niet worden gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="128"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>De partijtoewijzing overschrijdt de beschikbare hoeveelheid.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>De gekozen partij is verlopen (alleen waarschuwing).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>De expliciete partijkeuze dekt de vereiste hoeveelheid niet.</translation>
     </message>
@@ -22551,128 +22591,128 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Maak en bewerk Mijn recepten of experimenteer in het Receptenlab.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Bekijk een recept grondiger: analyse, karakter, referentieprofielen en advies.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare</source>
         <translation>Vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Vergelijk twee recepten of versies naast elkaar. QVN wijst geen algemene winnaar aan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Bereid batches voor, schaal ze en controleer ze voordat ze als productie worden vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Bekijk de vastgelegde productiegeschiedenis en de bevroren batchgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>Not available yet</source>
         <translation>Nog niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Dit onderdeel van Quorvane zit niet in deze versie.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Ingrediëntvoorkeuren konden niet worden opgeslagen.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 kon niet worden opgeslagen.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="229"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="230"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22687,12 +22727,12 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
@@ -22702,7 +22742,7 @@ Pad:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
@@ -22813,7 +22853,7 @@ Te herstellen bestanden: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
@@ -22975,24 +23015,24 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
@@ -23192,57 +23232,57 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Recept niet vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept &quot;%1&quot; versie %2 is NIET vergrendeld.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Vergrendelen voorkomt onbedoelde productiewijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Toch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Voorraaditem gemarkeerd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
         <translation>De gegevens blijven bewaard en worden opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Batch saved in memory only</source>
         <translation>Batch alleen in geheugen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
@@ -23251,7 +23291,7 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
 %3</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -23260,47 +23300,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 De wijziging blijft bewaard en wordt opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Production log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
         <source>This batch is not in local batch history.</source>
         <translation>Deze batch staat niet in de lokale batchgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="281"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
         <source>Batch label</source>
         <translation>Batchlabel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="291"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PDF</source>
         <translation>Label exporteren als PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PNG</source>
         <translation>Label exporteren als PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="342"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="343"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -29628,158 +29668,158 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Open batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
         <source>Export label</source>
         <translation>Label exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
         <source>Export as PDF…</source>
         <translation>Exporteren als PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PNG…</source>
         <translation>Exporteren als PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Label Editor</source>
         <translation>Labeleditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>Edit observations</source>
         <translation>Waarnemingen bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View production evidence</source>
         <translation>Productiebewijs bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Bevroren bewijs voor functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Bevroren rapport over receptverklaarbaarheid bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Production Intelligence</source>
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export CSV (all)</source>
         <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Excel (all)</source>
         <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>View Label</source>
         <translation>Label bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
         <source>No rows to export.</source>
         <translation>Geen rijen om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
         <source>Export Production Log CSV</source>
         <translation>Productielogboek exporteren als CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
         <source>Export Production Log Excel</source>
         <translation>Productielogboek exporteren als Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
         <source>Select a production run first.</source>
         <translation>Kies eerst een productierun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Save Lot Certificate</source>
         <translation>Partijcertificaat opslaan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Could not write the PDF file.</source>
         <translation>Het PDF-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>What gets recorded</source>
         <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29798,24 +29838,24 @@ Together these fields support audits and recall lookups.</source>
 Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Finding production runs</source>
         <translation>Productieruns vinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
 De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Date filtering</source>
         <translation>Filteren op datum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29832,12 +29872,12 @@ Combine date filters with text search for precise slices.</source>
 Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
         <source>Opening batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29848,12 +29888,12 @@ in het tabblad Batches (batchgeschiedenis) te gaan.
 Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
         <source>Labels &amp; certificates</source>
         <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29862,60 +29902,60 @@ Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóó
 Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
 zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
 Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
 QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
         <source>All feedback</source>
         <translation>Alle feedback</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
@@ -29923,203 +29963,203 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
 <context>
     <name>ProductionLogView</name>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Produced At</source>
         <translation>Geproduceerd op</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Batch kg</source>
         <translation>Batch kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Egg source</source>
         <translation>Eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Fresh eggs used</source>
         <translation>Verse eieren gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>WEP used</source>
         <translation>WEP gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Actual extra water</source>
         <translation>Werkelijk extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Finished kg</source>
         <translation>Afgewerkt kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Yield %</source>
         <translation>Opbrengst %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="295"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Geen productierecords.
 Batches die met Batch vastleggen zijn vastgelegd, verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Geen overeenkomende productierecords.
 Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Kies een productierun om de haakaasprestaties te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="320"/>
         <source>Hookbait performance not recorded</source>
         <translation>Haakaasprestaties niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Niet vastgelegd voor deze oudere batch. Herkomst: historische gegevens niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="332"/>
         <source>Weak</source>
         <translation>Zwak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="334"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="343"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Within target</source>
         <translation>Binnen doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Below target</source>
         <translation>Onder doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>Above target</source>
         <translation>Boven doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="355"/>
         <source>Informational prediction</source>
         <translation>Informatieve voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkomst: bevroren bij het vastleggen van de batch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="362"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Neiging tot drijven: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fysisch bewijs: expliciet %1 · geschat %2 · ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Target source: %1</source>
         <translation>Doelbron: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="369"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kwalitatieve voorspelling. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · %2 lift · %3 betrouwbaarheid · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Haakaasprestaties (bevroren bij het vastleggen van de batch)
@@ -32100,87 +32140,87 @@ Toch doorgaan?</translation>
         <translation>Wijzigingen in versie %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="624"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="626"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNA-scan: structuur met sterke bindmiddelen — langzamer uitwassen, bodemaas in campagnestijl.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="628"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNA-scan: eiwitbasis met sterke oplosbare prikkels — direct signaal boven op een voedingsaaskern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="630"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNA-scan: vulbasis met veel graan — voordelig volume met ruimte om de aantrekkingskracht af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="631"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNA-scan: gebalanceerde functionele spreiding, typisch voor een bodemboilie voor algemeen gebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="634"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="636"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="638"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="641"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Hoge lading oplosbare lokstoffen — verwacht een duidelijke uitwaswolk rond een drijvende matrix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="643"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="645"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>De drijfanalyse leest hoog — de catalogusfysica wijst erop dat de mix leunt op liftbevorderende / lage-dichtheidsbijdragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="647"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Het drijfsignaal ligt in het middenbereik — stem af met pop-up-melen, schuim of kurk om betrouwbaar te drijven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="649"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Het drijfsignaal is bescheiden — controleer de speciale pop-up-ingrediënten; het aandeel bodemmeel drukt de lift omlaag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="658"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>Wafter-DNA: graan-/bindmiddel-&quot;body&quot; en oplosbaar/additief/olie-&quot;signaal&quot; liggen in een vergelijkbare band — een werkbaar startpunt voor het afstemmen van de kritische balans boven de bodem.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="661"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>Wafter-DNA: de zware basis (graan/bindmiddel) weegt zwaarder dan de lichte signaallagen — mogelijk heb je meer oplosbaar, vloeibaar of licht meel nodig voor neutraal drijfvermogen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="663"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>Wafter-DNA: signaallagen (oplosbaar/additief/olie) wegen zwaarder dan de zware basis — let op zacht worden of te veel drijven; iets meer bindmiddel of griesmeel kan de balans stabiliseren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="666"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Controleer de inweekfysicabalk (drijfvermogen / dichtheid / balans) om te zien hoe de balans verschuift nadat water is binnengedrongen.</translation>
     </message>
@@ -33018,892 +33058,892 @@ Vloeistoflading: %2 %
 <context>
     <name>QvnCategoryRegistry</name>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="220"/>
         <source>Marine Ingredients</source>
         <translation>Mariene ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="221"/>
         <source>Milk Proteins</source>
         <translation>Melkeiwitten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="222"/>
         <source>Animal Proteins</source>
         <translation>Dierlijke eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="223"/>
         <source>Plant Proteins</source>
         <translation>Plantaardige eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="224"/>
         <source>Cereals</source>
         <translation>Granen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="225"/>
         <source>Birdfoods</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="226"/>
         <source>Fibres</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="227"/>
         <source>Binders &amp; Structure</source>
         <translation>Bindmiddelen &amp; structuur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="228"/>
         <source>Liquid Foods</source>
         <translation>Vloeibare voeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="229"/>
         <source>Oils</source>
         <translation>Oliën</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="230"/>
         <source>Flavours</source>
         <translation>Flavours</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="231"/>
         <source>Additives</source>
         <translation>Additieven</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="232"/>
         <source>Hookbait Technology</source>
         <translation>Haakaastechniek</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="233"/>
         <source>Fishmeal</source>
         <translation>Vismeel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="234"/>
         <source>Krill</source>
         <translation>Krill</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="235"/>
         <source>Casein</source>
         <translation>Caseïne</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="236"/>
         <source>Whey Protein Concentrate</source>
         <translation>Weiproteïneconcentraat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="237"/>
         <source>Soy</source>
         <translation>Soja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="238"/>
         <source>CSL</source>
         <translation>CSL</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="239"/>
         <source>Sweetener</source>
         <translation>Zoetstof</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="240"/>
         <source>Yeast</source>
         <translation>Gist</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="241"/>
         <source>Airball</source>
         <translation>Airball</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="242"/>
         <source>Natural Attractor</source>
         <translation>Natuurlijke lokstof</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="243"/>
         <source>Soluble</source>
         <translation>Oplosbaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="244"/>
         <source>Hydrolysed</source>
         <translation>Gehydrolyseerd</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="245"/>
         <source>Fermented</source>
         <translation>Gefermenteerd</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="246"/>
         <source>Cold Water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="247"/>
         <source>Buoyant</source>
         <translation>Drijvend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="248"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="249"/>
         <source>Sweet</source>
         <translation>Zoet</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="250"/>
         <source>Preservative</source>
         <translation>Conserveermiddel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="252"/>
         <source>Amino Rich</source>
         <translation>Rijk aan aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="253"/>
         <source>High Energy</source>
         <translation>Energierijk</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="254"/>
         <source>Marine Source</source>
         <translation>Mariene herkomst</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="255"/>
         <source>Binder</source>
         <translation>Bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="256"/>
         <source>High Protein</source>
         <translation>Eiwitrijk</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="257"/>
         <source>High Oil</source>
         <translation>Oliërijk</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="258"/>
         <source>Spicy</source>
         <translation>Pittig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="259"/>
         <source>Fruity</source>
         <translation>Fruitig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="260"/>
         <source>Savoury</source>
         <translation>Hartig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="261"/>
         <source>Insect</source>
         <translation>Insect</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="263"/>
         <source>Fish</source>
         <translation>Vis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="264"/>
         <source>Salmon</source>
         <translation>Zalm</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="265"/>
         <source>Shellfish</source>
         <translation>Schelpdieren</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="266"/>
         <source>Seafood</source>
         <translation>Zeevruchten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="267"/>
         <source>Crustacean</source>
         <translation>Schaaldier</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="268"/>
         <source>Shrimp</source>
         <translation>Garnaal</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="269"/>
         <source>Calanus</source>
         <translation>Calanus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="270"/>
         <source>Plankton</source>
         <translation>Plankton</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="271"/>
         <source>Gammarus</source>
         <translation>Gammarus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="272"/>
         <source>Mussel</source>
         <translation>Mossel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="273"/>
         <source>Green-lipped Mussel</source>
         <translation>Groenlipmossel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="274"/>
         <source>Oyster</source>
         <translation>Oester</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="275"/>
         <source>Squid</source>
         <translation>Inktvis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="276"/>
         <source>Octopus</source>
         <translation>Octopus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="277"/>
         <source>Shell</source>
         <translation>Schelp</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="278"/>
         <source>Seaweed</source>
         <translation>Zeewier</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="279"/>
         <source>Algae</source>
         <translation>Algen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="280"/>
         <source>Chlorella</source>
         <translation>Chlorella</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="281"/>
         <source>Spirulina</source>
         <translation>Spirulina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="282"/>
         <source>Worm</source>
         <translation>Worm</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="283"/>
         <source>Bloodworm</source>
         <translation>Muggenlarve</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="284"/>
         <source>Milk</source>
         <translation>Melk</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="285"/>
         <source>Caseinate</source>
         <translation>Caseïnaat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="286"/>
         <source>Whey</source>
         <translation>Wei</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="287"/>
         <source>Lactalbumin</source>
         <translation>Lactalbumine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="288"/>
         <source>Egg</source>
         <translation>Ei</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="289"/>
         <source>Egg Food</source>
         <translation>Eivoer</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="290"/>
         <source>Albumin</source>
         <translation>Albumine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="291"/>
         <source>Meat</source>
         <translation>Vlees</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="292"/>
         <source>Liver</source>
         <translation>Lever</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="293"/>
         <source>Blood</source>
         <translation>Bloed</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="294"/>
         <source>Plasma</source>
         <translation>Plasma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="295"/>
         <source>Poultry</source>
         <translation>Gevogelte</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="296"/>
         <source>Gelatin</source>
         <translation>Gelatine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="297"/>
         <source>Plant</source>
         <translation>Plantaardig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="298"/>
         <source>Cereal</source>
         <translation>Graan</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="299"/>
         <source>Flour</source>
         <translation>Meel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="300"/>
         <source>Wheat</source>
         <translation>Tarwe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="301"/>
         <source>Maize</source>
         <translation>Mais</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="302"/>
         <source>Rice</source>
         <translation>Rijst</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="303"/>
         <source>Semolina</source>
         <translation>Griesmeel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="304"/>
         <source>Bran</source>
         <translation>Zemelen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="305"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="306"/>
         <source>Malt</source>
         <translation>Mout</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="307"/>
         <source>Starch</source>
         <translation>Zetmeel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="308"/>
         <source>Potato</source>
         <translation>Aardappel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="309"/>
         <source>Pea</source>
         <translation>Erwt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="310"/>
         <source>Chickpea</source>
         <translation>Kikkererwt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="311"/>
         <source>Lupin</source>
         <translation>Lupine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="312"/>
         <source>Hemp</source>
         <translation>Hennep</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="313"/>
         <source>Linseed</source>
         <translation>Lijnzaad</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="314"/>
         <source>Rapeseed</source>
         <translation>Koolzaad</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="315"/>
         <source>Sesame</source>
         <translation>Sesam</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="316"/>
         <source>Sunflower</source>
         <translation>Zonnebloem</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="317"/>
         <source>Pumpkin</source>
         <translation>Pompoen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="318"/>
         <source>Poppy Seed</source>
         <translation>Maanzaad</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="319"/>
         <source>Seed</source>
         <translation>Zaad</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="320"/>
         <source>Nut</source>
         <translation>Noot</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="321"/>
         <source>Peanut</source>
         <translation>Pinda</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="322"/>
         <source>Coconut</source>
         <translation>Kokos</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="323"/>
         <source>Tiger Nut</source>
         <translation>Tijgernoot</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="324"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="325"/>
         <source>Biscuit</source>
         <translation>Koekje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="326"/>
         <source>Honey</source>
         <translation>Honing</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="327"/>
         <source>Maple</source>
         <translation>Esdoorn</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="328"/>
         <source>Molasses</source>
         <translation>Melasse</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="329"/>
         <source>Garlic</source>
         <translation>Knoflook</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="330"/>
         <source>Paprika</source>
         <translation>Paprika</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="331"/>
         <source>Fenugreek</source>
         <translation>Fenegriek</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="332"/>
         <source>Citrus</source>
         <translation>Citrus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="333"/>
         <source>Protein</source>
         <translation>Eiwit</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="334"/>
         <source>Fat</source>
         <translation>Vet</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="335"/>
         <source>Oil</source>
         <translation>Olie</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="336"/>
         <source>Liquid</source>
         <translation>Vloeibaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="337"/>
         <source>Powder</source>
         <translation>Poeder</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="338"/>
         <source>Extract</source>
         <translation>Extract</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="339"/>
         <source>Flavour</source>
         <translation>Smaakstof</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="340"/>
         <source>Additive</source>
         <translation>Toevoeging</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="341"/>
         <source>Carrier</source>
         <translation>Drager</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="342"/>
         <source>Base</source>
         <translation>Basis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="343"/>
         <source>Filler</source>
         <translation>Vulstof</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="344"/>
         <source>Fibre</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="345"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="346"/>
         <source>Emulsifier</source>
         <translation>Emulgator</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="347"/>
         <source>Lecithin</source>
         <translation>Lecithine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="348"/>
         <source>Humectant</source>
         <translation>Bevochtigingsmiddel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="349"/>
         <source>Solvent</source>
         <translation>Oplosmiddel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="350"/>
         <source>Gel</source>
         <translation>Gel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="351"/>
         <source>Gum</source>
         <translation>Gom</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="352"/>
         <source>Alginate</source>
         <translation>Alginaat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="353"/>
         <source>CMC</source>
         <translation>CMC</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="354"/>
         <source>Reinforcement</source>
         <translation>Versteviging</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="355"/>
         <source>PVA</source>
         <translation>PVA</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="356"/>
         <source>Acid</source>
         <translation>Zuur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="357"/>
         <source>Salt</source>
         <translation>Zout</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="358"/>
         <source>Mineral</source>
         <translation>Mineraal</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="359"/>
         <source>Calcium</source>
         <translation>Calcium</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="360"/>
         <source>Vitamin</source>
         <translation>Vitamine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="361"/>
         <source>Enzyme</source>
         <translation>Enzym</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="362"/>
         <source>Free Amino Acids</source>
         <translation>Vrije aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="363"/>
         <source>Betaine</source>
         <translation>Betaïne</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="364"/>
         <source>Taurine</source>
         <translation>Taurine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="365"/>
         <source>Nucleotide</source>
         <translation>Nucleotide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="366"/>
         <source>Stimulant</source>
         <translation>Eetlustopwekker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="367"/>
         <source>Enhancer</source>
         <translation>Smaakversterker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="368"/>
         <source>Creamy</source>
         <translation>Romig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="369"/>
         <source>Nutty</source>
         <translation>Nootachtig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="370"/>
         <source>Visual</source>
         <translation>Visueel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="371"/>
         <source>Colour</source>
         <translation>Kleur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="372"/>
         <source>Dye</source>
         <translation>Kleurstof</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="373"/>
         <source>Pigment</source>
         <translation>Pigment</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="374"/>
         <source>Carotenoid</source>
         <translation>Carotenoïde</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="375"/>
         <source>Fluoro</source>
         <translation>Fluo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="376"/>
         <source>Glow</source>
         <translation>Lichtgevend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="377"/>
         <source>UV</source>
         <translation>UV</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="378"/>
         <source>Sparkle</source>
         <translation>Glitter</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="379"/>
         <source>Mica</source>
         <translation>Mica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="380"/>
         <source>White</source>
         <translation>Wit</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="381"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="382"/>
         <source>Pop-up Base</source>
         <translation>Pop-upbasis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="383"/>
         <source>High-buoyancy Base</source>
         <translation>Basis met hoog drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="384"/>
         <source>Neutral-buoyancy Base</source>
         <translation>Basis met neutraal drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="385"/>
         <source>Wafter Base</source>
         <translation>Wafterbasis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="386"/>
         <source>Hook Bait Base</source>
         <translation>Haakaasbasis</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="387"/>
         <source>High Buoyancy</source>
         <translation>Hoog drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="388"/>
         <source>Floating</source>
         <translation>Drijvend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="389"/>
         <source>Microspheres</source>
         <translation>Microbolletjes</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="390"/>
         <source>Microballoons</source>
         <translation>Microballonnen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="391"/>
         <source>Glass Bubbles</source>
         <translation>Glasbelletjes</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="392"/>
         <source>Hollow Spheres</source>
         <translation>Holle bolletjes</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="393"/>
         <source>Cork</source>
         <translation>Kurk</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="394"/>
         <source>Balsa</source>
         <translation>Balsa</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="395"/>
         <source>Foam</source>
         <translation>Schuim</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="396"/>
         <source>Ballast</source>
         <translation>Ballast</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="397"/>
         <source>Weighting</source>
         <translation>Verzwaring</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="398"/>
         <source>Resin</source>
         <translation>Hars</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="399"/>
         <source>Hardener</source>
         <translation>Verharder</translation>
     </message>
@@ -35577,240 +35617,245 @@ Vloeistoflading: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat de vloeibare fase en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 is verwijderd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat de droge stof uit vloeistoffen en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, ter ondersteuning van binding en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 is verwijderd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 is met %2 %3/kg verhoogd, ter ondersteuning van stevigheid en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="199"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 is toegevoegd met %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 is verwijderd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat graanvolume toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="200"/>
         <source>%1 was removed.</source>
         <translation>%1 is verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat het olieniveau verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="202"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verlaagd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat conserveringsondersteuning toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="201"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verhoogd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="234"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>De gekozen recepten lijken sterk op elkaar; er zijn alleen kleine wijzigingen gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Eiwit is gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Eiwit is gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Vet is gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Vet is gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Vezels zijn gestegen van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Vezels zijn gedaald van %1% naar %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>De voedingsgegevens van sommige droge ingrediënten zijn onvolledig (%1), dus die verschuiving wordt niet getoond.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <source>animal proteins</source>
+        <translation>dierlijke eiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="386"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om te zien wat er is veranderd.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="391"/>
         <source>Major changes</source>
         <translation>Grote wijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="392"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="393"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>protein</source>
         <translation>eiwit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>fat</source>
         <translation>vet</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>fibre</source>
         <translation>vezels</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Hogere vloeibare fase — controleer het risico bij drogen en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>De kosten per kg zijn merkbaar gestegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>De binding is gedaald terwijl de vloeistof is gestegen — controleer de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Meer olie kan houdbaarheid en afgifte beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>marine proteins</source>
         <translation>mariene eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>liquid changes</source>
         <translation>vloeistofwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>cereal and bulk ingredients</source>
         <translation>granen en volume-ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B verschilt vooral door %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source> and </source>
         <translation> en </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B verschilt vooral door de ingrediëntwijzigingen hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="376"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>De totalen van de samenstelling zijn veranderd zonder grote verschuivingen in ingrediëntregels.</translation>
     </message>
@@ -41760,72 +41805,72 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Recipe Character</source>
         <translation>Receptkarakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Primary character</source>
         <translation>Primair karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Supporting</source>
         <translation>Ondersteunend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
         <source>Accent</source>
         <translation>Accent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Functional Context</source>
         <translation>Functionele context</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Clarity</source>
         <translation>Helderheid van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Character Complexity</source>
         <translation>Complexiteit van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Character Confidence</source>
         <translation>Betrouwbaarheid van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Base evidence coverage</source>
         <translation>Dekking basisbewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Sensory evidence coverage</source>
         <translation>Dekking zintuiglijk bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Functional evidence coverage</source>
         <translation>Dekking functioneel bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Evidence and Limitations</source>
         <translation>Bewijs en beperkingen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="60"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Generated at export</source>
         <translation>Gemaakt bij export</translation>
     </message>
@@ -45456,52 +45501,52 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
         <translation>Dezelfde wijziging als aanbevolen onder &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="96"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="82"/>
         <source>Unknown ingredient</source>
         <translation>Onbekend ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="101"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
         <source>Add %1 g %2</source>
         <translation>%1 g %2 toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="106"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 met %2 g verlagen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="130"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="116"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>De voorspelling gaat uit van precies deze vervanging.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="236"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 toe te voegen en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="253"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 toe te voegen binnen %2 en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="244"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 te verhogen en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="261"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 te verhogen binnen %2 en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="295"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="281"/>
         <source>the suggested range</source>
         <translation>het voorgestelde bereik</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="329"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="315"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
@@ -48225,12 +48270,12 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="52"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
 
-It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration. The soluble share is high, so leakage is strong from the start: the bait draws fish in early, and its marine proteins go on feeding the swim after the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
 
 Key characteristics:
 - Strong marine protein profile
@@ -48238,7 +48283,7 @@ Key characteristics:
 - Sustained release of attraction
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
-- Balanced structure and leakage
+- Firm, closed structure and strong leakage
 - Suited to warm and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
@@ -48247,7 +48292,7 @@ This is a premium bait, not a cheap one: the ingredient cost reflects the qualit
 
 De basis is marien eiwit: LT94-vismeel, een voorverteerd marien meel en gehydrolyseerd viseiwit, ondersteund door leverpoeder, gistextract en melkeiwit. Samen mikken ze op een sterk aminozuurprofiel, een hoge verteerbaarheid en een voedingssignaal dat lang doorwerkt nadat het aas is neergekomen.
 
-Het is gemaakt voor campagnevissen en zwaar bevist water, waar vissen een echte voedselbron leren herkennen. Zeven eieren per kilogram en een terughoudende vloeibare laag geven een stevig, duurzaam aas bij een normale rolvochtigheid, en het oplosbare deel wordt in toom gehouden zodat de afgifte beheerst blijft in plaats van in de eerste uren uit te spoelen. Propyleenglycol en kaliumsorbaat, met een beetje citroenzuur dat het sorbaat het licht zure mengsel geeft waarin het werkt, laten het aas voor een hele campagne in één keer rollen en bij kamertemperatuur bewaren.
+Het is gemaakt voor campagnevissen en zwaar bevist water, waar vissen een echte voedselbron leren herkennen. Zeven eieren per kilogram en een terughoudende vloeibare laag geven een stevig, duurzaam aas bij een normale rolvochtigheid. Het oplosbare deel is hoog, dus de afgifte is vanaf het begin sterk: het aas trekt vissen vroeg aan, en de mariene eiwitten blijven de stek na de eerste uren voeren. Propyleenglycol en kaliumsorbaat, met een beetje citroenzuur dat het sorbaat het licht zure mengsel geeft waarin het werkt, laten het aas voor een hele campagne in één keer rollen en bij kamertemperatuur bewaren.
 
 Belangrijkste kenmerken:
 - Sterk marien eiwitprofiel
@@ -48255,19 +48300,19 @@ Belangrijkste kenmerken:
 - Langdurige afgifte van aantrekking
 - Goede prestaties op lange vistrips
 - Blijft een hele campagne goed bij kamertemperatuur
-- Uitgebalanceerde structuur en afgifte
+- Stevige, gesloten structuur en sterke afgifte
 - Geschikt voor warm en gematigd water
 - Een elite-referentierecept voor de eigen beoordeling van het programma
 
 Dit is een premium aas, geen goedkoop aas: de ingrediëntkosten weerspiegelen de kwaliteit van de eiwitbronnen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="78"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Uitgebalanceerd elite-vismeel (boilie) – QVN-voorbeeldrecept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="109"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -48306,29 +48351,29 @@ Belangrijkste kenmerken:
 Dit is een houdbaar voorbeeldrecept, geen vriesaas: de balans tussen water, bevochtigingsmiddel en conserveermiddel is de kern van het recept, dus verander die met zorg.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="133"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Houdbare krill-boilie met eipoeder – QVN-voorbeeldrecept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="164"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
 
 Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
 
-It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+It is meant as a practical general-purpose food bait with an instant pull: the soluble layer is generous, so leakage is strong and the bait draws fish in quickly rather than feeding slowly.
 
 Key characteristics:
 - Non-fishmeal
 - Creamy birdfood and nut profile
 - Good digestibility
-- Moderate attraction
-- Balanced leakage
+- Exceptional attraction
+- Strong leakage
 - Practical rolling structure
 - For anglers who prefer non-marine baits
-- A realistic 70-point benchmark
+- A very good 86-point benchmark without fishmeal
 
 It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
         <translation>De romige vogelvoer-notenboilie is een vergelijkingsrecept zonder vismeel, bedoeld om te laten zien dat een goede boilie niet op vismeel hoeft te steunen.
@@ -48337,22 +48382,22 @@ Het lichaam komt van Red Factor- en CLO-vogelvoer, tijgernoot- en pindameel, gri
 
 De rolvochtigheid komt van eieren plus extra water, wat er een vriesaas van maakt: het bevat geen bevochtigingsmiddelen of conserveermiddelen. Voor aas dat bij kamertemperatuur goed blijft, zie in plaats daarvan het houdbare krill-voorbeeldrecept.
 
-Het is bedoeld als praktisch voeraas voor algemeen gebruik. De oplosbare laag blijft terughoudend, zodat het aas gelijkmatig voert in plaats van uit te spoelen.
+Het is bedoeld als praktisch voeraas voor algemeen gebruik dat meteen trekt: de oplosbare laag is royaal, dus de afgifte is sterk en het aas trekt vissen snel aan in plaats van langzaam te voeren.
 
 Belangrijkste kenmerken:
 - Zonder vismeel
 - Romig vogelvoer- en notenprofiel
 - Goede verteerbaarheid
-- Matige aantrekking
-- Uitgebalanceerde afgifte
+- Uitzonderlijke aantrekking
+- Sterke afgifte
 - Praktische rolstructuur
 - Voor vissers die aas zonder mariene ingrediënten verkiezen
-- Een realistische maatstaf van 70 punten
+- Een zeer goede maatstaf van 86 punten zonder vismeel
 
 Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar recept eruitziet.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="188"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Romige vogelvoer-notenboilie – QVN-voorbeeldrecept</translation>
     </message>
@@ -48370,7 +48415,7 @@ Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar re
         <translation>Versie %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="97"/>
+        <location filename="../src/app/ui/Startup.cpp" line="98"/>
         <source>Finalizing…</source>
         <translation>Afronden…</translation>
     </message>
@@ -48378,12 +48423,12 @@ Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar re
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="116"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane draait al</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48394,12 +48439,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venster opent niet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="121"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>The open window was brought to the front.</source>
         <translation>Het geopende venster is naar voren gehaald.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Ga naar het geopende venster (proces %1) om verder te gaan.</translation>
     </message>
@@ -49104,17 +49149,17 @@ Verplichte drempel gehaald: %8</translation>
 <context>
     <name>WindowStateFile</name>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="34"/>
         <source>Could not read the window state %1: %2</source>
         <translation>De vensterstatus %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="41"/>
         <source>The window state %1 is damaged.</source>
         <translation>De vensterstatus %1 is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="72"/>
         <source>Could not write the window state %1: %2</source>
         <translation>De vensterstatus %1 kon niet worden geschreven: %2</translation>
     </message>

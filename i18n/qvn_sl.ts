@@ -1639,27 +1639,27 @@ Vse pravice pridržane.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="203"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>%1 ni bilo mogoče obnoviti: mapa varnostnih kopij ne vsebuje njegove kopije.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="216"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>%1 ni bilo mogoče obnoviti: ni ga bilo mogoče ohraniti kot %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="226"/>
         <source>Could not restore %1: %2</source>
         <translation>%1 ni bilo mogoče obnoviti: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="321"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Mape Quorvane ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="338"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Upravljane podmape ni bilo mogoče ustvariti.</translation>
     </message>
@@ -1997,7 +1997,7 @@ Preverite te količine v zalogi.</translation>
         <translation>Izboljša skupno ravnovesje vabe</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="42"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n poskus je bil zavrnjen, ker je preveč spremenil suho mešanico (preveč uničujoč).</numerusform>
@@ -2007,7 +2007,7 @@ Preverite te količine v zalogi.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="46"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n poskus je bil zavrnjen, ker je prinesel preveč novih sestavin (izguba identitete).</numerusform>
@@ -2017,88 +2017,88 @@ Preverite te količine v zalogi.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="187"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Noben poskus ni spremenil recepta za 1 g ali več katere koli sestavine (ni prave razlike).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="191"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>Najboljša sprememba ni bila bistvena: nobena sestavina se ni spremenila za 10 g, vse spremembe skupaj pa so ostale pod 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="195"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>Najboljša sprememba ni ohranila suhe mešanice pri 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="197"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Pridobitek optimizatorja je bil premajhen: najboljša sprememba je dvignila oceno za %1, največ 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="208"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Noben kandidat ni dosegel hkrati praga kakovosti in praga cilja (oba se morata dvigniti vsaj za 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="213"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Merilo optimizatorja se ni dovolj izboljšalo: najboljša sprememba ga je dvignila za %1, največ 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="404"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Kakovost recepta se je izboljšala, vendar kandidat ni prestal vseh preverjanj optimizatorja.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No meaningful improvement found</source>
         <translation>Pomembne izboljšave ni bilo mogoče najti</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="390"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimizacija pop-upa/wafterja je uspela (+%1 točk)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="392"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Optimizacija pop-upa/wafterja je našla izboljšavo (+%1 točk)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="393"/>
         <source>Recipe quality: %1</source>
         <translation>Kakovost recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="397"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Optimizacija je našla zmerno izboljšavo (+%1 točk)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="399"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimizacija je uspela (+%1 točk)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="400"/>
         <source>Optimization successful</source>
         <translation>Optimizacija je uspela</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="406"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Noben kandidat za pop-up/wafter ni dosegel pragov kakovosti in profila – glejte dnevnik razhroščevanja.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="408"/>
         <source>No improvement found</source>
         <translation>Izboljšave ni bilo mogoče najti</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="449"/>
         <source>No valid improvement found within constraints</source>
         <translation>V okviru omejitev ni bilo mogoče najti veljavne izboljšave</translation>
     </message>
@@ -2240,7 +2240,7 @@ Preverite te količine v zalogi.</translation>
 <context>
     <name>BatchCommitService</name>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="50"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="57"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
@@ -2249,12 +2249,12 @@ Please restock this ingredient before committing the batch.</source>
 Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="379"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="386"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 je potrjena (šarža %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
     </message>
@@ -2695,58 +2695,74 @@ Opomba: %1</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Select inventory lots</source>
         <translation>Izberite šarže iz zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="42"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
         <translation>Nekatere sestavine te proizvodne serije se vodijo po šaržah. Proizvodna serija vzame, kar je navedeno spodaj: šarže, ki jim rok poteče prve (Sprejmi FEFO), ali tiste, prejete prve (Sprejmi FIFO). Količino lahko spremenite. Nič se ne odloži, dokler proizvodna serija ni knjižena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="49"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="50"/>
         <source>Expires</source>
         <translation>Poteče</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="59"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
         <source>Accept FEFO</source>
         <translation>Sprejmi FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="60"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="61"/>
         <source>Accept FIFO</source>
         <translation>Sprejmi FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="109"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="110"/>
         <source>No expiry date</source>
         <translation>Brez roka uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="150"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="154"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="132"/>
+        <source>%1, lot %2</source>
+        <translation>%1, šarža %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="137"/>
+        <source>%1: &quot;%2&quot; is below zero. A quantity is 0 or more.</source>
+        <translation>%1: &quot;%2&quot; je manj od nič. Količina je 0 ali več.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="146"/>
+        <source>%1: &quot;%2&quot; is not a quantity. Type a number such as %3, or 0 to take nothing from this lot.</source>
+        <translation>%1: &quot;%2&quot; ni količina. Vnesite število, na primer %3, ali 0, da iz te šarže ne vzamete ničesar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="181"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="185"/>
         <source>Lot selection</source>
         <translation>Izbira šarže</translation>
     </message>
@@ -3464,7 +3480,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
@@ -3474,142 +3490,142 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
         <translation>Sestavina št. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="269"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="274"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="276"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="346"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="355"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="354"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="360"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="359"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="428"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="426"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je zdaj zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="435"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>v%1 is now current.</source>
         <translation>v%1 je zdaj trenutna različica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="436"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="434"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 je zdaj trenutna različica; njene količine se razlikujejo od količin različice v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="443"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="441"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 je zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="446"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 ostane urejljiva: zaklenjena v%2 hrani isti recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="449"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 ostane urejljiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="466"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
         <source>Current version</source>
         <translation>Trenutna različica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 recepta »%2« je zdaj trenutna različica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="469"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Njene količine se razlikujejo od količin različice v%1, iz katere je bila izdelana ta proizvodna serija; vaše naslednje spremembe se shranijo v različico v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="470"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Ustvarim novo različico iz v%1, da nadaljujete od tistega, kar je bilo izdelano?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="473"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="474"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Keep v%1</source>
         <translation>Obdrži v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="480"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
@@ -12324,7 +12340,7 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Pripravljenost profila na podlagi obveznih pragov in dokazov.</translation>
     </message>
@@ -12360,7 +12376,7 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Povzetek primerjave prednosti signala.</translation>
     </message>
@@ -12391,7 +12407,7 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
         <translation>Glavna prednost</translation>
     </message>
@@ -12681,182 +12697,177 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
         <translation>Zahteva prihodnji umerjeni časovni model.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
-        <source>Requires a future calibrated time model.</source>
-        <translation>Zahteva prihodnji umerjeni časovni model.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
         <translation>Potencial topnega sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
         <translation>Tveganje strukturnega razpada</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
         <translation>Dokazi o strukturnem zadrževanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
         <translation>Kakovost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
         <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
         <translation>Fizikalna primernost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
         <translation>Strukturna matrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
         <translation>Zadrževanje in nadzor razpadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
         <translation>Združljivost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
         <translation>Topni biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
         <translation>Naravna privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
         <translation>Prehranska in aminokislinska kakovost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
         <translation>Razpoložljivost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
         <translation>Fizikalno ravnovesje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
         <translation>Vzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
         <translation>Stabilnost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
         <translation>Glavna omejitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
         <translation>Obvezna ovira</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
         <translation>Prag popravljen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
         <translation>Napovedana izboljšava</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
         <translation>Kompromis</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
         <translation>Ostaja praktično nespremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
         <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
         <translation>Nepodprta trditev je zadržana</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
         <translation>Nameravani analitični cilj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
         <translation>Stranski učinek</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
         <translation>Samo analitični predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
         <translation>Razlaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
         <translation>Opomba o dokazih ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
         <translation>Zanesljivost: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: prispevek %2 → %3 toč.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: prispevek %2 toč.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
         <translation>Prag: %1</translation>
     </message>
@@ -13603,7 +13614,7 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Unavailable</source>
         <translation>Ni na voljo</translation>
     </message>
@@ -13674,7 +13685,6 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Zahteva prihodnji umerjeni časovni model.</translation>
     </message>
@@ -13684,92 +13694,92 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
         <translation>Opomba o dokazih ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="157"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Absolutna raven opisuje, kje je vrednost na splošni lestvici 0–100 (skupni za vse vrste vab): zelo nizko &lt;%1%%, nizko %1–&lt;%2%%, zmerno %2–&lt;%3%%, visoko %3–&lt;%4%%, zelo visoko ≥%4%%. Ujemanje s ciljem opisuje, ali je vrednost primerna za veljavni ciljni profil vabe za trnek (Balanced/HNV). Zadrževanje ne določa absolutnega pasu topnega sproščanja. Profil optimizacije je ločen in ne spremeni teh vrednosti dokazov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="173"/>
         <source>Within target</source>
         <translation>V okviru cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Below target</source>
         <translation>Pod ciljem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Above target</source>
         <translation>Nad ciljem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="186"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Absolutna raven: %1 · Ujemanje s ciljem: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Absolutna raven: %1 · Ujemanje s ciljem: %2 (Balanced in HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1</source>
         <translation>Absolutna raven: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="212"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="213"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="228"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Samo absolutna raven – primernost je odvisna od izbranega ciljnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="271"/>
         <source>Release and Structure Evidence</source>
         <translation>Dokazi o sproščanju in strukturi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Meritve dokazov o sproščanju in strukturi z ločenimi oznakami absolutne ravni in ujemanja s ciljem za topno sproščanje, tveganje razpada, zadrževanje in kakovost sproščanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Absolutna raven = splošna velikost 0–100. Ujemanje s ciljem = primernost za ciljni profil vabe za trnek (glejte Balanced/HNV spodaj). Ni profil optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="286"/>
         <source>Strengths</source>
         <translation>Prednosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="287"/>
         <source>Issues</source>
         <translation>Težave</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Limitations</source>
         <translation>Omejitve</translation>
     </message>
@@ -17452,220 +17462,250 @@ Stanje pokritosti: %2</translation>
 <context>
     <name>InsightsMetricCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="117"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="152"/>
         <source>Included</source>
         <translation>Vključeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="157"/>
         <source>Not included in this score</source>
         <translation>Ni vključeno v to oceno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="162"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Te vrednosti ostanejo na voljo v analizi, vendar niso del ocene učinkovitosti vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="176"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details</source>
         <translation>Prikaži podrobnosti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="181"/>
         <source>View details / Data gaps</source>
         <translation>Prikaži podrobnosti / vrzeli v podatkih</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="219"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="229"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="383"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="233"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="382"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="236"/>
         <source>Popup Class: %1</source>
         <translation>Razred pop-upa: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="239"/>
         <source>Purpose: %1</source>
         <translation>Namen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Nekatere sestavine, potrebne za optimizacijo, manjkajo. Podrobnosti boste videli v predogledu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="250"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Kliknite »Uporabi optimizacijo«, da zaženete predogled optimizatorja (iskanje po katalogu).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="423"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="447"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="591"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="270"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
         <source>Digestibility Index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="286"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave in ne ocena kakovosti /100.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="329"/>
         <source>Matrix Openness</source>
         <translation>Odprtost matrice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <source>Grade held at %1 by %2: a bait is graded no higher than its weakest core figure allows.</source>
+        <translation>Ocena zadržana na %1 zaradi %2: vaba ne dobi višje ocene, kot jo dopušča njena najšibkejša osnovna vrednost.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="480"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (lestvica vab za trnek)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="425"/>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="449"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="434"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="462"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="437"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <source>%1: the score alone reads %2, held down by %3</source>
+        <translation>%1: sam rezultat bi dal %2, navzdol ga drži %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="486"/>
         <source>%1, but %2</source>
         <translation>%1, vendar %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <source>graded on the mix scaled to 1000 g, %1 g over a kilogram of dry mix</source>
+        <translation>ocenjeno na mešanici, preračunani na 1000 g, %1 g nad kilogramom suhe mešanice</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="499"/>
+        <source>graded on the mix scaled to 1000 g, %1 g under a kilogram of dry mix</source>
+        <translation>ocenjeno na mešanici, preračunani na 1000 g, %1 g pod kilogramom suhe mešanice</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="502"/>
+        <source>The dry mix is %1 g; the analysis scaled it to 1000 g, so this grade is that kilogram&apos;s.</source>
+        <translation>Suha mešanica ima %1 g; analiza jo je preračunala na 1000 g, zato je ta ocena ocena tega kilograma.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="511"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="537"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ta vaba ima razmeroma zaprto matrico. Gibanje vode skozi vabo je lahko omejeno, zato topni signali lahko uhajajo počasneje. To lahko izboljša trpežnost, vendar lahko zmanjša hitro aktivacijo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="541"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ta vaba ima uravnoteženo matrico. Omogočati bi morala zmerno gibanje vode in enakomerno sproščanje signala, hkrati pa ohraniti dovolj strukture za običajno ribolovno uporabo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="544"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ta vaba ima odprto matrico. Voda lažje vstopi in hitreje odnaša topne signale. To lahko izboljša aktivacijo in privlačnost, vendar lahko vaba prej razpade, če je vezava prenizka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="475"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Čeprav je matrica precej zaprta, ima recept še vedno dovolj topnih/izločajočih sestavin za sproščanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="478"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Vaba je čvrsta, vendar je notranja struktura še vedno videti dovolj odprta za nadzorovano gibanje signala.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="555"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Spremljajte trpežnost, ker se zelo odprta struktura s šibko vezavo lahko hitreje zmehča.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Visoka vsebnost olja lahko v hladnejših razmerah delno zapre površino in upočasni gibanje vode.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="568"/>
         <source>Protein Sources</source>
         <translation>Viri beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="570"/>
         <source>Cereals / Fillers</source>
         <translation>Žita / polnila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
         <source>Birdfoods</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="572"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suhi topni atraktanti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="574"/>
         <source>Fibers</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="501"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="593"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="520"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="594"/>
         <source>Fat &amp; Oil</source>
         <translation>Maščobe in olja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="525"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
@@ -19962,174 +20002,174 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="134"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="606"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="603"/>
         <source>line %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="157"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="112"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="642"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="651"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="639"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="648"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="646"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="643"/>
         <source>Could not open the CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="268"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="272"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="397"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="269"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="394"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="271"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="70"/>
         <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
         <translation>Vrstic zaloge ni bilo mogoče najti. Datoteka CSV se bere kot QVN-ov lastni izvoz (vrstica glave z „Sestavina“ in „Količina“, v poljubnem vrstnem redu, ločena z vejicami ali podpičji) ali kot vrstice indeksov (indeks kataloga, količina, enota, strošek na enoto, minimum, opombe).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="98"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="95"/>
         <source>The CSV file is neither UTF-8 nor Windows-1252 text: byte 0x%1 at position %2 is no character in either. Save it again as “CSV UTF-8”.</source>
         <translation>Datoteka CSV ni besedilo ne v UTF-8 ne v Windows-1252: bajt 0x%1 na položaju %2 ni znak v nobenem od njiju. Znova jo shranite kot »CSV UTF-8«.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="222"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Price per kg</source>
         <translation>Cena na kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="270"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="280"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="277"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="278"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="279"/>
         <source>Website</source>
         <translation>Spletna stran</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="281"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="293"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="290"/>
         <source>column %1 “%2”</source>
         <translation>stolpec %1 „%2“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="299"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="300"/>
         <source>Low stock items</source>
         <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="305"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
         <source>Total value</source>
         <translation>Skupna vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="311"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="308"/>
         <source>Total</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="396"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="393"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Stolpca s količino ni bilo mogoče najti: vrstica glave potrebuje stolpec z imenom „%1“ ali „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="425"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="422"/>
         <source>row %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="461"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="458"/>
         <source>row %1: %2 (%3: “%4” reads as %5 or as %6)</source>
         <translation>vrstica %1: %2 (%3: »%4« se bere kot %5 ali kot %6)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="466"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="463"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>vrstica %1: %2 (%3: formula „%4“ brez shranjene vrednosti)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="660"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="657"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="676"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="673"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1045"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="399"/>
         <source>%n inventory entries named an ingredient that is not in the catalog and were skipped:
 %1</source>
         <translation>
@@ -20144,122 +20184,122 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="467"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>vrstica %1: %2 (%3: »%4«)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="470"/>
         <source>quantity</source>
         <translation>količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="474"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="471"/>
         <source>cost</source>
         <translation>strošek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="476"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="473"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="822"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="176"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="823"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="177"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="836"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="190"/>
         <source>%1 %2 in the file, %3 %4 kept: the item is counted by its lots</source>
         <translation>%1 %2 v datoteki, ohranjeno %3 %4: postavka se šteje po svojih šaržah</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="845"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="199"/>
         <source>minimum %1 %2 → %3 %4</source>
         <translation>minimum %1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="848"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="202"/>
         <source>supplier %1 → %2</source>
         <translation>dobavitelj %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="851"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="205"/>
         <source>website %1 → %2</source>
         <translation>spletna stran %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="853"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="207"/>
         <source>note %1 → %2</source>
         <translation>opomba %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="855"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="209"/>
         <source>no longer example stock</source>
         <translation>ni več vzorčna zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="224"/>
         <source>Items counted by their lots, quantity kept: %1</source>
         <translation>Postavke, štete po šaržah, ohranjena količina: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="892"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="246"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Združevanje doda in posodobi postavke; vse druge postavke ostanejo, kot so.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="864"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="218"/>
         <source>New items: %1</source>
         <translation>Nove postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="814"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="168"/>
         <source>%1 per %2</source>
         <translation>%1 na %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="831"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="185"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nova: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="839"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="193"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="842"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="196"/>
         <source>cost %1 → %2</source>
         <translation>strošek %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="856"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="210"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="219"/>
         <source>Updated items: %1</source>
         <translation>Posodobljene postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="868"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="222"/>
         <source>Unchanged items: %1</source>
         <translation>Nespremenjene postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="225"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Količine se nastavijo na količine iz datoteke; ne prištejejo se zalogi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="879"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="233"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… in še %n (glejte podrobnosti)</numerusform>
@@ -20269,12 +20309,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="238"/>
         <source>Not read: %1.</source>
         <translation>Ni prebrano: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="248"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zamenjava po shranjeni kopiji zaloge odstrani tudi postavke, ki jih datoteka ne navaja (%n).</numerusform>
@@ -20284,29 +20324,29 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="898"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="252"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zamenjava ne bi odstranila ničesar: datoteka navaja vsako postavko.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="907"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="261"/>
         <source>A replace removes:
 %1</source>
         <translation>Zamenjava odstrani:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1004"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="358"/>
         <source>The file lists every item as the inventory holds it; nothing was changed.</source>
         <translation>Datoteka navaja vsako postavko tako, kot jo vsebuje zaloga; nič ni bilo spremenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="1005"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="359"/>
         <source>The file lists every item as the inventory holds it, and lot-tracked items keep the quantity their lots count; nothing was changed.</source>
         <translation>Datoteka navaja vsako postavko tako, kot jo vsebuje zaloga, postavke, ki se spremljajo po šaržah, pa ohranijo količino, ki jo štejejo njihove šarže; nič ni bilo spremenjeno.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1034"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="388"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… in še %n</numerusform>
@@ -20316,7 +20356,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1040"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="394"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -20331,7 +20371,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1051"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="405"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -20356,7 +20396,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1058"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="412"/>
         <source>%n totals row(s) were skipped; they name no ingredient:
 %1</source>
         <translation>
@@ -20371,7 +20411,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1063"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="417"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -20386,7 +20426,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1068"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -20401,7 +20441,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="1074"/>
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -21059,22 +21099,22 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
 <context>
     <name>InventoryStockActions</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="79"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>Proizvodna serija navaja drugačno število sestavin in količin.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="84"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="105"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Proizvodna serija potrebuje ID, preden se lahko odšteje od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="167"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Za to proizvodno serijo ni bilo najdene transakcije BatchCommit.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="155"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="175"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>Količino sestavin, ki se spremljajo po šaržah, upravljate prek Upravljaj šarže.</translation>
     </message>
@@ -21764,88 +21804,88 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Migracija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="101"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Šarže ni bilo mogoče dodati (podvojena ali neveljavna).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="421"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Količina v zalogi ne zadostuje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="227"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Hibridna zaloga ne zadostuje (stara količina + šarže).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="242"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Zaloga, ki se spremlja po šaržah, ne zadostuje za potrditev proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="260"/>
         <source>Lot not found for observation delta.</source>
         <translation>Šarže za spremembo opažanja ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="269"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Količina šarže ne zadostuje za porabo spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="300"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Skupna zaloga ne zadostuje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Inventory item not found.</source>
         <translation>Postavke zaloge ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="474"/>
         <source>Non-finite quantity delta.</source>
         <translation>Nekončna sprememba količine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="479"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Postavka zaloge za porabo manjka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="586"/>
         <source>Original transaction not found.</source>
         <translation>Izvirne transakcije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="120"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Podvojena izbira šarže ni dovoljena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="124"/>
         <source>Selected lot was not found.</source>
         <translation>Izbrane šarže ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="126"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Arhiviranih šarž ali šarž v karanteni ni mogoče izbrati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="128"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Dodelitev šarže presega razpoložljivo količino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Izbrani šarži je potekel rok uporabe (samo opozorilo).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izrecna izbira šarž ne pokrije potrebne količine.</translation>
     </message>
@@ -22615,128 +22655,128 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Prebrskajte vse sestavine, ki so na voljo v QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Ustvarjajte in urejajte Moje recepte ali eksperimentirajte v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Poglobljen pogled v recept: analiza, značaj, referenčni profili in nasveti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare</source>
         <translation>Primerjava</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Primerjajte dva recepta ali različici drugega ob drugem. QVN ne razglasi splošnega zmagovalca.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripravite, prilagodite in preglejte proizvodne serije, preden se zabeležijo kot proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Preglejte potrjeno zgodovino proizvodnje in zamrznjene podrobnosti proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Settings</source>
         <translation>Nastavitve</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>Not available yet</source>
         <translation>Še ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta del programa Quorvane ni vključen v to različico.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošli &amp;&amp; hitri začetek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nastavitev sestavin ni bilo mogoče shraniti.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 ni bilo mogoče shraniti.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="229"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="224"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="230"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22751,12 +22791,12 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>Settings saved</source>
         <translation>Nastavitve so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Nastavitve niso bile shranjene.
@@ -22766,7 +22806,7 @@ Pot:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="232"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
     </message>
@@ -22877,7 +22917,7 @@ Datoteke za obnovitev: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
@@ -23043,24 +23083,24 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="637"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
@@ -23272,57 +23312,57 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Recipe not locked</source>
         <translation>Recept ni zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept »%1«, različica %2, NI zaklenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaklepanje preprečuje nenamerne spremembe v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <source>Commit anyway?</source>
         <translation>Vseeno potrdim?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
         <source>Lot selection</source>
         <translation>Izbira šarže</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Inventory item highlighted.</source>
         <translation>Postavka zaloge je označena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="174"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
         <translation>Zapisi so ohranjeni in bodo znova zapisani ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija je shranjena samo v pomnilniku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
@@ -23331,7 +23371,7 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
 %3</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -23340,47 +23380,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
         <source>This batch is not in local batch history.</source>
         <translation>Te proizvodne serije ni v lokalni zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="281"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="291"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PDF</source>
         <translation>Izvozi oznako kot PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>Export label as PNG</source>
         <translation>Izvozi oznako kot PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="342"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="343"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -29738,158 +29778,158 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
         <translation>Počisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="244"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
         <source>Open batch details</source>
         <translation>Odpri podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
         <source>Export label</source>
         <translation>Izvozi oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
         <source>Export as PDF…</source>
         <translation>Izvozi kot PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PNG…</source>
         <translation>Izvozi kot PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Label Editor</source>
         <translation>Urejevalnik oznak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>Edit observations</source>
         <translation>Uredi opažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze o proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznjene dokaze o funkcionalnih sistemih</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Production Intelligence</source>
         <translation>Proizvodni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
         <source>Export CSV (all)</source>
         <translation>Izvozi CSV (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvozi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export Excel (all)</source>
         <translation>Izvozi Excel (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvozi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Lot Certificate</source>
         <translation>Izvozi potrdilo šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>View Label</source>
         <translation>Prikaži oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="661"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="682"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
         <source>No rows to export.</source>
         <translation>Ni vrstic za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="664"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
         <source>Export Production Log CSV</source>
         <translation>Izvozi dnevnik proizvodnje v CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="685"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
         <source>Export Production Log Excel</source>
         <translation>Izvozi dnevnik proizvodnje v Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
         <source>Select a production run first.</source>
         <translation>Najprej izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="724"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Save Lot Certificate</source>
         <translation>Shrani potrdilo šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="734"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Could not write the PDF file.</source>
         <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navaja vsako proizvodno serijo, ki jo potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in šarža.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Iščite, filtrirajte, izvažajte, odprite zamrznjeni posnetek ali natisnite oznake, ne da bi zapustili ta zavihek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>What gets recorded</source>
         <translation>Kaj se zabeleži</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29908,24 +29948,24 @@ Together these fields support audits and recall lookups.</source>
 Skupaj ta polja podpirajo revizije in iskanje ob odpoklicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
         <source>Finding production runs</source>
         <translation>Iskanje proizvodnih zagonov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Iskalno polje uporabite za ime recepta, izvajalca, ID proizvodne serije ali različico.
 Spustni seznami za recept, izvajalca in šaržo zožijo tabelo na ujemajoče se vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29942,12 +29982,12 @@ Combine date filters with text search for precise slices.</source>
 Za natančne izseke združite datumske filtre z iskanjem po besedilu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
         <source>Opening batch details</source>
         <translation>Odpiranje podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29958,12 +29998,12 @@ v zavihku Proizvodne serije (zgodovina proizvodnih serij).
 To uporabite, ko potrebujete celotno potrjeno mešanico, opombe in kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake in potrdila</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29972,60 +30012,60 @@ Izvozi oznako shrani PDF ali PNG; urejevalnik oznak pred izvozom prilagodi blago
 Izvozi potrdilo šarže ustvari uradni dokument šarže, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sledljivost in odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Zagoni ostanejo povezani z izvajalci in odobrenimi različicami receptov,
 tako da lahko dokažete, kdo je kaj izdelal, kdaj in iz katere recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Filtered vs full export</source>
         <translation>Filtriran ali celoten izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV in Excel lahko izvozita samo filtrirane vrstice ali celoten dnevnik.
 Filtrirani izvozi se ujemajo s tem, kar vidite v tabeli – idealno za poročila deležnikom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz CSV in Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi preglednic vključujejo iste stolpce kot na zaslonu za računovodstvo,
 mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih kopij programa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="335"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Iskanje recepta / izvajalca / ID proizvodne serije / različice …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="401"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
         <source>All feedback</source>
         <translation>Vse povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="409"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="442"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
         <source>All</source>
         <translation>Vse</translation>
     </message>
@@ -30033,203 +30073,203 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
 <context>
     <name>ProductionLogView</name>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="87"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="77"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="88"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Egg source</source>
         <translation>Vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Fresh eggs used</source>
         <translation>Uporabljena sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>WEP used</source>
         <translation>Uporabljen WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="78"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="89"/>
         <source>Actual extra water</source>
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Finished kg</source>
         <translation>Končno kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="79"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="90"/>
         <source>Yield %</source>
         <translation>Izkoristek %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="295"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Ni zapisov o proizvodnji.
 Tukaj bodo prikazane proizvodne serije, zabeležene s Potrdi proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Ni ujemajočih se zapisov o proizvodnji.
 Spremenite filtre ali časovno obdobje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="289"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="291"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Za ogled učinkovitosti vabe za trnek izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="293"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="320"/>
         <source>Hookbait performance not recorded</source>
         <translation>Učinkovitost vabe za trnek ni zabeležena</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="294"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Za to starejšo proizvodno serijo ni zabeleženo. Izvor: zgodovinski podatki niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="332"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="307"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="334"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="309"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="311"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="312"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="330"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="314"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="343"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="322"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Within target</source>
         <translation>V okviru cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Below target</source>
         <translation>Pod ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>Above target</source>
         <translation>Nad ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="355"/>
         <source>Informational prediction</source>
         <translation>Informativna napoved</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="333"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Izvor: zamrznjeno ob potrditvi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="362"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Težnja k plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izrecno %1 · ocenjeno %2 · manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Target source: %1</source>
         <translation>Vir cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="369"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativna napoved. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · vzgon %2 · zanesljivost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Učinkovitost vabe za trnek (zamrznjeno ob potrditvi proizvodne serije)
@@ -32220,87 +32260,87 @@ Vseeno nadaljujem?</translation>
         <translation>Spremembe v različici %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="550"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="624"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Pregled DNK: odprta matrica, ki jo vodi hrana za ptice – izločanje delcev in vizualna masa ustrezata aktivnemu krmljenju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="626"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Pregled DNK: struktura z močnimi vezivi – počasnejše izpiranje, vaba za dno v slogu daljših kampanj.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="628"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Pregled DNK: beljakovinska osnova z močnimi topnimi sprožilci – takojšen signal nad jedrom hranilne vabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="630"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Pregled DNK: osnova s poudarkom na žitnih polnilih – ekonomična masa s prostorom za prilagoditev privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="557"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="631"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Pregled DNK: uravnotežena funkcionalna razporeditev, značilna za splošni boili za dno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="634"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNK pop-upa: velik delež dodatkov / nosilcev arom – površinski recepti se zanašajo na praške, tekočine in tehnologijo vab za trnek namesto na prehransko maso.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="636"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNK pop-upa: zmeren delež dodatkov – dovolj nosilnega materiala za prilagoditev barve, arome in topnosti na laseni montaži.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="638"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNK pop-upa: majhen delež dodatkov – vzgon in signal bosta prišla predvsem iz mok in tekočin; razmislite o namenskih pop-up osnovah ali aromah.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="567"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="641"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Velika obremenitev s topnimi atraktanti – pričakujte izrazit oblak izpiranja okoli plavajoče matrice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="643"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Zmerna topna plast – enakomerno izločanje brez polnega obnašanja instantne mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="571"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="645"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Podatki o plovnosti so visoki – fizika iz kataloga nakazuje, da se mešanica opira na prispevek z vzgonom / nizko gostoto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="647"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Signal plovnosti je v srednjem območju – natančno prilagodite s pop-up mokami, penami ali pluto za zanesljivo plavanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="575"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="649"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Signal plovnosti je skromen – preverite namenske pop-up sestavine; deleži mok za dno bodo zmanjšali vzgon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="584"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="658"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNK wafterja: žitno/vezivno »telo« in topni/dodatni/oljni »signal« sta v podobnem pasu – uporabno izhodišče za uravnavanje kritičnega ravnovesja nad dnom.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="587"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="661"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNK wafterja: gosta osnova (žita/vezivo) prevlada nad lahkimi signalnimi plastmi – morda potrebujete več topnih snovi, tekočine ali moke z nizko gostoto za lažjo nevtralno plovnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="589"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="663"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNK wafterja: signalne plasti (topno/dodatki/olje) prevladajo nad gosto osnovo – pazite na mehčanje ali preveliko plovnost; malo več veziva ali zdroba lahko stabilizira uravnoteženost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="592"/>
+        <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="666"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Preverite trak fizike namakanja (plovnost / gostota / ravnovesje), da vidite, kako se uravnoteženost spreminja po vdoru vode.</translation>
     </message>
@@ -33138,892 +33178,892 @@ Tekoča obremenitev: %2 %
 <context>
     <name>QvnCategoryRegistry</name>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="374"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="220"/>
         <source>Marine Ingredients</source>
         <translation>Morske sestavine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="375"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="221"/>
         <source>Milk Proteins</source>
         <translation>Mlečne beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="376"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="222"/>
         <source>Animal Proteins</source>
         <translation>Živalske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="377"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="223"/>
         <source>Plant Proteins</source>
         <translation>Rastlinske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="378"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="224"/>
         <source>Cereals</source>
         <translation>Žita</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="379"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="225"/>
         <source>Birdfoods</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="380"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="226"/>
         <source>Fibres</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="381"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="227"/>
         <source>Binders &amp; Structure</source>
         <translation>Veziva &amp; struktura</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="382"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="228"/>
         <source>Liquid Foods</source>
         <translation>Tekoča hrana</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="383"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="229"/>
         <source>Oils</source>
         <translation>Olja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="384"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="230"/>
         <source>Flavours</source>
         <translation>Arome</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="385"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="231"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="386"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="232"/>
         <source>Hookbait Technology</source>
         <translation>Tehnika vab za trnek</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="387"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="233"/>
         <source>Fishmeal</source>
         <translation>Ribja moka</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="388"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="234"/>
         <source>Krill</source>
         <translation>Kril</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="389"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="235"/>
         <source>Casein</source>
         <translation>Kazein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="390"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="236"/>
         <source>Whey Protein Concentrate</source>
         <translation>Koncentrat sirotkinih beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="391"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="237"/>
         <source>Soy</source>
         <translation>Soja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="392"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="238"/>
         <source>CSL</source>
         <translation>CSL</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="393"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="239"/>
         <source>Sweetener</source>
         <translation>Sladilo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="394"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="240"/>
         <source>Yeast</source>
         <translation>Kvas</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="395"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="241"/>
         <source>Airball</source>
         <translation>Airball</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="396"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="242"/>
         <source>Natural Attractor</source>
         <translation>Naravni atraktant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="397"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="243"/>
         <source>Soluble</source>
         <translation>Topno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="398"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="244"/>
         <source>Hydrolysed</source>
         <translation>Hidrolizirano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="399"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="245"/>
         <source>Fermented</source>
         <translation>Fermentirano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="400"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="246"/>
         <source>Cold Water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="401"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="247"/>
         <source>Buoyant</source>
         <translation>Plovno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="402"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="248"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="403"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="249"/>
         <source>Sweet</source>
         <translation>Sladko</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="250"/>
         <source>Preservative</source>
         <translation>Konzervans</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="252"/>
         <source>Amino Rich</source>
         <translation>Bogato z aminokislinami</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="253"/>
         <source>High Energy</source>
         <translation>Visokoenergijsko</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="254"/>
         <source>Marine Source</source>
         <translation>Morski izvor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="255"/>
         <source>Binder</source>
         <translation>Vezivo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="256"/>
         <source>High Protein</source>
         <translation>Bogato z beljakovinami</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="257"/>
         <source>High Oil</source>
         <translation>Bogato z oljem</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="258"/>
         <source>Spicy</source>
         <translation>Pekoče</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="259"/>
         <source>Fruity</source>
         <translation>Sadno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="260"/>
         <source>Savoury</source>
         <translation>Slano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="261"/>
         <source>Insect</source>
         <translation>Žuželke</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="263"/>
         <source>Fish</source>
         <translation>Riba</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="264"/>
         <source>Salmon</source>
         <translation>Losos</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="265"/>
         <source>Shellfish</source>
         <translation>Školjke in raki</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="266"/>
         <source>Seafood</source>
         <translation>Morski sadeži</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="267"/>
         <source>Crustacean</source>
         <translation>Rak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="268"/>
         <source>Shrimp</source>
         <translation>Kozica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="269"/>
         <source>Calanus</source>
         <translation>Calanus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="270"/>
         <source>Plankton</source>
         <translation>Plankton</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="271"/>
         <source>Gammarus</source>
         <translation>Gamarus</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="272"/>
         <source>Mussel</source>
         <translation>Klapavica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="273"/>
         <source>Green-lipped Mussel</source>
         <translation>Zelenousta klapavica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="274"/>
         <source>Oyster</source>
         <translation>Ostriga</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="275"/>
         <source>Squid</source>
         <translation>Lignji</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="276"/>
         <source>Octopus</source>
         <translation>Hobotnica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="277"/>
         <source>Shell</source>
         <translation>Lupina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="278"/>
         <source>Seaweed</source>
         <translation>Morske alge</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="279"/>
         <source>Algae</source>
         <translation>Alge</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="280"/>
         <source>Chlorella</source>
         <translation>Klorela</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="281"/>
         <source>Spirulina</source>
         <translation>Spirulina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="282"/>
         <source>Worm</source>
         <translation>Črv</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="283"/>
         <source>Bloodworm</source>
         <translation>Ličinka trzače</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="284"/>
         <source>Milk</source>
         <translation>Mleko</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="285"/>
         <source>Caseinate</source>
         <translation>Kazeinat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="286"/>
         <source>Whey</source>
         <translation>Sirotka</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="287"/>
         <source>Lactalbumin</source>
         <translation>Laktalbumin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="288"/>
         <source>Egg</source>
         <translation>Jajce</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="289"/>
         <source>Egg Food</source>
         <translation>Jajčna hrana</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="290"/>
         <source>Albumin</source>
         <translation>Albumin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="291"/>
         <source>Meat</source>
         <translation>Meso</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="292"/>
         <source>Liver</source>
         <translation>Jetra</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="293"/>
         <source>Blood</source>
         <translation>Kri</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="294"/>
         <source>Plasma</source>
         <translation>Plazma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="295"/>
         <source>Poultry</source>
         <translation>Perutnina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="296"/>
         <source>Gelatin</source>
         <translation>Želatina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="297"/>
         <source>Plant</source>
         <translation>Rastlinsko</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="298"/>
         <source>Cereal</source>
         <translation>Žito</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="299"/>
         <source>Flour</source>
         <translation>Moka</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="300"/>
         <source>Wheat</source>
         <translation>Pšenica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="301"/>
         <source>Maize</source>
         <translation>Koruza</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="302"/>
         <source>Rice</source>
         <translation>Riž</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="303"/>
         <source>Semolina</source>
         <translation>Zdrob</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="304"/>
         <source>Bran</source>
         <translation>Otrobi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="305"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="306"/>
         <source>Malt</source>
         <translation>Slad</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="307"/>
         <source>Starch</source>
         <translation>Škrob</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="308"/>
         <source>Potato</source>
         <translation>Krompir</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="309"/>
         <source>Pea</source>
         <translation>Grah</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="310"/>
         <source>Chickpea</source>
         <translation>Čičerika</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="311"/>
         <source>Lupin</source>
         <translation>Volčji bob</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="312"/>
         <source>Hemp</source>
         <translation>Konoplja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="313"/>
         <source>Linseed</source>
         <translation>Lan</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="314"/>
         <source>Rapeseed</source>
         <translation>Oljna ogrščica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="315"/>
         <source>Sesame</source>
         <translation>Sezam</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="316"/>
         <source>Sunflower</source>
         <translation>Sončnica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="317"/>
         <source>Pumpkin</source>
         <translation>Buča</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="318"/>
         <source>Poppy Seed</source>
         <translation>Mak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="319"/>
         <source>Seed</source>
         <translation>Seme</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="320"/>
         <source>Nut</source>
         <translation>Orešček</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="321"/>
         <source>Peanut</source>
         <translation>Arašid</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="322"/>
         <source>Coconut</source>
         <translation>Kokos</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="323"/>
         <source>Tiger Nut</source>
         <translation>Tigrov orešček</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="324"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="325"/>
         <source>Biscuit</source>
         <translation>Piškot</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="326"/>
         <source>Honey</source>
         <translation>Med</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="327"/>
         <source>Maple</source>
         <translation>Javor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="328"/>
         <source>Molasses</source>
         <translation>Melasa</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="329"/>
         <source>Garlic</source>
         <translation>Česen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="330"/>
         <source>Paprika</source>
         <translation>Paprika</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="331"/>
         <source>Fenugreek</source>
         <translation>Sabljasta detelja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="332"/>
         <source>Citrus</source>
         <translation>Citrusi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="333"/>
         <source>Protein</source>
         <translation>Beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="334"/>
         <source>Fat</source>
         <translation>Maščoba</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="335"/>
         <source>Oil</source>
         <translation>Olje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="336"/>
         <source>Liquid</source>
         <translation>Tekočina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="337"/>
         <source>Powder</source>
         <translation>Prah</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="338"/>
         <source>Extract</source>
         <translation>Ekstrakt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="339"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="340"/>
         <source>Additive</source>
         <translation>Dodatek</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="341"/>
         <source>Carrier</source>
         <translation>Nosilec</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="342"/>
         <source>Base</source>
         <translation>Osnova</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="343"/>
         <source>Filler</source>
         <translation>Polnilo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="344"/>
         <source>Fibre</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="345"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="346"/>
         <source>Emulsifier</source>
         <translation>Emulgator</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="347"/>
         <source>Lecithin</source>
         <translation>Lecitin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="348"/>
         <source>Humectant</source>
         <translation>Vlažilec</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="349"/>
         <source>Solvent</source>
         <translation>Topilo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="350"/>
         <source>Gel</source>
         <translation>Gel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="351"/>
         <source>Gum</source>
         <translation>Gumi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="352"/>
         <source>Alginate</source>
         <translation>Alginat</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="353"/>
         <source>CMC</source>
         <translation>CMC</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="354"/>
         <source>Reinforcement</source>
         <translation>Ojačitev</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="355"/>
         <source>PVA</source>
         <translation>PVA</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="356"/>
         <source>Acid</source>
         <translation>Kislina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="357"/>
         <source>Salt</source>
         <translation>Sol</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="358"/>
         <source>Mineral</source>
         <translation>Mineral</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="359"/>
         <source>Calcium</source>
         <translation>Kalcij</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="360"/>
         <source>Vitamin</source>
         <translation>Vitamin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="361"/>
         <source>Enzyme</source>
         <translation>Encim</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="362"/>
         <source>Free Amino Acids</source>
         <translation>Proste aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="363"/>
         <source>Betaine</source>
         <translation>Betain</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="364"/>
         <source>Taurine</source>
         <translation>Tavrin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="365"/>
         <source>Nucleotide</source>
         <translation>Nukleotid</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="366"/>
         <source>Stimulant</source>
         <translation>Stimulans</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="367"/>
         <source>Enhancer</source>
         <translation>Ojačevalec</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="368"/>
         <source>Creamy</source>
         <translation>Kremasto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="369"/>
         <source>Nutty</source>
         <translation>Oreškasto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="370"/>
         <source>Visual</source>
         <translation>Vizualno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="371"/>
         <source>Colour</source>
         <translation>Barva</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="372"/>
         <source>Dye</source>
         <translation>Barvilo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="373"/>
         <source>Pigment</source>
         <translation>Pigment</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="374"/>
         <source>Carotenoid</source>
         <translation>Karotenoid</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="375"/>
         <source>Fluoro</source>
         <translation>Fluo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="376"/>
         <source>Glow</source>
         <translation>Svetleče</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="377"/>
         <source>UV</source>
         <translation>UV</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="378"/>
         <source>Sparkle</source>
         <translation>Bleščice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="379"/>
         <source>Mica</source>
         <translation>Sljuda</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="380"/>
         <source>White</source>
         <translation>Belo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="381"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="382"/>
         <source>Pop-up Base</source>
         <translation>Pop-up osnova</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="383"/>
         <source>High-buoyancy Base</source>
         <translation>Osnova z visokim vzgonom</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="384"/>
         <source>Neutral-buoyancy Base</source>
         <translation>Osnova z nevtralnim vzgonom</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="385"/>
         <source>Wafter Base</source>
         <translation>Wafter osnova</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="386"/>
         <source>Hook Bait Base</source>
         <translation>Osnova za vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="387"/>
         <source>High Buoyancy</source>
         <translation>Visok vzgon</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="388"/>
         <source>Floating</source>
         <translation>Plavajoče</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="389"/>
         <source>Microspheres</source>
         <translation>Mikrosfere</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="390"/>
         <source>Microballoons</source>
         <translation>Mikrobaloni</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="391"/>
         <source>Glass Bubbles</source>
         <translation>Steklene kroglice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="392"/>
         <source>Hollow Spheres</source>
         <translation>Votle kroglice</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="393"/>
         <source>Cork</source>
         <translation>Pluta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="394"/>
         <source>Balsa</source>
         <translation>Balza</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="395"/>
         <source>Foam</source>
         <translation>Pena</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="396"/>
         <source>Ballast</source>
         <translation>Balast</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="397"/>
         <source>Weighting</source>
         <translation>Obteževanje</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="398"/>
         <source>Resin</source>
         <translation>Smola</translation>
     </message>
     <message>
-        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="399"/>
         <source>Hardener</source>
         <translation>Utrjevalec</translation>
     </message>
@@ -35699,240 +35739,245 @@ Tekoča obremenitev: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar poveča tekočo fazo in potencial privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je bil odstranjen, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar poveča suho snov tekočin in potencial privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar podpira vezavo in beljakovinsko strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je bil odstranjen, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar podpira čvrstost in beljakovinsko strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="199"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je bil odstranjen, kar zmanjša žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar doda žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="200"/>
         <source>%1 was removed.</source>
         <translation>%1 je bil odstranjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar zviša raven olja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="202"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar doda podporo konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="201"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 se je povečal za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="228"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="350"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="234"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Izbrana recepta sta si zelo podobna; zaznane so le majhne spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Beljakovine so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Beljakovine so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Maščobe so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Maščobe so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Vlaknine so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Vlaknine so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Prehranski podatki nekaterih suhih sestavin so nepopolni (%1), zato ta premik ni prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <source>animal proteins</source>
+        <translation>živalske beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="386"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za ogled sprememb.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="379"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="391"/>
         <source>Major changes</source>
         <translation>Večje spremembe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="380"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="392"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="381"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="393"/>
         <source>Watch-outs</source>
         <translation>Na kaj paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="312"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>protein</source>
         <translation>beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="314"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>fat</source>
         <translation>maščobe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
         <source>fibre</source>
         <translation>vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="337"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="341"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Večja tekoča faza – preverite sušenje in tveganje izločanja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Stroški na kg so se opazno zvišali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Vezava se je zmanjšala, tekočina pa povečala – preglejte strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Povečanje olja lahko vpliva na obstojnost in izločanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="354"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>marine proteins</source>
         <translation>morske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="356"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>liquid changes</source>
         <translation>spremembe tekočin</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="358"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitne sestavine in sestavine za maso</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B se razlikuje predvsem po: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B se razlikuje predvsem po spodnjih spremembah sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="376"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Skupne vrednosti recepture so se spremenile brez večjih premikov v vrsticah sestavin.</translation>
     </message>
@@ -41896,72 +41941,72 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Recipe Character</source>
         <translation>Značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Primary character</source>
         <translation>Glavni značaj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
         <source>Accent</source>
         <translation>Poudarek</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Clarity</source>
         <translation>Jasnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Character Complexity</source>
         <translation>Kompleksnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Character Confidence</source>
         <translation>Zanesljivost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Base evidence coverage</source>
         <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Functional evidence coverage</source>
         <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi in omejitve</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="60"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Generated at export</source>
         <translation>Ustvarjeno ob izvozu</translation>
     </message>
@@ -45604,52 +45649,52 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
         <translation>Enaka sprememba, kot je priporočena pod »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="96"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="82"/>
         <source>Unknown ingredient</source>
         <translation>Neznana sestavina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="101"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
         <source>Add %1 g %2</source>
         <translation>Dodaj %1 g: %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="106"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Zmanjšaj %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="130"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="116"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>Napoved predpostavlja točno to zamenjavo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="236"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o dodatku sestavine %1 in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="253"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o dodatku sestavine %1 (%2) in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="244"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o povečanju sestavine %1 in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="261"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o povečanju sestavine %1 (%2) in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="295"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="281"/>
         <source>the suggested range</source>
         <translation>v predlaganem razponu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="329"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="315"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
@@ -48373,12 +48418,12 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="51"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="52"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
 
-It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration. The soluble share is high, so leakage is strong from the start: the bait draws fish in early, and its marine proteins go on feeding the swim after the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
 
 Key characteristics:
 - Strong marine protein profile
@@ -48386,7 +48431,7 @@ Key characteristics:
 - Sustained release of attraction
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
-- Balanced structure and leakage
+- Firm, closed structure and strong leakage
 - Suited to warm and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
@@ -48395,7 +48440,7 @@ This is a premium bait, not a cheap one: the ingredient cost reflects the qualit
 
 Osnova so morske beljakovine: ribja moka LT94, predprebavljena morska moka in hidrolizirane ribje beljakovine, ki jih podpirajo jetra v prahu, kvasni ekstrakt in mlečne beljakovine. Skupaj ciljajo na močan aminokislinski profil, visoko prebavljivost in hranilni signal, ki deluje še dolgo po tem, ko se vaba usede.
 
-Narejen je za daljše ribolovne seanse in močno obremenjene vode, kjer se ribe naučijo prepoznati pravi vir hrane. Sedem jajc na kilogram in zadržana tekoča plast dajo čvrsto, obstojno vabo pri običajni vlažnosti za valjanje, topni delež pa je držan na vajetih, da izločanje ostane nadzorovano, namesto da bi se v prvih urah izpralo. Propilenglikol in kalijev sorbat, z malo citronske kisline, ki sorbatu da rahlo kislo mešanico, v kateri deluje, omogočata, da se vaba za celo seanso zvalja naenkrat in hrani pri sobni temperaturi.
+Narejen je za daljše ribolovne seanse in močno obremenjene vode, kjer se ribe naučijo prepoznati pravi vir hrane. Sedem jajc na kilogram in zadržana tekoča plast dajo čvrsto, obstojno vabo pri običajni vlažnosti za valjanje. Topni delež je visok, zato je izločanje močno že od začetka: vaba zgodaj privabi ribe, njene morske beljakovine pa po prvih urah še naprej hranijo mesto. Propilenglikol in kalijev sorbat, z malo citronske kisline, ki sorbatu da rahlo kislo mešanico, v kateri deluje, omogočata, da se vaba za celo seanso zvalja naenkrat in hrani pri sobni temperaturi.
 
 Glavne značilnosti:
 - Močan profil morskih beljakovin
@@ -48403,19 +48448,19 @@ Glavne značilnosti:
 - Vztrajno sproščanje privlačnosti
 - Dobra učinkovitost na dolgih ribolovnih izletih
 - Pri sobni temperaturi zdrži celo seanso
-- Uravnotežena struktura in izločanje
+- Čvrsta, zaprta struktura in močno izločanje
 - Za toplo in zmerno vodo
 - Elitni referenčni recept za lastno ocenjevanje programa
 
 To je vrhunska vaba, ne poceni: strošek sestavin odraža kakovost virov beljakovin.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="76"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="78"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Uravnotežena elitna ribja moka (boili) – QVN vzorčni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="107"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="109"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -48454,29 +48499,29 @@ Glavne značilnosti:
 To je obstojen vzorčni recept, ne vaba za zamrzovalnik: ravnovesje vode, vlažilca in konzervansa je bistvo recepta, zato ga spreminjajte previdno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="131"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="133"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Obstojen krilov boili z jajci v prahu – QVN vzorčni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="162"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="164"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
 
 Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
 
-It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+It is meant as a practical general-purpose food bait with an instant pull: the soluble layer is generous, so leakage is strong and the bait draws fish in quickly rather than feeding slowly.
 
 Key characteristics:
 - Non-fishmeal
 - Creamy birdfood and nut profile
 - Good digestibility
-- Moderate attraction
-- Balanced leakage
+- Exceptional attraction
+- Strong leakage
 - Practical rolling structure
 - For anglers who prefer non-marine baits
-- A realistic 70-point benchmark
+- A very good 86-point benchmark without fishmeal
 
 It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
         <translation>Kremasti boili s hrano za ptice in oreški je referenčni recept brez ribje moke, ki pokaže, da dober boili ne potrebuje ribje moke kot osnove.
@@ -48485,22 +48530,22 @@ Telo mu dajo hrana za ptice Red Factor in CLO, moka iz tigrovega oreščka in ar
 
 Vlažnost za valjanje prihaja iz jajc in dodatne vode, zato je to vaba za zamrzovalnik: ne vsebuje vlažilcev ne konzervansov. Za vabo, ki zdrži pri sobni temperaturi, si raje oglejte obstojen vzorčni recept s krilom.
 
-Zamišljen je kot praktična hranilna vaba za splošno rabo. Topna plast ostaja zadržana, zato vaba hrani enakomerno, namesto da bi se izprala.
+Zamišljen je kot praktična hranilna vaba za splošno rabo, ki privabi takoj: topna plast je izdatna, zato je izločanje močno in vaba hitro privabi ribe, namesto da bi hranila počasi.
 
 Glavne značilnosti:
 - Brez ribje moke
 - Kremast profil hrane za ptice in oreškov
 - Dobra prebavljivost
-- Zmerna privlačnost
-- Uravnoteženo izločanje
+- Izjemna privlačnost
+- Močno izločanje
 - Praktična struktura za valjanje
 - Za ribiče, ki imajo raje vabe brez morskih sestavin
-- Realno merilo 70 točk
+- Zelo dobro merilo 86 točk brez ribje moke
 
 Ni mišljen kot elitna vaba; pokaže, kako je videti soliden, cenovno dostopen recept.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="185"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="188"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Kremasti boili s hrano za ptice in oreški – QVN vzorčni recept</translation>
     </message>
@@ -48518,7 +48563,7 @@ Ni mišljen kot elitna vaba; pokaže, kako je videti soliden, cenovno dostopen r
         <translation>Različica %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="97"/>
+        <location filename="../src/app/ui/Startup.cpp" line="98"/>
         <source>Finalizing…</source>
         <translation>Zaključevanje …</translation>
     </message>
@@ -48526,12 +48571,12 @@ Ni mišljen kot elitna vaba; pokaže, kako je videti soliden, cenovno dostopen r
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="116"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane že teče</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48542,12 +48587,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odpre.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="121"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>The open window was brought to the front.</source>
         <translation>Odprto okno je bilo postavljeno v ospredje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Preklopite na odprto okno (proces %1), da nadaljujete.</translation>
     </message>
@@ -49252,17 +49297,17 @@ Obvezni prag dosežen: %8</translation>
 <context>
     <name>WindowStateFile</name>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="34"/>
         <source>Could not read the window state %1: %2</source>
         <translation>Stanja okna %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="41"/>
         <source>The window state %1 is damaged.</source>
         <translation>Stanje okna %1 je poškodovano.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="69"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="72"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Stanja okna %1 ni bilo mogoče zapisati: %2</translation>
     </message>
