@@ -10,6 +10,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
 #include "workbench/guided/GuidedBuilderWorkbench.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
