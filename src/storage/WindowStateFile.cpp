@@ -108,6 +108,29 @@ QRect firstStartWindowGeometry(const QRect &available)
     return clampWindowGeometry(wanted, available);
 }
 
+namespace {
+constexpr int kTitleBarMinimum = 10;
+} // namespace
+
+QRect clientGeometryFittingFrame(const QRect &client, const QRect &frame, const QRect &available)
+{
+    if (available.contains(frame) || !frame.contains(client))
+        return client;
+    const int left = client.left() - frame.left();
+    const int top = client.top() - frame.top();
+    // A frame of a few pixels holds no title bar: a border past the screen's edge takes nothing out of reach.
+    if (top < kTitleBarMinimum)
+        return client;
+    const int right = frame.right() - client.right();
+    const int bottom = frame.bottom() - client.bottom();
+    QRect fitted = frame;
+    fitted.setWidth(std::min(frame.width(), available.width()));
+    fitted.setHeight(std::min(frame.height(), available.height()));
+    fitted.moveLeft(std::clamp(frame.left(), available.left(), available.right() - fitted.width() + 1));
+    fitted.moveTop(std::clamp(frame.top(), available.top(), available.bottom() - fitted.height() + 1));
+    return fitted.adjusted(left, top, -right, -bottom);
+}
+
 bool firstStartOpensMaximized(const QRect &available)
 {
     // Where the window fits whole, a normal one left a frame of desktop around it and looked a

@@ -66,3 +66,14 @@ QRect firstStartWindowGeometry(const QRect &available);
  * itself (`firstStartWindowGeometry`).
  */
 bool firstStartOpensMaximized(const QRect &available);
+
+/**
+ * The client geometry that puts a window's frame inside `available`, given the
+ * window's `client` geometry and its `frame` (the window manager's title bar
+ * and borders around it): the frame keeps its margins and is moved and shrunk
+ * until it fits. A client that fills the available area leaves its title bar
+ * above the screen's top, where the window cannot be grabbed. Unchanged when
+ * the frame already fits, or when its top is a border of a few pixels and no
+ * title bar.
+ */
+QRect clientGeometryFittingFrame(const QRect &client, const QRect &frame, const QRect &available);

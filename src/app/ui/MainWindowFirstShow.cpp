@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int kManagedFolderNoticeVersion = 1;
+// Long enough for a window manager to have put its frame around a mapped window.
+constexpr int kFrameSettleMs = 250;
 
 } // namespace
 
@@ -39,10 +41,21 @@ void MainWindow::finalShow()
     // Selecting the page that was already in front announces nothing: a page
     // built on first show would stay a blank stand-in.
     ensurePage(m_tabs->currentIndex());
-    if (maximized)
+    if (maximized) {
         showMaximized();
-    else
+    } else {
         show();
+        // The window manager frames the window after it is mapped: a window filling a small
+        // screen then had its title bar above the screen's top, out of reach.
+        QTimer::singleShot(kFrameSettleMs, this, [this] {
+            if (isMaximized() || isFullScreen() || !screen())
+                return;
+            const QRect fitted =
+                clientGeometryFittingFrame(geometry(), frameGeometry(), screen()->availableGeometry());
+            if (fitted != geometry())
+                setGeometry(fitted);
+        });
+    }
     raise();
     activateWindow();
     FirstShowStallProbe::startAfterShow(this);

@@ -16,6 +16,8 @@ private slots:
     void firstStartOpensAt1500By900WithinTheScreen();
     void firstStartMaximizesWhereTheWindowFitsWhole_data();
     void firstStartMaximizesWhereTheWindowFitsWhole();
+    void frameIsKeptOnTheScreen_data();
+    void frameIsKeptOnTheScreen();
     void roundTrip();
     void shortFileReadsWhatItHolds();
     void missingFileIsNotRead();
@@ -88,6 +90,43 @@ void TestWindowStateFile::firstStartMaximizesWhereTheWindowFitsWhole()
     QFETCH(QRect, available);
     QFETCH(bool, maximized);
     QCOMPARE(firstStartOpensMaximized(available), maximized);
+}
+
+void TestWindowStateFile::frameIsKeptOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QMargins>("frameMargins");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    // The laptop's filling window: its 28 px title bar above the screen, its bottom under the panel.
+    QTest::newRow("filling the area, title bar above it")
+        << QRect(0, 0, 1280, 772) << QMargins(1, 28, 1, 1) << QRect(0, 0, 1280, 772)
+        << QRect(1, 28, 1278, 743);
+    QTest::newRow("a panel on top")
+        << QRect(0, 40, 1280, 760) << QMargins(1, 28, 1, 1) << QRect(0, 40, 1280, 760)
+        << QRect(1, 68, 1278, 731);
+    QTest::newRow("already inside") << QRect(100, 100, 800, 600) << QMargins(1, 28, 1, 1)
+                                    << QRect(0, 0, 1920, 1040) << QRect(100, 100, 800, 600);
+    QTest::newRow("a thin border, no title bar") << QRect(0, 0, 800, 800) << QMargins(2, 2, 2, 2)
+                                                 << QRect(0, 0, 800, 800) << QRect(0, 0, 800, 800);
+    QTest::newRow("no frame (no window manager)") << QRect(0, 0, 1280, 800) << QMargins()
+                                                  << QRect(0, 0, 1280, 800) << QRect(0, 0, 1280, 800);
+    QTest::newRow("off the right edge, moved back whole")
+        << QRect(700, 100, 800, 600) << QMargins(2, 30, 2, 2) << QRect(0, 0, 1280, 772)
+        << QRect(478, 100, 800, 600);
+}
+
+void TestWindowStateFile::frameIsKeptOnTheScreen()
+{
+    QFETCH(QRect, client);
+    QFETCH(QMargins, frameMargins);
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    const QRect frame = client.marginsAdded(frameMargins);
+    const QRect result = clientGeometryFittingFrame(client, frame, available);
+    QCOMPARE(result, fitted);
+    if (frameMargins.top() >= 10)
+        QVERIFY(available.contains(result.marginsAdded(frameMargins)));
 }
 
 void TestWindowStateFile::roundTrip()
