@@ -1682,12 +1682,12 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Można usuwać tylko składniki dodane przez Ciebie.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="91"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>pliku nie udało się odczytać przy uruchomieniu i pozostawiono go bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="211"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="213"/>
         <source>The batch history file could not be read at start and was left as it is, so no batch can be saved. Repair or remove the file, then restart.</source>
         <translation>Pliku historii partii produkcyjnych nie udało się odczytać przy starcie i pozostawiono go bez zmian, więc nie można zapisać żadnej partii produkcyjnej. Napraw lub usuń plik, a następnie uruchom ponownie.</translation>
     </message>
@@ -2205,32 +2205,32 @@ Sprawdź te ilości w magazynie.</translation>
 <context>
     <name>BatchCommitAgreement</name>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="88"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="101"/>
         <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
         <translation>Partia produkcyjna %1: jej stan został odjęty, ale partii brakuje w historii partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="90"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="103"/>
         <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
         <translation>Przywróć kopię zapasową sprzed tej partii albo dodaj odjęte ilości z powrotem w Moim magazynie (Historia transakcji pokazuje je pod partią %1) i zatwierdź partię ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="94"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="107"/>
         <source>Batch %1 has no production record in the production log.</source>
         <translation>Partia produkcyjna %1 nie ma wpisu w dzienniku produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="95"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="108"/>
         <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
         <translation>Przywróć kopię zapasową sprzed tej partii albo usuń partię na karcie Partie produkcyjne (jej stan zostanie zwrócony) i zatwierdź ją ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="98"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="111"/>
         <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
         <translation>Partia produkcyjna %1 jest w historii, ale odjęcie jej stanu zostało cofnięte.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitAgreement.cpp" line="100"/>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="113"/>
         <source>Delete the batch in the Batches tab, or commit it again.</source>
         <translation>Usuń partię na karcie Partie produkcyjne albo zatwierdź ją ponownie.</translation>
     </message>
@@ -2252,7 +2252,7 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="386"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="391"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Partia produkcyjna %1 zatwierdzona (partia dostawy %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
     </message>
@@ -2378,33 +2378,40 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <translation>Faktyczna dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="93"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID partii: %1
 Wyprodukował: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>
 Lot: %1</source>
         <translation>
 LOT: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
         <source>
 Note: %1</source>
         <translation>
 Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="157"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="105"/>
+        <source>
+Made from a locked production version.</source>
+        <translation>
+Wykonano z zablokowanej wersji produkcyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchHistoryView.cpp" line="165"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najpierw wybierz zatwierdzoną partię z listy historii.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="193"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="201"/>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
@@ -2957,7 +2964,7 @@ Wilgotność (szac.): %1%</translation>
         <translation>Szkic</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
@@ -3104,7 +3111,7 @@ Wilgotność (szac.): %1%</translation>
         <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
@@ -3141,7 +3148,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="364"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="735"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
@@ -3181,39 +3188,44 @@ Wilgotność (szac.): %1%</translation>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <source>Time range</source>
+        <translation>Zakres dat</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="556"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="542"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="582"/>
         <source>%1 to %2 kg</source>
         <translation>Od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="655"/>
         <source>This recipe was calculated with outdated inventory data.</source>
         <translation>Ta receptura została obliczona na nieaktualnych danych magazynowych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="640"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="656"/>
         <source>These inventory prices changed since this recipe was priced:
 %1</source>
         <translation>Te ceny magazynowe zmieniły się od obliczenia tej receptury:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="644"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="660"/>
         <source>Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</translation>
     </message>
@@ -3228,69 +3240,69 @@ Wilgotność (szac.): %1%</translation>
         <translation>Trwałość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="125"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="123"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="125"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="138"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="139"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="237"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="238"/>
         <source>No costs recorded</source>
         <translation>Brak zapisanych kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="251"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="252"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nie można zatwierdzić partii podczas przeglądania historii Dziennika produkcji. Wybierz zaplanowaną partię, aby zapisać produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="261"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="262"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="642"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="658"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
         <source>Accept and Commit</source>
         <translation>Przyjmij i zatwierdź</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="669"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="698"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3299,17 +3311,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="690"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="692"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="696"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -3366,51 +3378,51 @@ Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translat
         <translation>Arkusz produkcyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="736"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="737"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="738"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="739"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="740"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="741"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="742"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3419,12 +3431,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="745"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="730"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="746"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3453,7 +3465,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="126"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="146"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="170"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="171"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
@@ -3481,147 +3493,157 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="236"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="91"/>
+        <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
+        <translation>Wersja produkcyjna: zablokowana, jej wiersze pozostają takie, jakie były, gdy wykonano z niej partię.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="93"/>
+        <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
+        <translation>Szkic: jego wiersze można jeszcze zmieniać. Przy zatwierdzaniu partii z niego pojawi się pytanie o zablokowanie go jako wersji produkcyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
         <source>Ingredient #%1</source>
         <translation>Składnik nr %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="285"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="261"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="262"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="289"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="267"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="294"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="295"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
         <source>Fresh eggs: %1</source>
         <translation>Świeże jajka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="273"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="276"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="277"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="304"/>
         <source>Hydration: —</source>
         <translation>Nawodnienie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="299"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
         <source>Recipe has no ingredients.</source>
         <translation>Receptura nie ma składników.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="354"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="385"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Składnik „%1” jest nieprawidłowy.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="359"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="426"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="457"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 jest teraz zablokowana: zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
         <source>v%1 is now current.</source>
         <translation>v%1 jest teraz bieżącą wersją.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="434"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 jest teraz bieżącą wersją; jej ilości różnią się od ilości w v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="441"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 jest zablokowana: zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="444"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="475"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 pozostaje edytowalna: zablokowana v%2 zachowuje tę samą recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="447"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 pozostaje edytowalna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="495"/>
         <source>Current version</source>
         <translation>Bieżąca wersja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="496"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 receptury „%2” jest teraz bieżącą wersją.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="467"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="498"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Jej ilości różnią się od ilości w v%1, z której wykonano tę partię produkcyjną; Twoje następne zmiany trafią do v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="470"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="501"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Utworzyć nową wersję z v%1, aby kontynuować od tego, co wykonano?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="502"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="503"/>
         <source>Keep v%1</source>
         <translation>Zachowaj v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="509"/>
         <source>Batch Commit Failed</source>
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
@@ -18352,232 +18374,232 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <translation>Wybierz recepturę do analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cel konserwacji do przechowywania — niezależny od Profilu celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="175"/>
         <source>Preservation Profile</source>
         <translation>Profil konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="208"/>
         <source>Reference Profile</source>
         <translation>Profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="210"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Pokaż profil referencyjny, z którym porównywana jest ta receptura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
         <source>Open Insights information</source>
         <translation>Otwórz informacje o Analizach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="219"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoc: profile optymalizacji, profile konserwacji, podgląd i wyniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="551"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Wybierz recepturę, a następnie opcjonalnie Profil celu i/lub Profil konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Profil celu mówi QVN, pod jakim kątem ta wersja receptury ma być optymalizowana. Nie zmienia analizy Jakości receptury. Wybierz Brak, jeśli nie ma specjalnego celu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Profil celu jest niezależny od Profili docelowych przynęty haczykowej (wymagane i preferowane cele oceny przynęty haczykowej dla Waftera/Pop-upa).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konserwacji jest niezależny od Profilu celu i dodaje wsparcie trwałości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konserwacji to osobna warstwa trwałości w przechowywaniu (3, 6 lub 12+ miesięcy). Może działać samodzielnie lub razem z optymalizacją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Wsparcie konserwacji nie obniża widocznego Wskaźnika jakości receptury ani wyniku Działania. Szczegóły trwałości i konserwacji pojawiają się w prawej kolumnie podglądu i na karcie Szacowana trwałość.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Karty łączą Twoją mieszankę z wiedzą katalogu — rolami funkcjonalnymi, rozpuszczalnością, twardością, sygnałami trwałości i innymi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Zastosuj optymalizację zawsze otwiera dwukolumnowy podgląd, zanim cokolwiek zostanie zapisane w recepturze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Szacowana trwałość (kulki) odzwierciedla modelowaną aktywność wody oraz humektanty/konserwanty z katalogu — służy do porównywania receptur, a nie do deklaracji trwałości zgodnych z przepisami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="570"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>How to use</source>
         <translation>Jak używać</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Choose a recipe.</source>
         <translation>• Wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ustaw Profil celu na Brak, jeśli chcesz tylko wsparcia konserwacji lub żadnych zmian w mieszance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Ustaw Profil konserwacji, gdy chcesz celów PG, sorbinianu i soli dla trwałości w przechowywaniu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najpierw przejrzyj Wskaźnik jakości receptury (kulka) lub Działanie (pop-up/wafter); pozostałe karty otwieraj w razie potrzeby.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknij Zastosuj optymalizację na karcie Wskaźnika jakości receptury, aby uruchomić planowanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• W podglądzie: lewa kolumna = cel optymalizacji i zmiana wyniku; prawa kolumna = cel konserwacji, podstawa płynów i planowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Zastosuj jest zawsze widoczne, gdy są zmiany. Jest aktywne tylko wtedy, gdy wszystkie wymagane składniki katalogu są w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Jeśli brakuje składników, użyj Dodaj brakujące składniki, a następnie uruchom optymalizator ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>What the cards mean</source>
         <translation>Co oznaczają karty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Wskaźnik jakości receptury / Działanie: główny wynik; punkt wyjścia do Zastosuj optymalizację.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Skład / Struktura: Wiązanie (spójność matrycy mieszanki/gotowania — nie końcowa Twardość), rozpuszczalność (potencjał rozpuszczania/uwalniania), strawność, Obciążenie olejem (funkcjonalna presja lipidów — nie to samo co % tłuszczu w gotowej przynęcie), twardość, wyciekanie (ucieczka z matrycy — powiązane z rozpuszczalnością, ale nie identyczne).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA receptury: skład ról funkcjonalnych (udział spoiwa to nie liczbowy wynik Wiązania); Udział składników wskazuje głównych współtwórców.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Szacowana trwałość (kulki): zakres i etykieta ryzyka; poprawia się, gdy konserwacja zostanie zastosowana do rzeczywistej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil zachowania i Skuteczność wędkarska: działanie zależne od typu przynęty; dla kulek pokazywane jest też przywabianie karpia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Karty opcjonalne (ostrzeżenia, konflikty, synergie, wyważenie mieszanki, czynniki kosztów, sugestie optymalizacji) pojawiają się, gdy pozwalają na to dane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
         <source>Interpretation tips</source>
         <translation>Wskazówki interpretacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Niska rozpuszczalność często spowalnia uwalnianie atraktorów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Bardzo silne wiązanie może sprawić, że przynęty będą wolno rozpadać się na dnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Wysokie Obciążenie olejem zmienia zachowanie w zimnej wodzie i wyciekanie; to sygnał kompromisu w recepturze, a nie automatyczna wada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Trwałość: długie okresy wymagają humektantów lub konserwantów z katalogu (np. glikol propylenowy, sorbinian potasu, sól) — samo wiązanie mączek tego nie zastąpi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="615"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG może zastąpić dodatkową wodę i udział płynnych jajek; płyny funkcjonalne, aromaty i oleje nie są zmniejszane automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Zwracaj uwagę na ostrzeżenia o wałkowaniu, trwałości lub ryzykach receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="618"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profil celu i konserwacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="620"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Profil celu określa, co QVN traktuje priorytetowo podczas optymalizacji (Brak = bez specjalnego celu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Profil celu to ciągły cel optymalizacji — nie lista kontrolna zaliczone/niezaliczone.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Profil celu nie korzysta z obowiązkowych wymagań Retencji Celu przynęty haczykowej; należą one tylko do Profili docelowych przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="625"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Tylko konserwacja: zmiana wyniku w podglądzie pozostaje 0; wsparcie trwałości jest stosowane bez obniżania Wskaźnika jakości receptury / Działania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="627"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="630"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profil celu + konserwacja: lewa kolumna pokazuje tylko zysk wyniku; konserwacja jest pokazana osobno po prawej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="629"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="632"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Anuluj pozostawia recepturę bez zmian. Po Zastosuj Receptury i zależne widoki odświeżają się z zaktualizowanej wersji.</translation>
     </message>
@@ -19229,7 +19251,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="655"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="673"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptura laboratoryjna: tylko analiza. Zapisz jako Moją recepturę przed użyciem w produkcji.</translation>
     </message>
@@ -21102,275 +21124,275 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         <translation>Importuj magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="48"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="48"/>
         <source>Value</source>
         <translation>Wartość</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTabRows.cpp" line="272"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="819"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="339"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="482"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="494"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nazwa składnika powiązana z katalogiem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Quantity currently in stock.</source>
         <translation>Ilość obecnie w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Koszt za wybraną jednostkę (gram lub kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Wartość magazynu z bieżącej ilości i kosztu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna ilość — poniżej tego poziomu stan jest uznawany za niski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Strona dostawcy, otwierana kliknięciem. Sprawdzanie cen jej nie odczytuje: powiąż stronę produktu w Analizie cen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stan sprawdzania ceny strony produktu powiązanej w Analizie cen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="102"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="103"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="324"/>
         <source>About My Inventory</source>
         <translation>O Moim magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="243"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notatki do wybranego składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="332"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="61"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="85"/>
         <source>All Types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="322"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="167"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="325"/>
         <source>Search…</source>
         <translation>Szukaj…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="326"/>
         <source>Primary category</source>
         <translation>Kategoria główna</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="327"/>
         <source>Secondary category</source>
         <translation>Kategoria dodatkowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="328"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="335"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="111"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="336"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="120"/>
         <source>Remove example stock</source>
         <translation>Usuń przykładowy stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="337"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="143"/>
         <source>Manage Lots</source>
         <translation>Zarządzaj partiami dostaw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="338"/>
         <source>Transaction History</source>
         <translation>Historia transakcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="340"/>
         <source>Import</source>
         <translation>Importuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="341"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="342"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="343"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="344"/>
         <source>Items:</source>
         <translation>Pozycje:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="345"/>
         <source>Low stock:</source>
         <translation>Niski stan:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="346"/>
         <source>Total value:</source>
         <translation>Wartość łączna:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Przełącza między kosztem za jednostkę bazową (g lub ml) a za 1000 jednostek (kg lub L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="400"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partie dostaw, ich data ważności i ruchy magazynowe wybranego składnika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Każda zapisana zmiana stanu, od najnowszej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtruj magazyn według głównej kategorii składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="524"/>
+        <location filename="../src/ui/inventory/InventoryTabRows.cpp" line="84"/>
         <source>Open supplier website</source>
         <translation>Otwórz stronę dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="674"/>
+        <location filename="../src/ui/inventory/InventoryTabRows.cpp" line="234"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Usuń wybrane pozycje magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
+        <location filename="../src/ui/inventory/InventoryTabRows.cpp" line="235"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wybierz wiersz magazynu do usunięcia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="745"/>
+        <location filename="../src/ui/inventory/InventoryTabRows.cpp" line="305"/>
         <source>Lot-tracked ingredient</source>
         <translation>Składnik śledzony w partiach dostaw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="747"/>
+        <location filename="../src/ui/inventory/InventoryTabRows.cpp" line="307"/>
         <source>Manual correction</source>
         <translation>Korekta ręczna</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="77"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="94"/>
         <source>Remove from Inventory</source>
         <translation>Usuń z magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="88"/>
         <source>Remove %1 from Inventory?</source>
         <translation>Usunąć %1 z magazynu?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="92"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Usuwane są tylko wiersze magazynu. Składniki katalogu nie są usuwane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="93"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Ostatnie usunięcie możesz cofnąć skrótem Ctrl+Z, dopóki ta zakładka jest otwarta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="90"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="95"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="121"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="482"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="143"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najpierw wybierz składnik z magazynu.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="91"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Usunąć %n wybrany składnik z magazynu?</numerusform>
@@ -21379,7 +21401,7 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="102"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="107"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>Usunięto %n pozycję</numerusform>
@@ -21388,7 +21410,7 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="112"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="117"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Usunąć z magazynu %n pozycję przykładowego stanu?</numerusform>
@@ -21397,12 +21419,12 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="113"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="118"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Usuwany jest tylko przykładowy stan dodany przy pierwszym uruchomieniu. Twój stan, receptury i składniki katalogu pozostają bez zmian.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="129"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>Usunięto %n pozycję przykładowego stanu</numerusform>
@@ -21411,27 +21433,27 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="168"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Receptury, produkcja partii i obliczenia kosztów opierają się na tych danych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="170"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Dokładny stan magazynu zapewnia prawidłowe koszty i zapobiega problemom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Managing stock</source>
         <translation>Zarządzanie stanem</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="166"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -21440,12 +21462,12 @@ Jednostki są stałe dla każdego składnika (g lub ml).
 Zatwierdzenie partii produkcyjnej automatycznie odejmuje zużyte ilości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
         <source>Costs &amp; valuation</source>
         <translation>Koszty i wycena</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="169"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="174"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -21454,55 +21476,55 @@ Jednostki przełączysz przyciskiem Koszt.
 Łączna wartość magazynu aktualizuje się automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
         <source>Low stock warnings</source>
         <translation>Ostrzeżenia o niskim stanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="171"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="176"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Ustaw minimalny poziom stanu, aby otrzymywać ostrzeżenia.
 Wiersze są wyróżniane, gdy stan jest niski lub zerowy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dostawcy i zakupy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="173"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Zapisz nazwę i stronę dostawcy dla każdego składnika.
 Kliknij stronę, aby od razu otworzyć witrynę dostawcy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Zapisz dane dostawcy, daty partii, informacje o przechowywaniu
 lub inne ważne uwagi o składniku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
         <source>Lots and history</source>
         <translation>Partie dostaw i historia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="177"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Zarządzaj partiami dostaw śledzi partie dostaw, daty ważności i ruchy magazynowe każdego składnika.
 Historia transakcji pokazuje każdą zapisaną zmianę stanu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>Productivity shortcuts</source>
         <translation>Skróty</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -21987,57 +22009,62 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Minimalna ilość nie może być mniejsza od zera; pozostaje poprzednia wartość.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="357"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="319"/>
+        <source>Type a quantity above zero to put the ingredient in stock.</source>
+        <translation>Wpisz ilość większą od zera, aby dodać składnik do magazynu.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="369"/>
         <source>Remove example stock</source>
         <translation>Usuń przykładowy stan</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="434"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="446"/>
         <source>Ingredient identity is missing.</source>
         <translation>Brak tożsamości składnika.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="438"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="450"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Do powiązania cen dostawcy wymagany jest stały identyfikator składnika.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="441"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="453"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Składnika nie ma w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="466"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="478"/>
         <source>Apply Price</source>
         <translation>Zastosuj cenę</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="556"/>
         <source>There is no inventory to export.</source>
         <translation>Brak stanu magazynowego do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="552"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="564"/>
         <source>Could not write CSV file.</source>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="561"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="573"/>
         <source>Could not write the Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="586"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="598"/>
         <source>Could not open Excel file.</source>
         <translation>Nie można otworzyć pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="611"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="623"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Nie udało się zapisać kopii magazynu jako %1, więc niczego nie zastąpiono.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="519"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 jest prowadzony w partiach dostawy: jego zapas pozostaje wyceniony po koszcie partii dostawy, %2, po którym pobiera go następna partia produkcyjna. Cena sklepu %3 to cena następnej dostawy: wpisz ją przy tej partii dostawy.</translation>
     </message>
@@ -22624,7 +22651,7 @@ Płyny wg założeń zastępczych: %5</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
@@ -22738,13 +22765,13 @@ Płyny wg założeń zastępczych: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="229"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="238"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="230"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="239"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22774,7 +22801,7 @@ Path:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="60"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
@@ -22885,7 +22912,7 @@ Pliki do przywrócenia: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -23071,12 +23098,12 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="86"/>
         <source>Recipe Character</source>
         <translation>Charakter receptury</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="120"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="122"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>Dodano do magazynu %n składnik z ilością 0.</numerusform>
@@ -23085,48 +23112,67 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <source>Add to Inventory</source>
+        <translation>Dodaj do magazynu</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <source>%1 was not put in stock.
+
+%2</source>
+        <translation>Nie dodano składnika %1 do magazynu.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <source>%1 is in stock with %2 %3.</source>
+        <translation>%1 jest w magazynie w ilości %2 %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="163"/>
         <source>%1 already in inventory</source>
         <translation>%1 jest już w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="170"/>
         <source>%1 added to inventory</source>
         <translation>%1 dodano do magazynu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Katalog składników został przywrócony.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="183"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Nie można utworzyć kopii zapasowej. Przywracanie zostało anulowane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="159"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="187"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Katalog składników nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Nie można wczytać domyślnego katalogu składników.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="164"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Katalog przywrócono w pamięci, ale nie można go zapisać.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="165"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Widoki pokazują przywrócony katalog; zostanie on ponownie zapisany przy zamykaniu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Przywróć domyślny katalog składników</translation>
     </message>
@@ -23272,57 +23318,57 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
         <source>Recipe not locked</source>
         <translation>Receptura niezablokowana</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="187"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Receptura „%1” w wersji %2 NIE jest zablokowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="188"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zablokowanie zapobiega przypadkowym zmianom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>Commit anyway?</source>
         <translation>Zatwierdzić mimo to?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="153"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="201"/>
         <source>Lot selection</source>
         <translation>Wybór partii dostawy</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Inventory item highlighted.</source>
         <translation>Wyróżniono pozycję magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="66"/>
         <source>The records are kept and written again at the next save and when QVN closes.</source>
         <translation>Rekordy są zachowane i zostaną zapisane ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="73"/>
         <source>Batch saved in memory only</source>
         <translation>Partia produkcyjna zapisana tylko w pamięci</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="74"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 %3</source>
@@ -23331,7 +23377,7 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
 %3</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="61"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -23340,47 +23386,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Jest zachowana i zostanie zapisana ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
         <source>Production log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
         <source>This batch is not in local batch history.</source>
         <translation>Tej partii produkcyjnej nie ma w lokalnej historii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>Batch label</source>
         <translation>Etykieta partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="291"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="311"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="329"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
         <source>Export label as PDF</source>
         <translation>Eksportuj etykietę jako PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
         <source>Export label as PNG</source>
         <translation>Eksportuj etykietę jako PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="343"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23460,29 +23506,29 @@ Wybierz logo ponownie w Edytorze etykiet.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="32"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="34"/>
         <source>The export folder could not be created.</source>
         <translation>Nie można utworzyć folderu eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="53"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
         <source>Export completed successfully.</source>
         <translation>Eksport zakończony powodzeniem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="54"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="56"/>
         <source>Saved to:
 %1</source>
         <translation>Zapisano w:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="57"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="66"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="68"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23497,29 +23543,29 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="125"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="135"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="122"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="132"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="142"/>
         <source>Import Failed</source>
         <translation>Import nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="136"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="143"/>
         <source>The selected file could not be imported.</source>
         <translation>Nie można zaimportować wybranego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="134"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="141"/>
         <source>Existing data was not changed.</source>
         <translation>Istniejące dane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="138"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="145"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Sprawdź, czy plik ma obsługiwany format, i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="140"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="147"/>
         <source>Managed file:
 %1</source>
         <translation>Zarządzany plik:
@@ -23766,7 +23812,7 @@ Path:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="97"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="98"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Wartości są równoważne w ramach dokładności wyświetlania.</translation>
     </message>
@@ -27367,50 +27413,50 @@ Panele receptur zaczynają od domyślnych rozmiarów.</translation>
         <translation>Plik układu obszaru Receptury jest uszkodzony i nie dało się go odłożyć na bok. Panele zaczynają od domyślnych rozmiarów.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="271"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>The folder %1 could not be created.</source>
         <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="278"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: nie można niczego z niego skopiować; pozostawiono go bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="301"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Tych plików nie można skopiować do %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="465"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="479"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dziennik produkcji jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="588"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="603"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
         <translation>Plik %1 nie został odczytany (jest za duży), więc w tej sesji nic nie zostanie w nim zapisane. Wprowadzone w nim zmiany są przechowywane tylko w pamięci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="647"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="788"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="662"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="803"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik ustawień jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="688"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
         <source>The platform settings store could not be written.</source>
         <translation>Nie można zapisać magazynu ustawień platformy.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="746"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
         <source>Inventory rows not matched</source>
         <translation>Wiersze magazynu bez dopasowania</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="747"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="762"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27583,44 +27629,44 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
         <translation>Plik danych, który partia by zmieniła, jest uszkodzony i pozostawiono go bez zmian, więc partii nie udało się zapisać w całości. Napraw lub usuń plik, a następnie uruchom ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="780"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
         <source>There are no settings to save.</source>
         <translation>Brak ustawień do zapisania.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="784"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="799"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Pliki danych przywrócono z kopii zapasowej; uruchom ponownie Quorvane, aby znów zapisywać.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="78"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="79"/>
         <source>%1 is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik %1 jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="125"/>
         <source>%1 could not be saved: %2</source>
         <translation>Nie udało się zapisać zmiany „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="846"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="861"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik magazynu jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="851"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="866"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik partii dostaw jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="982"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik cen dostawców jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1112"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1135"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Autozapis jest wstrzymany, ponieważ nie można odłożyć uszkodzonego pliku na bok.</translation>
     </message>
@@ -30088,133 +30134,133 @@ folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowyc
         <translation>Wydajność %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="295"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="298"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Brak rekordów produkcji.
 Tutaj pojawią się partie zapisane przez Zatwierdź partię.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="297"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="300"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Brak pasujących rekordów produkcji.
 Zmień filtry lub zakres dat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="316"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historyczne dane przynęty haczykowej niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="318"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć działanie przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="320"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="323"/>
         <source>Hookbait performance not recorded</source>
         <translation>Działanie przynęty haczykowej nie zostało zapisane</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Nie zapisano dla tej starszej partii. Pochodzenie: dane historyczne niedostępne.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="332"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
         <source>Weak</source>
         <translation>Słaby</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="334"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="337"/>
         <source>Moderate</source>
         <translation>Umiarkowany</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="336"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
         <source>Strong</source>
         <translation>Silny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="338"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>Low</source>
         <translation>Niska</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="343"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
         <source>Medium</source>
         <translation>Średnia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="345"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
         <source>High</source>
         <translation>Wysoka</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Informational</source>
         <translation>Informacyjnie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="352"/>
         <source>Within target</source>
         <translation>W zakresie celu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
         <source>Below target</source>
         <translation>Poniżej celu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="356"/>
         <source>Above target</source>
         <translation>Powyżej celu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="355"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="358"/>
         <source>Informational prediction</source>
         <translation>Prognoza informacyjna</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Pochodzenie: zamrożone przy zatwierdzeniu partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="362"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendencja wyporności: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="366"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Dane fizyczne: jawne %1 · szacowane %2 · brakujące %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>Target source: %1</source>
         <translation>Źródło celu: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="369"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Prognoza jakościowa. Masa haczyka i średnica przynęty nie są modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="374"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · wypór %2 · pewność %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="375"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Działanie przynęty haczykowej (zamrożone przy zatwierdzeniu partii)
@@ -31507,12 +31553,12 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <translation>Niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
         <source>Hydration %:</source>
         <translation>Nawodnienie %:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="262"/>
         <source>Recipe Notes</source>
         <translation>Notatki do receptury</translation>
     </message>
@@ -32355,18 +32401,18 @@ Kontynuować mimo to?</translation>
         <translation>Szacowana masa gotowa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
         <source>Shelf life</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="152"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="153"/>
         <source>Hookbait Performance</source>
         <translation>Działanie przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="153"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -32396,107 +32442,117 @@ Kontynuować mimo to?</translation>
         <translation>Partie dostaw</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <source>Weighed finished mass</source>
+        <translation>Zważona masa gotowa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
+        <source>Not available (no drying estimate)</source>
+        <translation>Niedostępne (brak szacunku suszenia)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="155"/>
         <source>Relative lift support</source>
         <translation>Względne wsparcie wyporu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="155"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Buoyancy tendency</source>
         <translation>Tendencja wyporności</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="157"/>
         <source>Physics confidence</source>
         <translation>Pewność fizyki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="157"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="158"/>
         <source>Physics evidence</source>
         <translation>Dowody fizyczne</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="158"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="159"/>
         <source>Target compatibility</source>
         <translation>Zgodność z celem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="159"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="160"/>
         <source>Model limitations</source>
         <translation>Ograniczenia modelu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="165"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="166"/>
         <source>Recipe Character</source>
         <translation>Charakter receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="166"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="167"/>
         <source>Primary character</source>
         <translation>Charakter główny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="167"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="168"/>
         <source>Supporting</source>
         <translation>Wspierający</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="168"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="169"/>
         <source>Accent</source>
         <translation>Akcent</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="169"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="170"/>
         <source>Functional Context</source>
         <translation>Kontekst funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="170"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Character Clarity</source>
         <translation>Wyrazistość charakteru</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="172"/>
         <source>Character Complexity</source>
         <translation>Złożoność charakteru</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="172"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="173"/>
         <source>Character Confidence</source>
         <translation>Pewność charakteru</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="173"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="174"/>
         <source>Base evidence coverage</source>
         <translation>Pokrycie dowodami bazowymi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="174"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrycie dowodami sensorycznymi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="176"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrycie dowodami funkcjonalnymi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="176"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="177"/>
         <source>Evidence and Limitations</source>
         <translation>Dowody i ograniczenia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="183"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
         <source>Egg system</source>
         <translation>System jajeczny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="191"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="192"/>
         <source>Notes:</source>
         <translation>Notatki:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="200"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="201"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Arkusz produkcyjny wygenerowany w Quorvane. Przed produkcją sprawdź wszystkie pomiary.</translation>
     </message>
@@ -34034,123 +34090,123 @@ Obciążenie płynami: %2 %
 <context>
     <name>RecipeChangeAnalysis</name>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="126"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
         <source>Fixed-total substitution</source>
         <translation>Zamiana przy stałej sumie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
         <source>Cumulative addition</source>
         <translation>Dodanie skumulowane</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
         <source>Cumulative removal</source>
         <translation>Usunięcie skumulowane</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
         <source>Proportional scale</source>
         <translation>Skalowanie proporcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
         <source>Mixed change</source>
         <translation>Zmiana mieszana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="138"/>
         <source>Single-parameter change</source>
         <translation>Zmiana jednego parametru</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="140"/>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="155"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="142"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="157"/>
         <source>Indeterminate</source>
         <translation>Nieokreślona</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
         <source>High</source>
         <translation>Wysoka</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
         <source>Moderate</source>
         <translation>Umiarkowany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="153"/>
         <source>Limited</source>
         <translation>Ograniczone</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="209"/>
         <source>%1 added (%2 g).</source>
         <translation>Dodano %1 (%2 g).</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="210"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="212"/>
         <source>%1 removed (was %2 g).</source>
         <translation>Usunięto %1 (było %2 g).</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="215"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="217"/>
         <source>%1: %2 g → %3 g.</source>
         <translation>%1: %2 g → %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="219"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="221"/>
         <source>Dry total: %1 g → %2 g.</source>
         <translation>Suma sucha: %1 g → %2 g.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="230"/>
         <source>%1: %2 → %3.</source>
         <translation>%1: %2 → %3.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
         <source>Comparison class: %1.</source>
         <translation>Klasa porównania: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="237"/>
         <source>Causal confidence: %1.</source>
         <translation>Pewność przyczynowa: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="240"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="241"/>
         <source>Dry total changed, so the relative share of every existing dry ingredient also changed. Headline score differences cannot be assigned entirely to the changed ingredient line(s).</source>
         <translation>Suma sucha się zmieniła, więc zmienił się też względny udział każdego istniejącego suchego składnika. Różnic głównych wskaźników nie można w całości przypisać zmienionym pozycjom składników.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="244"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="245"/>
         <source>This is a controlled fixed-total substitution, so observed differences are more confidently related to the substitution.</source>
         <translation>To kontrolowana zamiana przy stałej sumie, więc zaobserwowane różnice można pewniej wiązać z zamianą.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="248"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="249"/>
         <source>Some headline scores are nonlinear aggregates. Component movement and composition context are reported without forcing ingredient deltas to sum to the final score change.</source>
         <translation>Niektóre główne wskaźniki są nieliniowymi agregatami. Ruch składowych i kontekst składu są podawane bez wymuszania, by różnice składników sumowały się do końcowej zmiany wskaźnika.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>Comparison class:</source>
         <translation>Klasa porównania:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="264"/>
         <source>Causal confidence:</source>
         <translation>Pewność przyczynowa:</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="264"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
         <source>What changed</source>
         <translation>Co się zmieniło</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="266"/>
+        <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="267"/>
         <source>Interpretation</source>
         <translation>Interpretacja</translation>
     </message>
@@ -35678,245 +35734,245 @@ Obciążenie płynami: %2 %
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, zwiększając fazę płynną i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Usunięto %1, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 zwiększono o %2 %3/kg, zwiększając suchą masę płynów i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, wspierając wiązanie i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Usunięto %1, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 zwiększono o %2 %3/kg, wspierając zwartość i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="187"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="201"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Dodano %1 w ilości %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Usunięto %1, zmniejszając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="183"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="185"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 zwiększono o %2 %3/kg, dodając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="184"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="186"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając objętość zbożową.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="188"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="194"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="200"/>
-        <source>%1 was removed.</source>
-        <translation>Usunięto %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="189"/>
-        <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation>%1 zwiększono o %2 %3/kg, podnosząc poziom oleju.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="190"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="196"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="202"/>
+        <source>%1 was removed.</source>
+        <translation>Usunięto %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="191"/>
+        <source>%1 increased by %2 %3/kg, raising oil level.</source>
+        <translation>%1 zwiększono o %2 %3/kg, podnosząc poziom oleju.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="192"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="204"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 zmniejszono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="193"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, dodając wsparcie konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="195"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="203"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 zwiększono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="234"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="360"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="362"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Wybrane receptury są bardzo podobne; wykryto tylko niewielkie zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Białko wzrosło z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="323"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Białko spadło z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Tłuszcz wzrósł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Tłuszcz spadł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Błonnik wzrósł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Błonnik spadł z %1% do %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Dane odżywcze niektórych suchych składników są niekompletne (%1), więc ta zmiana nie jest pokazywana.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>animal proteins</source>
         <translation>białka zwierzęce</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="386"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="388"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby zobaczyć, co się zmieniło.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="391"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="393"/>
         <source>Major changes</source>
         <translation>Główne zmiany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="392"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="394"/>
         <source>Nutrition</source>
         <translation>Wartość odżywcza</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="393"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="395"/>
         <source>Watch-outs</source>
         <translation>Na co uważać</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>protein</source>
         <translation>białko</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>fat</source>
         <translation>tłuszcz</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="329"/>
         <source>fibre</source>
         <translation>błonnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Większa faza płynna — sprawdź suszenie i ryzyko wyciekania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Koszt na kg wyraźnie wzrósł.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Wiązanie spadło, a płyny wzrosły — przejrzyj strukturę.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Wzrost ilości oleju może wpływać na trwałość i wyciekanie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>marine proteins</source>
         <translation>białka morskie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>liquid changes</source>
         <translation>zmiany płynów</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>cereal and bulk ingredients</source>
         <translation>składniki zbożowe i objętościowe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Receptura B różni się głównie przez: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="376"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Receptura B różni się głównie przez poniższe zmiany składników.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="376"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="378"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Sumy receptury się zmieniły bez większych zmian pozycji składników.</translation>
     </message>
@@ -35924,195 +35980,195 @@ Obciążenie płynami: %2 %
 <context>
     <name>RecipeCompareExports</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="135"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="141"/>
         <source>Comparison</source>
         <translation>Porównanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="185"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
         <source>Recipe Comparison Report</source>
         <translation>Raport porównania receptur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="186"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="192"/>
         <source>Generated: %1</source>
         <translation>Wygenerowano: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="193"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Znormalizowano do 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <source>Includes % change.</source>
         <translation>Zawiera zmianę w %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="194"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <source>Absolute change only.</source>
         <translation>Tylko zmiana bezwzględna.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="204"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>removed</source>
         <translation>usunięty</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="236"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>added</source>
         <translation>dodany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>same</source>
         <translation>bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
         <source>changed</source>
         <translation>zmieniony</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="249"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>Added ingredients</source>
         <translation>Dodane składniki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
         <source>Removed ingredients</source>
         <translation>Usunięte składniki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Łączna Δ suchych (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
         <source>Cost A / kg</source>
         <translation>Koszt A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
         <source>Cost B / kg</source>
         <translation>Koszt B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
         <source>Δ Cost / kg</source>
         <translation>Δ kosztu / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="266"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Performance comparison</source>
         <translation>Porównanie wyników</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="275"/>
         <source>Metric</source>
         <translation>Metryczne</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="275"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="267"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="275"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="276"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="276"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="268"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="276"/>
         <source>Reason</source>
         <translation>Powód</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Field</source>
         <translation>Pole</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Left</source>
         <translation>Lewa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="293"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Right</source>
         <translation>Prawa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="294"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="315"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
         <source>Character change</source>
         <translation>Zmiana charakteru</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="313"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
         <source>Limitation</source>
         <translation>Ograniczenie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="325"/>
         <source>Generated at export</source>
         <translation>Wygenerowano przy eksporcie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="330"/>
         <source>Excel export failed.</source>
         <translation>Eksport do Excela nie powiódł się.</translation>
     </message>
@@ -36707,7 +36763,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
 Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="258"/>
+        <location filename="../src/workbench/compare/CompareWorkbench.cpp" line="282"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Wybierz drugą recepturę, aby porównać różnice analiz.</translation>
     </message>
@@ -38784,18 +38840,10 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
 </context>
 <context>
-    <name>RecipeImportFamily</name>
-    <message>
-        <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
-        <source>Imported from file</source>
-        <translation>Zaimportowano z pliku</translation>
-    </message>
-</context>
-<context>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="191"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="31"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -38821,7 +38869,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="219"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="227"/>
         <source>Strengthen nutritional profile</source>
         <translation>Wzmocnij profil odżywczy</translation>
     </message>
@@ -39076,14 +39124,14 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Uwaga o układzie: wyciekanie i uwalnianie wydają się ograniczone przez układ wiązania lub struktury. Zajmij się nimi przed zwiększeniem ładunku rozpuszczalnych.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="184"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="192"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="268"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="112"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="194"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Dostrajaj stopniowo i sprawdzaj recepturę ponownie</translation>
     </message>
@@ -39138,42 +39186,77 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Pewność analizy aminokwasów jest obecnie ograniczona, ponieważ większość źródeł białka szacuje się na podstawie ogólnych klas składników.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="198"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="135"/>
+        <source>methionine + cystine</source>
+        <translation>metionina + cystyna</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="137"/>
+        <source>lysine</source>
+        <translation>lizyna</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="139"/>
+        <source>threonine</source>
+        <translation>treonina</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="141"/>
+        <source>tryptophan</source>
+        <translation>tryptofan</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="143"/>
+        <source>phenylalanine + tyrosine</source>
+        <translation>fenyloalanina + tyrozyna</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="145"/>
+        <source>arginine</source>
+        <translation>arginina</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="146"/>
+        <source>amino acids</source>
+        <translation>aminokwasy</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>Na podstawie dostępnych profili aminokwasowych składników %1 może być głównym szacowanym sygnałem aminokwasu ograniczającego.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="210"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>Szacunkowa analiza aminokwasów wskazuje, że %1 może być stosunkowo ograniczony.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="205"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Szacowany sygnał aminokwasu ograniczającego: %1 może być stosunkowo ograniczony w tym przybliżonym profilu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="209"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Niektóre składniki tej receptury używają obecnie szacowanych profili aminokwasowych.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="228"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Rozważ mączkę rybną, koncentrat białka mlecznego, białko serwatkowe lub laktoalbuminę</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="229"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg składnika wysokobiałkowego</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="229"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>Sygnał białka odżywczego może być ograniczony.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="223"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="231"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Dodanie białka może wzmocnić sygnał odżywczy, ale podnieść koszt i zmienić teksturę.</translation>
     </message>
@@ -39850,176 +39933,181 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="114"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="115"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="127"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="128"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Receptury używają różnych fizycznych układów jajecznych. Wartości są pokazywane do porównania receptur i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="130"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Wartości układu jajecznego mają charakter informacyjny i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
         <source>Egg source mode</source>
         <translation>Tryb źródła jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="144"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Fresh eggs per kg</source>
         <translation>Świeże jajka na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
         <source>Whole egg powder g/kg</source>
         <translation>Całe jajo w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>WEP egg equivalent</source>
         <translation>Ekwiwalent całego jaja w proszku</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
         <source>Egg Compound g/kg</source>
         <translation>Mieszanka jajeczna, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekwiwalent mieszanki jajecznej</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
         <source>Albumin g/kg</source>
         <translation>Albumina, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Yolk powder g/kg</source>
         <translation>Żółtko w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="161"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
         <source>Actual extra water ml/kg</source>
         <translation>Rzeczywista dodatkowa woda, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="167"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Zalecana woda do całego jaja w proszku, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="176"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="177"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Pozostałe zalecenie, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="182"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="183"/>
         <source>Total whole-egg equivalent</source>
         <translation>Łączny ekwiwalent całych jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="223"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="224"/>
         <source>Recipe B improves %1.</source>
         <translation>Receptura B poprawia: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="317"/>
+        <source>Cost A: %1 / kg %2; cost B: %3 / kg %4.</source>
+        <translation>Koszt A: %1 / kg %2; koszt B: %3 / kg %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="343"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby porównać różnice analiz.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Różnica analiz niedostępna dla tych receptur.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
         <source>Metric</source>
         <translation>Metryczne</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="340"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="354"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="365"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="356"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="367"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Miary wyników są bardzo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="226"/>
         <source>Recipe B worsens %1.</source>
         <translation>Receptura B pogarsza: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="253"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Performance score</source>
         <translation>Wskaźnik działania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Balance score</source>
         <translation>Wskaźnik równowagi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Różnica struktury ma charakter informacyjny; wyższa struktura nie jest traktowana jako zawsze lepsza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="282"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="290"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="289"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="291"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="296"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="298"/>
         <source>Hydration</source>
         <translation>Nawodnienie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
         <source>Cost / kg</source>
         <translation>Koszt / kg</translation>
     </message>
@@ -40328,413 +40416,413 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Ocena skalibrowana dla stylu przynęty: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="48"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
         <translation>Uwalnianie atraktorów jest szybkie. Sygnały mogą szybko wyciekać w wodzie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="67"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="51"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
         <translation>Uwalnianie atraktorów jest powolne. Uwalnianie sygnału może trwać dłużej.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="56"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
         <translation>Struktura kulki może być bardzo twarda. Uwalnianie sygnału może trwać dłużej.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="83"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="67"/>
         <source>Mix may be difficult to roll</source>
         <translation>Mieszankę może być trudno wałkować</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="85"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="69"/>
         <source>Mix may swell significantly during cooking</source>
         <translation>Mieszanka może znacznie pęcznieć podczas gotowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="87"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="71"/>
         <source>Protein base of the mix is strong</source>
         <translation>Baza białkowa mieszanki jest silna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="90"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="74"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
         <translation>Baza spoiw strukturalnych jest słaba. Rozważ semolinę lub gluten pszenny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="107"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
         <translation>Poziom rozpuszczalnych wyzwalaczy jest niski. Ekstrakt drożdżowy lub hydrolizaty mogą poprawić przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="115"/>
         <source>Oil content of the mix is relatively high</source>
         <translation>Zawartość oleju w mieszance jest stosunkowo wysoka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="117"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
         <translation>Mieszanki na bazie mączki rybnej często zyskują na hydrolizatach, takich jak wątroba w proszku lub ekstrakt drożdżowy</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="121"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
         <translation>Mieszanki z białkiem mlecznym często wymagają spoiw strukturalnych, takich jak semolina</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
         <translation>Mieszanki z pokarmem dla ptaków dobrze działają z rozpuszczalnymi wyzwalaczami, jak ekstrakt drożdżowy lub wątroba w proszku</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="126"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
         <translation>Poziom energii jest niski. Niewielki dodatek oleju z łososia lub oleju rybnego może podnieść kaloryczność.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="130"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
         <translation>Strawność jest niska. Rozważ białka mleczne, CPSP lub mączkę rybną enzymatyczną.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="134"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
         <translation>Mieszanka ma dużo spoiw. Rozważ zwiększenie składników rozpuszczalnych.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
         <translation>Rozpuszczalność jest niska. Wyciekanie atraktorów może być ograniczone.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="159"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="143"/>
         <source>Very high solubility may reduce structural durability.</source>
         <translation>Bardzo wysoka rozpuszczalność może obniżyć trwałość struktury.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="145"/>
         <source>Oil level is low. Energy density may be limited.</source>
         <translation>Poziom oleju jest niski. Gęstość energetyczna może być ograniczona.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="164"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="148"/>
         <source>High oil intensity may reduce cold water attraction.</source>
         <translation>Wysokie natężenie oleju może osłabić przywabianie w zimnej wodzie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="168"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
         <translation>Zmniejsz silne spoiwa o około %1%, aby poprawić wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="172"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
         <translation>Zwiększ składniki rozpuszczalne o około %1% (ekstrakt drożdżowy, wątroba w proszku, hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="177"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
         <translation>Gęstość energetyczna jest niska. Rozważ dodanie %1% oleju rybnego lub oleju z łososia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="182"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="166"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
         <translation>Silne wiązanie połączone z niską rozpuszczalnością może ograniczyć wyciekanie z przynęty</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="185"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="169"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
         <translation>Wysokie natężenie oleju przy niskiej rozpuszczalności może tłumić uwalnianie atraktorów</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="188"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="172"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
         <translation>Bardzo silne składniki wiążące mogą nadmiernie utwardzić przynętę</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="191"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
         <translation>Niska strawność w połączeniu z ciężkimi spoiwami może osłabić reakcję żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="129"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Wykryto synergię morskie + drożdże (wzmocnione przywabianie aminokwasami)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="301"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="132"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Wykryto synergię morskie + hydrolizat (wzmocnienie wyzwalacza żerowania)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="303"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="134"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Synergia białek mlecznych poprawia strawność</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="305"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="136"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Synergia pokarm dla ptaków + olej poprawia wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="307"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="138"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Synergia drożdże + ekstrakt poprawia przywabianie rozpuszczalne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="373"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="204"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Albumina jajeczna z mączką rybną może dawać zbyt twarde kulki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="207"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Składniki bogate w olej ze spoiwami skrobiowymi mogą ograniczać wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="379"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="210"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Pokarm dla ptaków z silnymi spoiwami może zmniejszać otwartość mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="383"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="214"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Semolina + albumina jajeczna znacznie zwiększają siłę wiązania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="220"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Mączka rybna + GLM tworzą silny wyzwalacz żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="391"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="222"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Pokarm dla ptaków z rozpuszczalnymi zwiększa wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="290"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Wykryto morski kompleks aminokwasowy (mączka rybna + kryl + hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="464"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="295"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Wykryto rozpuszczalny kompleks wyzwalaczy aminokwasowych (drożdże + hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="469"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="300"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="312"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Wykryto kompleks strawności (białka morskie + białka mleczne)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="473"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="304"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Wykryto rozpuszczalny kompleks wyzwalaczy (drożdże + hydrolizat + wątroba)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="308"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Wykryto energetyczny kompleks wyciekania (pokarm dla ptaków + olej + składniki rozpuszczalne)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="318"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Mączka rybna dobrze łączy się z ekstraktem drożdżowym, wzmacniając przywabianie rozpuszczalne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="320"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Mieszanki z mączką rybną często zyskują na hydrolizatach, takich jak wątroba w proszku lub hydrolizat rybny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
+        <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="324"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Mieszanki z pokarmem dla ptaków zyskują na rozpuszczalnych wyzwalaczach, takich jak ekstrakt drożdżowy lub wątroba w proszku</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Receptura ma silny profil przywabiania w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="187"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Składniki bogate w olej lub gęste mogą osłabić działanie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="191"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Słabe wiązanie może powodować kruche kulki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="193"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Bardzo silne wiązanie może ograniczyć wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="195"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Bardzo rozpuszczalna mieszanka może rozpadać się zbyt szybko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="515"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="197"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Wysoka zawartość oleju może osłabić przywabianie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="199"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Niska strawność może osłabić reakcję żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="519"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="201"/>
         <source>Mix lacks strong binder</source>
         <translation>Mieszance brakuje silnego spoiwa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="202"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Sugerowane spoiwa: albumina jajeczna, gluten pszenny, plazma krwi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="523"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="205"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Rozważ składniki rozpuszczalne dla lepszego wyciekania (np. wątroba w proszku, drożdże, hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="527"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="209"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>Strawność mogłaby się poprawić dzięki białkom mlecznym lub mączce rybnej enzymatycznej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="583"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="265"/>
         <source>Soluble trigger density is very low</source>
         <translation>Gęstość rozpuszczalnych wyzwalaczy jest bardzo niska</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="267"/>
         <source>Soluble trigger level is modest</source>
         <translation>Poziom rozpuszczalnych wyzwalaczy jest umiarkowany</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="587"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="269"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>Gęstość białka może być zbyt niska dla długoterminowej przynęty pokarmowej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="271"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>Gęstość spoiw jest wysoka i może ograniczać wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="591"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
         <source>Structural binder base may be insufficient</source>
         <translation>Baza spoiw strukturalnych może być niewystarczająca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="283"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>Gęstość energetyczna jest niska, co może skracać żerowanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="603"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="285"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Wysokie natężenie oleju może osłabić przywabianie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="605"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="287"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>Strawność może być zbyt niska dla optymalnej reakcji żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="607"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="289"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Przynęcie morskiej brakuje rozpuszczalnych wyzwalaczy aminokwasowych</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="291"/>
         <source>Weak point detected: %1</source>
         <translation>Wykryto słaby punkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Źródła białka dominują w mieszance. Dodanie pokarmu dla ptaków lub semoliny może poprawić teksturę</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="620"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="302"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Mieszance może brakować bazy strukturalnej. Rozważ semolinę lub gluten pszenny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="623"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="305"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>Gęstość energetyczna mogłaby się poprawić dzięki olejowi rybnemu lub olejowi z łososia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="644"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 stanowi dużą część kosztu receptury</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="655"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="337"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM w proszku jest drogi. Rozważ kałamarnicę w proszku, wątrobę w proszku lub hydrolizat z kryla.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="658"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="340"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Możliwa optymalizacja kosztu: mączka rybna to czynnik kosztu premium. Częściowe zastąpienie CPSP lub białkiem drobiowym może obniżyć koszt, ale zmienić wartość odżywczą i przywabianie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="664"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="346"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 to główny czynnik kosztu. Przejrzyj jego udział lub porównaj funkcjonalnie odpowiednie zamienniki.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="669"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="351"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Ogólny pomysł na recepturę: mączkę z kryla czasem częściowo zastępuje się mączką z krewetek lub kałamarnicy — zasymuluj przed wprowadzeniem.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="672"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="354"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Możliwa optymalizacja kosztu: wątroba w proszku to czynnik kosztu premium. Częściowe zastąpienie ekstraktem drożdżowym lub hydrolizatami może obniżyć koszt, ale zmienić profil przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="677"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="359"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Kałamarnica w proszku jest droga. Częściowe zastąpienie hydrolizatem rybnym może obniżyć koszt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="680"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP jest drogie. Białko drobiowe lub mączka rybna LT mogą dać podobną wartość odżywczą</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="683"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="365"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hydrolizaty można czasem zastąpić ekstraktem drożdżowym, aby obniżyć koszt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="701"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="383"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Rozważ zmniejszenie %1 o ~%2 g, aby zmiękczyć mieszankę</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="706"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="388"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Zwiększenie %1 o ~%2 g może poprawić wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="798"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>Trwałość może być ograniczona z powodu wysokiej aktywności wody</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="800"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Receptura wykazuje dobrą trwałość w przechowywaniu</translation>
     </message>
@@ -40801,37 +40889,37 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Profil suszenia na powietrzu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="598"/>
+        <location filename="../src/analysis/insights/IngredientContributions.cpp" line="281"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 przekracza optymalny zakres funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="601"/>
+        <location filename="../src/analysis/insights/IngredientContributions.cpp" line="284"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 przekracza bezpieczny limit funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="606"/>
+        <location filename="../src/analysis/insights/IngredientContributions.cpp" line="289"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 może być niedostatecznie użyty (optymalnie %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="685"/>
+        <location filename="../src/analysis/insights/IngredientContributions.cpp" line="368"/>
         <source>%1 supports binding</source>
         <translation>%1 wspiera wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="688"/>
+        <location filename="../src/analysis/insights/IngredientContributions.cpp" line="371"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 zwiększa rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="691"/>
+        <location filename="../src/analysis/insights/IngredientContributions.cpp" line="374"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 wspiera zawartość strawnego białka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="693"/>
+        <location filename="../src/analysis/insights/IngredientContributions.cpp" line="376"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 dodaje udział oleju</translation>
     </message>
@@ -41305,17 +41393,17 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Krzywa wyciekania: wysoka — szybkie wypłukiwanie; może zaburzyć delikatne wyważenie waftera</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="61"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
         <translation>Potencjał wyciekania składników: niski. Uwalnianie atraktorów może być powolne.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="80"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
         <translation>Potencjał wyciekania składników: bardzo wysoki — rozpuszczalne sygnały mogą uwalniać się szybko.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="153"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Binding strength is low. Mix may crumble.</source>
         <translation>Siła wiązania jest niska. Mieszanka może się kruszyć.</translation>
     </message>
@@ -41343,22 +41431,22 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
         <source>Missing ingredients: %1</source>
         <translation>Brakujące składniki: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="113"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
         <source>Inventory changes detected:</source>
         <translation>Wykryto zmiany w magazynie:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="117"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="143"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="145"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cena %2 → %3</translation>
     </message>
@@ -41743,7 +41831,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Obciążenie tłuszczem i olejem ogranicza preferowaną równowagę.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="247"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 ogranicza ogólną równowagę.</translation>
     </message>
@@ -41865,7 +41953,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Rozbicie wyników receptury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="143"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="147"/>
         <source>Main limitation: %1</source>
         <translation>Główne ograniczenie: %1</translation>
     </message>
@@ -41873,72 +41961,72 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
         <source>Recipe Character</source>
         <translation>Charakter receptury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Primary character</source>
         <translation>Charakter główny</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
         <source>Supporting</source>
         <translation>Wspierający</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Accent</source>
         <translation>Akcent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
         <source>Functional Context</source>
         <translation>Kontekst funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Character Clarity</source>
         <translation>Wyrazistość charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Character Complexity</source>
         <translation>Złożoność charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Confidence</source>
         <translation>Pewność charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Base evidence coverage</source>
         <translation>Pokrycie dowodami bazowymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrycie dowodami sensorycznymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrycie dowodami funkcjonalnymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
         <source>Evidence and Limitations</source>
         <translation>Dowody i ograniczenia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="60"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="62"/>
         <source>Generated at export</source>
         <translation>Wygenerowano przy eksporcie</translation>
     </message>
@@ -42627,92 +42715,92 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeVersionDiff</name>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="30"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="32"/>
         <source>Whole Egg Powder</source>
         <translation>Całe jajo w proszku</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="34"/>
         <source>Mixed</source>
         <translation>Mieszane</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="38"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="43"/>
         <source>Split egg system</source>
         <translation>Rozdzielony układ jajeczny</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="43"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="44"/>
         <source>Legacy unified</source>
         <translation>Starszy ujednolicony</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="69"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="70"/>
         <source>Ingredient added</source>
         <translation>Dodano składnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="71"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="72"/>
         <source>Ingredient removed</source>
         <translation>Usunięto składnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="73"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="74"/>
         <source>Amount increased</source>
         <translation>Zwiększono ilość</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="75"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="76"/>
         <source>Amount decreased</source>
         <translation>Zmniejszono ilość</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="80"/>
         <source>Unchanged</source>
         <translation>Bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="153"/>
         <source>Usage purpose</source>
         <translation>Przeznaczenie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="158"/>
         <source>Eggs per kg</source>
         <translation>Jajka na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="160"/>
         <source>Extra water (ml/kg)</source>
         <translation>Dodatkowa woda (ml/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="162"/>
         <source>Egg source</source>
         <translation>Źródło jaj</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="164"/>
         <source>Mass accounting</source>
         <translation>Bilans masy</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
+        <location filename="../src/compare/RecipeVersionDiff.cpp" line="168"/>
         <source>Version note</source>
         <translation>Uwaga do wersji</translation>
     </message>
@@ -42931,12 +43019,17 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
         <translation>Wersja robocza utworzona po produkcji</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="205"/>
+        <location filename="../src/core/Vocabulary.cpp" line="202"/>
+        <source>Imported from file</source>
+        <translation>Zaimportowano z pliku</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="206"/>
         <source>Created from version %1</source>
         <translation>Utworzono z wersji %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="206"/>
+        <location filename="../src/core/Vocabulary.cpp" line="207"/>
         <source>Restored from version %1</source>
         <translation>Przywrócono z wersji %1</translation>
     </message>
@@ -43712,33 +43805,33 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Tej sugestii nie można zastosować do bieżącej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="400"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta wersja jest zablokowana. Odblokuj ją lub utwórz nową wersję, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="191"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="221"/>
         <source>Reference Profile</source>
         <translation>Profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="238"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optymalizator nie jest dostępny w tej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="245"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="259"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="289"/>
         <source>Apply Improvement</source>
         <translation>Zastosuj ulepszenie</translation>
     </message>
@@ -43759,19 +43852,19 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="96"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Usage %</source>
         <translation>Użycie %</translation>
     </message>
@@ -43836,7 +43929,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Utworzono recepturę laboratoryjną</translation>
     </message>
@@ -44057,13 +44150,13 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Zaimportowano recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="92"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="135"/>
         <source>Inventory changes accepted</source>
         <translation>Zaakceptowano zmiany w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -44071,7 +44164,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44080,34 +44173,34 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="46"/>
         <source>…and %1 more.
 </source>
         <translation>…i %1 więcej.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Dodać je do magazynu z ilością 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="239"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj brakujące składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="241"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Wszystkie składniki tej receptury laboratoryjnej są już w Twoim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="256"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>Nie można dopasować 1 składnika receptury do bieżącego katalogu składników.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="257"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>Nie udało się dopasować %n składnika receptury do bieżącego katalogu składników.</numerusform>
@@ -44186,7 +44279,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -44224,17 +44317,17 @@ v%2 • %3</translation>
         <translation>Zablokuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="543"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Twój magazyn nie ma jeszcze zapasów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="544"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="563"/>
         <source>No ingredient in stock matches.</source>
         <translation>Żaden składnik w magazynie nie pasuje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="552"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="571"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n składnik z katalogu pasuje, ale nie ma go w magazynie lub ma 0 g: %1.</numerusform>
@@ -44243,34 +44336,44 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="560"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="579"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Moje receptury oferują to, co ma Twój magazyn. Wpisz ilość w magazynie albo zaprojektuj recepturę w Laboratorium receptur z całego katalogu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="567"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
         <source>No matching ingredients</source>
         <translation>Brak pasujących składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="570"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Brak pasujących składników w Moich składnikach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="592"/>
         <source>No matching favourite ingredients</source>
         <translation>Brak pasujących ulubionych składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="576"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="595"/>
         <source>No matching recently used ingredients</source>
         <translation>Brak pasujących ostatnio używanych składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="582"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="601"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Spróbuj innego wyszukiwania lub wyczyść aktywne filtry.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
+        <translation>Żadna nazwa tutaj nie zawiera „%1”. Najlepsze dopasowanie, %2, znaleziono po opisie; Enter je dodaje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="633"/>
+        <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
+        <translation>Żadna nazwa tutaj nie zawiera „%1”. Najlepsze dopasowanie, %2, ma wspólne tylko „%3”; Enter je dodaje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="43"/>
@@ -44314,11 +44417,6 @@ v%2 • %3</translation>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="219"/>
         <source>Batch cost</source>
         <translation>Koszt partii</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="223"/>
-        <source>%1 / kg</source>
-        <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="226"/>
@@ -44407,47 +44505,47 @@ v%2 • %3</translation>
         <translation>Wartości systemu jajecznego to zestawienie pomocnicze. Fizyczne ilości składników pozostają na liście składników. Zalecana woda do rozrobienia jest tylko wskazówką i nie jest automatycznie uwzględniana, chyba że pojawia się w Faktycznej dodatkowej wodzie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Jawne %1 · szacowane %2 · brakujące %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Zachowanie przynęty haczykowej to prognoza jakościowa oparta na dostępnych metadanych fizycznych składników. Masa haczyka, średnica przynęty i rzeczywiste warunki w wodzie nie są modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Nie można wyeksportować arkusza produkcyjnego do PDF, ponieważ brakuje danych receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Nie można wyeksportować PDF, ponieważ wielkość partii musi być większa od zera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Nie można wyeksportować arkusza produkcyjnego do PDF, ponieważ wybrana receptura nie ma składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Export Production Sheet PDF</source>
         <translation>Eksportuj arkusz produkcyjny do PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Please select a recipe first.</source>
         <translation>Najpierw wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nie można zapisać arkusza produkcyjnego PDF.</translation>
     </message>
@@ -44465,11 +44563,6 @@ v%2 • %3</translation>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
         <source>Please select a recipe first</source>
         <translation>Najpierw wybierz recepturę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="235"/>
-        <source>Initial lab version</source>
-        <translation>Pierwsza wersja laboratoryjna</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="53"/>
@@ -44833,7 +44926,7 @@ Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
         <source>Version Locked</source>
         <translation>Wersja zablokowana</translation>
     </message>
@@ -44922,7 +45015,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restore Version</source>
         <translation>Przywróć wersję</translation>
     </message>
@@ -44932,29 +45025,19 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Wbudowanych receptur pokazowych nie można przywracać jako kopii do edycji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="359"/>
-        <source>Restored from version %1</source>
-        <translation>Przywrócono z wersji %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restored as v%1</source>
         <translation>Przywrócono jako v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
-        <source>Created from version %1</source>
-        <translation>Utworzono z wersji %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Created as v%1</source>
         <translation>Utworzono jako v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="354"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="382"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
@@ -45137,111 +45220,117 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Receptura laboratoryjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="98"/>
         <source>Amount (% of 1 kg dry mix)</source>
         <translation>Ilość (% z 1 kg suchej mieszanki)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="182"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
         <source>Search inventory…</source>
         <translation>Szukaj w magazynie…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
         <source>Ingredients to add</source>
         <translation>Składniki do dodania</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="107"/>
         <source>Design in Recipe Lab</source>
         <translation>Zaprojektuj w Laboratorium receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj do magazynu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="188"/>
-        <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
-        <translation>Dodaje pasujące składniki z katalogu do magazynu z ilością 0 g i otwiera go, aby wpisać zapasy.</translation>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
+        <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
+        <translation>Otwiera kopię wyświetlanej receptury w Laboratorium receptur, gdzie wyszukiwanie obejmuje cały katalog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="199"/>
+        <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
+        <translation>Dodaje do magazynu jeden z pasujących składników katalogu, w ilości, którą wpiszesz.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
         <source>Recipe lines</source>
         <translation>Wiersze receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
         <source>Grams</source>
         <translation>Gramy</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Percent</source>
         <translation>Procenty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Pokaż ilości składników w gramach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Pokaż ilości składników w procentach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
         <source>Current Base Mix total</source>
         <translation>Bieżąca suma mixu bazowego</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Bieżąca ilość i procent mixu bazowego. Składniki systemu jajecznego są liczone osobno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="355"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Edytowalna kopia tej wersji staje się bieżącą wersją; ta pozostaje zablokowana bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="369"/>
         <source>Contribution:</source>
         <translation>Udział:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj składniki do magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Utwórz brakujące wiersze magazynu dla składników tej receptury laboratoryjnej (ilość zaczyna od zera). Istniejące pozycje magazynu pozostają bez zmian.</translation>
     </message>
@@ -45261,8 +45350,8 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="89"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="117"/>
         <source>Recipe editor</source>
         <translation>Edytor receptury</translation>
     </message>
@@ -45292,27 +45381,27 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Receptury laboratoryjne służą tylko do testów. Przed działaniami produkcyjnymi zapisz jako Moją recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
         <source>Search catalog…</source>
         <translation>Szukaj w katalogu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Zaktualizuj tę recepturę do bieżących ilości i dostępności w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="148"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Magazyn zgadza się z tą recepturą — nie ma nic do zaakceptowania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="149"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wybierz recepturę, aby zaakceptować zmiany w magazynie.</translation>
     </message>
@@ -45327,12 +45416,12 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Przełącz na Laboratorium receptur, aby użyć Zapisz jako Moją recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najpierw otwórz recepturę laboratoryjną ze składnikami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Przełącz na Laboratorium receptur, aby dodać brakujące składniki do magazynu.</translation>
     </message>
@@ -45347,52 +45436,62 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Przełącz na Laboratorium receptur, aby użyć Prowadzonego kreatora.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="85"/>
+        <source>%1 (lab copy)</source>
+        <translation>%1 (kopia laboratoryjna)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
+        <source>Copied from %1 v%2</source>
+        <translation>Skopiowano z receptury %1 v%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="189"/>
         <source>Historical — read-only inspection</source>
         <translation>Historyczna — tylko podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Bieżąca wersja (edytowalna po odblokowaniu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starsza wersja: tylko do odczytu. Wróć do bieżącej przenosi do wersji, którą możesz edytować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="217"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Procenty odnoszą się do składników suchych + aromatów. Dopóki nie ma masy, wartości pokazują 0, aż dodasz ilości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
         <source> Production</source>
         <translation> Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="244"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
         <source> ✏ Draft</source>
         <translation> ✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="360"/>
         <source>Select a recipe</source>
         <translation>Wybierz recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="361"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wybierz recepturę, aby zobaczyć jej składniki, diagnozę i sterowanie produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="319"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="363"/>
         <source>No ingredients in this recipe</source>
         <translation>Ta receptura nie ma składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="364"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Dodaj składniki z Katalogu lub Magazynu, aby rozpocząć recepturę.</translation>
     </message>
@@ -45427,22 +45526,22 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Panel nawigacji zwinięty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="33"/>
         <source>Guided Builder — How it works</source>
         <translation>Prowadzony kreator — jak to działa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
         <translation>Prowadzony kreator pomaga krok po kroku utworzyć recepturę kulek, zamiast zaczynać od pustej mieszanki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="37"/>
         <source>Main design choices</source>
         <translation>Główne wybory projektowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="38"/>
         <source>• Bait type — choose whether you are building a boilie, popup or wafter.
 • Purpose — select the fishing goal, such as attraction, nutrition, structure or shelf stability.
 • Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
@@ -45455,22 +45554,22 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
 • Przegląd — sprawdź sugerowaną recepturę przed zapisaniem lub analizą.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="43"/>
         <source>Your bait knowledge</source>
         <translation>Twoja wiedza o przynętach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="44"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
         <translation>Kreator nie ma zastępować Twojej wiedzy o przynętach. Daje uporządkowany punkt wyjścia, a następnie QVN analizuje recepturę w Analizach, abyś zrozumiał, jak się zachowuje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="47"/>
         <source>After using Guided Builder</source>
         <translation>Po użyciu Prowadzonego kreatora</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="48"/>
         <source>Open the recipe in Insights to check:
 • Recipe Quality Index
 • Matrix openness
@@ -45493,7 +45592,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą Analiz i własnego doświadczenia wędkarskiego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
         <source>Create Lab Recipe</source>
         <translation>Utwórz recepturę laboratoryjną</translation>
     </message>
@@ -48524,6 +48623,30 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
     </message>
 </context>
 <context>
+    <name>StockIngredientDialog</name>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="95"/>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Add to Inventory</source>
+        <translation>Dodaj do magazynu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="96"/>
+        <source>Which ingredient do you want to put in stock?</source>
+        <translation>Który składnik chcesz dodać do magazynu?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <source>Quantity:</source>
+        <translation>Ilość:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
+        <source>Quantity (%1):</source>
+        <translation>Ilość (%1):</translation>
+    </message>
+</context>
+<context>
     <name>StockLedgerJournal</name>
     <message>
         <location filename="../src/storage/StockLedgerJournal.cpp" line="49"/>
@@ -48626,6 +48749,41 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
         <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>„%1” można odczytać na dwa sposoby: %2 lub %3. Pozostaje poprzednia wartość; wpisz tę, o którą ci chodzi, jako %2 lub %3.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCost</name>
+    <message>
+        <location filename="../src/inventory/VersionCost.cpp" line="110"/>
+        <source>at today&apos;s prices</source>
+        <translation>po dzisiejszych cenach</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/VersionCost.cpp" line="113"/>
+        <source>at the prices it was made at</source>
+        <translation>po cenach z chwili wykonania</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/VersionCost.cpp" line="114"/>
+        <source>at the prices of %1</source>
+        <translation>po cenach z %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/VersionCost.cpp" line="119"/>
+        <source>at today&apos;s prices (its own prices were not kept)</source>
+        <translation>po dzisiejszych cenach (jej własne ceny nie zostały zachowane)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/VersionCost.cpp" line="126"/>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/VersionCost.cpp" line="127"/>
+        <source>%1 / kg</source>
+        <translation>%1 / kg</translation>
     </message>
 </context>
 <context>
@@ -49233,7 +49391,7 @@ Obowiązkowy próg spełniony: %8</translation>
         <translation>Stan okna %1 jest uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="72"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="79"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Nie można zapisać stanu okna %1: %2</translation>
     </message>
