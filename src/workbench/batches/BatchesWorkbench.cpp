@@ -13,6 +13,9 @@
 #include "session/AppSession.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QDateTime>
 #include <QLocale>
 
@@ -55,6 +58,32 @@ BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventor
     connect(m_session, &AppSession::batchHistoryChanged, this, &BatchesWorkbench::historyChanged);
     // A logged outcome changes what the history shows as the batch's finished mass.
     connect(m_session, &AppSession::productionLogChanged, this, &BatchesWorkbench::historyChanged);
+    // The history's first showing needs the weighed masses of the whole log: made once the log is read.
+    connect(m_session, &AppSession::productionStoresRead, this, &BatchesWorkbench::prepareWeighedMasses);
+    // Those of a log since changed are of no use, and their copy would keep the old log alive.
+    connect(m_session, &AppSession::productionLogChanged, this, [this] {
+        m_weighedAhead.waitForFinished();
+        m_weighedAhead = {};
+    });
+    if (m_session->productionStoresLoaded())
+        prepareWeighedMasses();
+}
+
+BatchesWorkbench::~BatchesWorkbench()
+{
+    // The job holds a copy of the log, never this workbench: it may finish on its own.
+    m_weighedAhead.waitForFinished();
+}
+
+void BatchesWorkbench::prepareWeighedMasses()
+{
+    if (m_weighedAhead.isValid() && !m_weighedAhead.isFinished())
+        return;
+    // Loaded: asking reads nothing. The copy shares the session's list, which stays as it is for the job.
+    QList<ProductionRecord> log = m_session->productionRecords();
+    m_weighedAhead = QtConcurrent::run(QThreadPool::globalInstance(), [log = std::move(log)] {
+        return WeighedMasses{log, weighedFinishedKgByBatch(log)};
+    });
 }
 
 int BatchesWorkbench::familyIndexForRow(int row) const
@@ -221,7 +250,18 @@ const QList<BatchRecord> &BatchesWorkbench::history() const
 BatchHistoryView::Table BatchesWorkbench::historyTable() const
 {
     const QList<ProductionRecord> &log = m_session->productionRecords();
-    if (!m_weighedFrom.isSharedWith(log) || m_weighedFrom.size() != log.size()) {
+    const auto madeFrom = [&log](const QList<ProductionRecord> &from) {
+        return from.isSharedWith(log) && from.size() == log.size();
+    };
+    if (!madeFrom(m_weighedFrom) && m_weighedAhead.isValid()) {
+        WeighedMasses ahead = m_weighedAhead.result();
+        m_weighedAhead = {};
+        if (madeFrom(ahead.from)) {
+            m_weighedFrom = std::move(ahead.from);
+            m_weighedKg = std::move(ahead.kg);
+        }
+    }
+    if (!madeFrom(m_weighedFrom)) {
         m_weighedKg = weighedFinishedKgByBatch(log);
         m_weighedFrom = log;
     }

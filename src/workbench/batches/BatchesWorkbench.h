@@ -10,6 +10,7 @@
 #include "production/ProductionService.h"
 
 #include <QList>
+#include <QFuture>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -70,6 +71,7 @@ public:
      */
     BatchesWorkbench(AppSession *session, BatchInventory *inventory, const QString &applicationVersion,
                      QObject *parent = nullptr);
+    ~BatchesWorkbench() override;
 
     // ---------------------------------------------------------------------
     // The versions that can be planned
@@ -242,6 +244,14 @@ private:
      */
     mutable QList<ProductionRecord> m_weighedFrom;
     mutable QHash<QString, double> m_weighedKg;
+    /** The weighed masses of the log as it was read, made on a pool thread before the history is first shown. */
+    struct WeighedMasses
+    {
+        QList<ProductionRecord> from;
+        QHash<QString, double> kg;
+    };
+    mutable QFuture<WeighedMasses> m_weighedAhead;
+    void prepareWeighedMasses();
     BatchRecipeSource m_source;
     QList<RecipeVersionSnapshot> m_storedSnapshots;
     QString m_plannedRecipeName;
