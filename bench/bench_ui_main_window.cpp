@@ -77,6 +77,15 @@ struct LoadedData
     }
 };
 
+/** A window over `data` shown as start-up shows it: prepared behind the splash, then mapped. */
+MainWindow *shownWindow(LoadedData &data)
+{
+    auto *window = new MainWindow(&data.session, nullptr, nullptr);
+    window->prepareFirstShow();
+    window->finalShow();
+    return window;
+}
+
 void BM_MainWindowConstruction(benchmark::State &state)
 {
     LoadedData data;
@@ -183,9 +192,7 @@ void BM_TabOpened(benchmark::State &state)
     CallgrindWindow counted(0);
     for (auto _ : state) {
         state.PauseTiming();
-        auto *window = new MainWindow(&data.session, nullptr, nullptr);
-        window->prepareFirstShow();
-        window->finalShow();
+        MainWindow *window = shownWindow(data);
         const int other = tab == MainWindow::AboutTab ? MainWindow::RecipesTab : MainWindow::AboutTab;
         window->tabs()->setCurrentIndex(other);
         settle(kBeforeMeasuringQuietMs);
@@ -240,9 +247,7 @@ void BM_AmountEditUntilIdle(benchmark::State &state)
 {
     LoadedData data;
     FirstShowBoxCloser boxCloser;
-    auto *window = new MainWindow(&data.session, nullptr, nullptr);
-    window->prepareFirstShow();
-    window->finalShow();
+    MainWindow *window = shownWindow(data);
     window->tabs()->setCurrentIndex(MainWindow::RecipesTab);
     settleFor(800);
     // The boxes are gone; the closer's ticks would count as the window's own work.
@@ -314,9 +319,7 @@ void BM_ThemeChange(benchmark::State &state)
 {
     LoadedData data;
     FirstShowBoxCloser boxCloser;
-    auto *window = new MainWindow(&data.session, nullptr, nullptr);
-    window->prepareFirstShow();
-    window->finalShow();
+    MainWindow *window = shownWindow(data);
     for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
         window->tabs()->setCurrentIndex(tab);
         settleFor(300);
