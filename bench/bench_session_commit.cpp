@@ -3,15 +3,18 @@
 // journaled change. What the window's thread waits for from the click to the
 // commit's return is measured over 10 and over 1,000 recorded batches in one run
 // (`ratio_1000_to_10`): a commit's wait must not grow with the history. The
-// recorded batches are copies of a real commit of the showcase recipe, so the log
-// is as large as a real one of that length. Between commits the writer is waited
-// for outside the measure.
+// recorded batches are copies of a real commit of the showcase recipe, its
+// knowledge evidence frozen as the Batches tab freezes it, so the log is as large
+// as a real one of that length. Between commits the writer is waited for outside
+// the measure.
 #include "BenchCatalog.h"
 #include "BenchCommit.h"
 #include "BenchKnowledge.h"
+#include "analysis/results/RecipeCompositionInsight.h"
 #include "production/BatchCommitService.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
+#include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/ShowcaseRecipes.h"
 
 #include <QCoreApplication>
@@ -90,8 +93,12 @@ double median(QList<double> values)
 
 void BM_CommitWaitOverHistory(benchmark::State &state)
 {
-    const BatchCommitRequest request =
+    BatchCommitRequest request =
         commitRequestFor(plannedVersion(showcaseEliteBalancedFishmeal(), g_catalog), &g_catalog);
+    request.freezeKnowledgeEvidence = [](const RecipeCompositionInsight &insight, ProductionFrozenSnapshot &frozen) {
+        ProductionKnowledgeEvidence::freezeKnowledgeEvidence(insight.interactionEvidence, insight.functionalSystems,
+                                                             insight.explainabilityReport, frozen);
+    };
     // One real commit gives the batch and record the histories are made of.
     BatchRecord seedBatch;
     ProductionRecord seedRecord;
@@ -147,7 +154,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (!loadBuiltInCatalog(&g_catalog) || g_catalog.isEmpty())
+    if (!loadBuiltInCatalogAndKnowledge(&g_catalog) || g_catalog.isEmpty())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
