@@ -12,6 +12,8 @@
 #include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/production/ProductionWorkbench.h"
 
+#include <memory>
+#include <type_traits>
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -80,7 +82,13 @@ double heldByTab(int rows)
     fillHistory(session, rows);
     // The writer thread's copies are gone before the count starts.
     session.flushPending();
-    Workbench workbench(&session, nullptr);
+    // The batches workbench also names the program's version in what it commits; nothing is committed here.
+    std::unique_ptr<Workbench> owned;
+    if constexpr (std::is_same_v<Workbench, BatchesWorkbench>)
+        owned = std::make_unique<Workbench>(&session, nullptr, QStringLiteral("bench"));
+    else
+        owned = std::make_unique<Workbench>(&session, nullptr);
+    Workbench &workbench = *owned;
     double held = 0.0;
     for (int pass = 0; pass < 2; ++pass) {
         malloc_trim(0);
