@@ -1,6 +1,7 @@
 #include "workbench/recipes/RecipeProductionSheet.h"
 
 #include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/catalogprep/RecipeStyle.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterExportBlocks.h"
 #include "analysis/metrics/RecipeFigures.h"
@@ -193,7 +194,8 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     for (const RecipeConfidenceIssue &issue : confidence.issues)
         f.dataGaps << (issue.message.isEmpty() ? issue.title : issue.message);
     f.attractionScore = insight.attractionScore;
-    f.baitStyleText = insight.baitStyleId;
+    // The style as Insights names it: the id is the analysis's key, not a word for the sheet.
+    f.baitStyleText = insight.baitStyleId.isEmpty() ? QString() : RecipeStyle::displayName(insight.baitStyleId);
 
     RecipeCharacterCache characterCache;
     Recipe typed = recipe;

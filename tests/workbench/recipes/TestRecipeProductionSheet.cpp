@@ -1,4 +1,5 @@
 #include "workbench/recipes/RecipeProductionSheet.h"
+#include "analysis/catalogprep/RecipeStyle.h"
 
 #include "analysis/ShowcaseFixture.h"
 #include "core/AppSettings.h"
@@ -177,6 +178,10 @@ void TestRecipeProductionSheet::sheetSaysWhatTheTabShows_data()
             QStringLiteral("%1 g").arg(QString::number(shown.dryMass_gPerKg, 'f', 1)));
         row("data confidence", QStringLiteral("Data Confidence"), QStringLiteral("%1%").arg(shown.confidence.percent));
         row("leakage profile", QStringLiteral("Leakage profile"), shown.insight.leakageText);
+        // The style by the name Insights gives it ("Modern Marine"), never its key ("modern_marine").
+        if (!shown.insight.baitStyleId.isEmpty())
+            row("bait style", QStringLiteral("Bait style / DNA classification"),
+                RecipeStyle::displayName(shown.insight.baitStyleId));
     }
 }
 
