@@ -75,10 +75,11 @@ InsightsRecipeMeasures measureInsightsRecipe(const InsightsMeasureRequest &reque
     measures.cost = PropertyContribution::decomposeCost(input);
     measures.protein = PropertyContribution::decomposeProtein(input);
     measures.fat = PropertyContribution::decomposeFat(input);
-    if (measures.cost->total > 0.0)
-        measures.costPerKg = measures.cost->total;
-    else if (measures.cost->termSum > 0.0)
-        measures.costPerKg = measures.cost->termSum;
+    // An unpriced line leaves the cost unknown, as Recipes and Compare say it: the priced lines
+    // alone (or the eggs alone) would pass for the cost of the whole version.
+    if (cost.complete && cost.totalCost > 0.0)
+        measures.costPerKg = cost.totalCost;
+    measures.costPricesText = versionCostPricesText(cost, request.locale);
     return measures;
 }
 
@@ -152,6 +153,13 @@ InsightsReferenceResult buildInsightsReference(const Recipe &workingCopy, const 
     panel.limitingFactors = LimitingFactorAnalysis::referenceProfileFindings(outcome);
     panel.findings = ExplanationFindings::fromReferenceProfile(outcome);
     panel.content = buildReferenceProfilePanelText(profile, evaluation, panel.selection);
+    // A locked version's cost is at the prices it was made at, a draft's at today's: the figure
+    // alone would read as today's cost of what was produced.
+    const int costRow = referencePanelRowIndex(panel.content, QStringLiteral("cost"));
+    if (costRow >= 0 && measures.costPerKg && !measures.costPricesText.isEmpty()) {
+        QString &actual = panel.content.rows[costRow].actualText;
+        actual = QStringLiteral("%1 %2").arg(actual, measures.costPricesText);
+    }
     result.hardnessTarget = referenceHardnessTargetFromProfile(profile);
     return result;
 }

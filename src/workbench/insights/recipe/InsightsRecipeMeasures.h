@@ -13,6 +13,8 @@
 #include "reference/ReferenceProfilePanelState.h"
 
 #include <QList>
+#include <QLocale>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -32,6 +34,8 @@ struct InsightsMeasureRequest
     double eggLiquidMl = 55.0;
     /** Cost of one egg in the recipe currency. */
     double eggCostPerUnit = 0.0;
+    /** Writes the date of a locked version's prices beside its cost. */
+    QLocale locale;
 };
 
 /**
@@ -48,8 +52,10 @@ struct InsightsRecipeMeasures
     std::optional<PropertyContributionResult> cost;
     std::optional<PropertyContributionResult> protein;
     std::optional<PropertyContributionResult> fat;
-    /** The cost total with eggs when above 0, else the ingredient lines' sum when above 0, else none. */
+    /** The version's cost (`versionCost`) when every line has a price and it is above 0, else none. */
     std::optional<double> costPerKg;
+    /** Which prices `costPerKg` is at, in the words the recipes tab shows beside it. */
+    QString costPricesText;
 };
 
 /** Band key of `classifyHydrationBand`: "too_dry", "dry_firm", "workable", "soft", "wet_sticky"; empty otherwise. */
@@ -84,7 +90,8 @@ struct InsightsReferenceResult
  * The recipe is evaluated only when the profile exists, is not reported missing and
  * the selection names it; `shelfLifeDays` is asked then only (it runs an analysis)
  * and may return none. `analysed` false (no lines, or no analysis of this recipe)
- * shows the selection and the suggestions without an evaluation.
+ * shows the selection and the suggestions without an evaluation. The cost row's
+ * actual value carries the words of the prices it is at.
  */
 InsightsReferenceResult buildInsightsReference(const Recipe &workingCopy, const RecipeCompositionInsight &insight,
                                                const InsightsRecipeMeasures &measures,

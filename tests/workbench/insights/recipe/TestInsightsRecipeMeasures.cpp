@@ -7,7 +7,7 @@
 
 namespace {
 
-/** 600 g of a priced meal and 400 g of an unpriced one, with `eggs` eggs per kilogram. */
+/** 600 g of fishmeal and 400 g of semolina, with `eggs` eggs per kilogram. */
 Recipe pricedBoilie(double eggs)
 {
     Recipe recipe;
@@ -18,7 +18,7 @@ Recipe pricedBoilie(double eggs)
     return recipe;
 }
 
-QList<InventoryIngredientRow> stock(double fishmealPerGram)
+QList<InventoryIngredientRow> stock(double fishmealPerGram, double semolinaPerGram = 0.0)
 {
     InventoryIngredientRow fishmeal;
     fishmeal.ingredientIndex = 0;
@@ -31,6 +31,7 @@ QList<InventoryIngredientRow> stock(double fishmealPerGram)
     semolina.id = QStringLiteral("sem");
     semolina.name = QStringLiteral("Semolina");
     semolina.tab = QStringLiteral("dry");
+    semolina.costPerUnit = semolinaPerGram;
     return {fishmeal, semolina};
 }
 
@@ -77,6 +78,8 @@ private slots:
     void suggestionContextReadsNameAndNotes();
     void referenceEvaluation_data();
     void referenceEvaluation();
+    void costRowSaysWhichPrices_data();
+    void costRowSaysWhichPrices();
 };
 
 void TestInsightsRecipeMeasures::hydrationBandKeys_data()
@@ -102,27 +105,31 @@ void TestInsightsRecipeMeasures::hydrationBandKeys()
 void TestInsightsRecipeMeasures::costPerKilogram_data()
 {
     QTest::addColumn<double>("pricePerGram");
+    QTest::addColumn<double>("semolinaPerGram");
     QTest::addColumn<double>("eggs");
     QTest::addColumn<double>("eggCost");
     QTest::addColumn<bool>("known");
     QTest::addColumn<double>("costPerKg");
 
-    QTest::addRow("priced line only") << 0.005 << 0.0 << 0.25 << true << 3.0;
-    QTest::addRow("eggs add their cost") << 0.005 << 4.0 << 0.25 << true << 4.0;
-    QTest::addRow("only eggs priced") << 0.0 << 4.0 << 0.25 << true << 1.0;
-    QTest::addRow("nothing priced: cost not known") << 0.0 << 4.0 << 0.0 << false << 0.0;
+    // 600 g of fishmeal at `pricePerGram` and 400 g of semolina at `semolinaPerGram`.
+    QTest::addRow("every line priced") << 0.005 << 0.002 << 0.0 << 0.25 << true << 3.8;
+    QTest::addRow("eggs add their cost") << 0.005 << 0.002 << 4.0 << 0.25 << true << 4.8;
+    QTest::addRow("a line unpriced: cost not known") << 0.005 << 0.0 << 0.0 << 0.25 << false << 0.0;
+    QTest::addRow("only eggs priced: cost not known") << 0.0 << 0.0 << 4.0 << 0.25 << false << 0.0;
+    QTest::addRow("nothing priced: cost not known") << 0.0 << 0.0 << 4.0 << 0.0 << false << 0.0;
 }
 
 void TestInsightsRecipeMeasures::costPerKilogram()
 {
     QFETCH(double, pricePerGram);
+    QFETCH(double, semolinaPerGram);
     QFETCH(double, eggs);
     QFETCH(double, eggCost);
     QFETCH(bool, known);
     QFETCH(double, costPerKg);
 
     const Recipe recipe = pricedBoilie(eggs);
-    const QList<InventoryIngredientRow> rows = stock(pricePerGram);
+    const QList<InventoryIngredientRow> rows = stock(pricePerGram, semolinaPerGram);
     const RecipeCompositionInsight insight;
     const InsightConfig config;
     InsightsMeasureRequest request;
@@ -296,6 +303,57 @@ void TestInsightsRecipeMeasures::referenceEvaluation()
         QVERIFY2(value && value->hasValue, e.id);
         QCOMPARE(value->value, e.value);
     }
+}
+
+void TestInsightsRecipeMeasures::costRowSaysWhichPrices_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("pricesKept");
+    QTest::addColumn<QString>("actual");
+
+    const QString lockDate = QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                 .toString(QDate(2026, 11, 3), QLocale::ShortFormat);
+    QTest::addRow("draft") << false << false << QStringLiteral("3.80 at today's prices");
+    QTest::addRow("locked version at the prices it was made at")
+        << true << true << QStringLiteral("2.80 at the prices of %1").arg(lockDate);
+    QTest::addRow("locked version from a file that kept no prices")
+        << true << false << QStringLiteral("3.80 at today's prices (its own prices were not kept)");
+}
+
+void TestInsightsRecipeMeasures::costRowSaysWhichPrices()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, pricesKept);
+    QFETCH(QString, actual);
+
+    // Fishmeal went from 4.00 to 5.00 a kilogram and semolina from 1.00 to 2.00 since the lock.
+    const ReferenceProfile chosen = hardProfile(QStringLiteral("firm"));
+    ReferenceProfileSet set;
+    set.setProfiles({chosen});
+    Recipe recipe = withSelection(chosen);
+    recipe.versionLocked = locked;
+    recipe.versionLockedAt = QDateTime(QDate(2026, 11, 3), QTime(12, 0), Qt::UTC);
+    if (pricesKept) {
+        recipe.costLines = {RecipeCostLine{0, 0.004, QStringLiteral("Fishmeal")},
+                            RecipeCostLine{1, 0.001, QStringLiteral("Semolina")}};
+    }
+    const QList<InventoryIngredientRow> rows = stock(0.005, 0.002);
+    RecipeCompositionInsight insight;
+    insight.hardnessScore = 0.5;
+    const InsightConfig config;
+    InsightsMeasureRequest request;
+    request.recipe = &recipe;
+    request.insight = &insight;
+    request.config = &config;
+    request.inventoryRows = &rows;
+    request.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    const InsightsRecipeMeasures measures = measureInsightsRecipe(request);
+    const InsightsReferenceResult result = buildInsightsReference(
+        recipe, insight, measures, set, true, []() -> std::optional<double> { return std::nullopt; });
+
+    const int row = referencePanelRowIndex(result.panel.content, QStringLiteral("cost"));
+    QVERIFY(row >= 0);
+    QCOMPARE(result.panel.content.rows.at(row).actualText, actual);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsRecipeMeasures)
