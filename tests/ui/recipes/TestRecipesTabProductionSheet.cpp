@@ -10,6 +10,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +119,45 @@ private slots:
         QCOMPARE(sheet.cell(QStringLiteral("G18")), QStringLiteral("Batch cost"));
         // Dry lines only: 1000 g of dry mix per kilogram.
         QCOMPARE(sheet.cell(QStringLiteral("H6")), QStringLiteral("1000.0 g"));
+    }
+
+    void aLineWithoutStockHasNoRowAndLeavesTheCostIncomplete()
+    {
+        RecipeFamily family;
+        family.familyName = QStringLiteral("Fish Mix");
+        RecipeVersion version;
+        version.name = QStringLiteral("Fish Mix");
+        version.versionNumber = 2;
+        version.isActive = true;
+        version.items = {catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+                         catalogLine(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), 50.0),
+                         catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)};
+        family.versions = {version};
+        m_session->installMyRecipeFamilies({family});
+        putStock({
+            row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
+            row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)});
+        auto *list = part<QTableWidget>("recipeList");
+        list->setRowCount(1);
+        list->setCurrentCell(0, 0);
+        part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(2.0);
+
+        // The ghost line has no stock row: no sheet row and no price, so neither the sheet nor the tab
+        // passes the two priced lines off as the version's cost.
+        const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
+        QCOMPARE(data.rows.size(), 2);
+        for (const ProductionSheetWorkbookRow &sheetRow : data.rows)
+            QVERIFY2(sheetRow.name != QStringLiteral("Ghost meal"), qPrintable(sheetRow.name));
+        QVERIFY(!data.costComplete);
+        const QString path = m_dir->filePath(QStringLiteral("sheet.xlsx"));
+        const OperationStatus written = ProductionSheetWorkbook::write(path, data);
+        QVERIFY2(written.ok, qPrintable(written.message));
+        XlsxSheetReader sheet;
+        QVERIFY2(sheet.open(path), qPrintable(sheet.errorText()));
+        QCOMPARE(sheet.cell(QStringLiteral("A11")), QString());
+        QCOMPARE(sheet.cell(QStringLiteral("G18")), QStringLiteral("Batch cost"));
+        QCOMPARE(sheet.cell(QStringLiteral("H18")), QStringLiteral("Incomplete (a line has no inventory price)"));
+        QTRY_COMPARE(part<QLabel>("recipeTotalCostValue")->text(), QStringLiteral("incomplete"));
     }
 
     void pdfSheetIsRefusedOrEmpty_data()
