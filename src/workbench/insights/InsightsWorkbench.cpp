@@ -651,7 +651,8 @@ void InsightsWorkbench::updateInsights()
     }
     data->breakdownDrift = nextBreakdownDrift(m_recipes.at(index).runtimeSessionId, data->insight);
     data->ledgers = captureAnalysisAttributions(data->insight);
-    data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog, m_language);
+    data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog, m_language,
+                                         &data->measures);
     data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),
                                                   m_qualityBaseline, m_language, &data->measures);

@@ -5,6 +5,7 @@
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "workbench/insights/InsightsLog.h"
+#include "workbench/insights/recipe/InsightsRecipeMeasures.h"
 #include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
@@ -51,13 +52,15 @@ InsightsTextCard listCard(const QStringList &entries, const QString &format, boo
     return card;
 }
 
-InsightsTextCard costDriversCard(const RecipeCompositionInsight &insight, const IngredientCatalog *catalog,
-                          const DisplayLanguage &language)
+// The shares come from the version's one cost, so a locked version's drivers are those of the
+// prices it was made at, as its cost figure is.
+InsightsTextCard costDriversCard(const InsightsRecipeMeasures *measures, const IngredientCatalog *catalog,
+                                 const DisplayLanguage &language)
 {
     InsightsTextCard card;
-    if (insight.costShares.isEmpty())
+    if (!measures || measures->costShares.isEmpty())
         return card;
-    QList<InsightShare> drivers = insight.costShares;
+    QList<InsightShare> drivers = measures->costShares;
     std::stable_sort(drivers.begin(), drivers.end(),
                      [](const InsightShare &a, const InsightShare &b) { return a.second > b.second; });
     drivers = drivers.mid(0, 5);
@@ -72,6 +75,8 @@ InsightsTextCard costDriversCard(const RecipeCompositionInsight &insight, const 
                                                 << " displayText=" << line;
         lines.append(line);
     }
+    if (!measures->costPricesText.isEmpty())
+        lines.append(measures->costPricesText);
     card.visible = true;
     card.body = lines.join(QLatin1Char('\n'));
     return card;
@@ -138,7 +143,7 @@ QString itemBlock(const RecipeImprovementItem &item, const DisplayLanguage &lang
 
 InsightsTextCards buildInsightsTextCards(const RecipeCompositionInsight &insight, BaitType kind,
                                          const RecipeImprovementAdvice &advice, const IngredientCatalog *catalog,
-                                         const DisplayLanguage &language)
+                                         const DisplayLanguage &language, const InsightsRecipeMeasures *measures)
 {
     InsightsTextCards cards;
     if (kind == BaitType::Boilie)
@@ -147,7 +152,7 @@ InsightsTextCards buildInsightsTextCards(const RecipeCompositionInsight &insight
     cards.conflicts = listCard(insight.ingredientConflicts, Text::tr("⚠ %1"), true, false, catalog, language);
     cards.mixBalance = listCard(insight.performanceWarnings, Text::tr("⚠ %1"), false, false, catalog, language);
     cards.formulationBalance = listCard(insight.formulationSuggestions, Text::tr("⚠ %1"), false, false, catalog, language);
-    cards.costDrivers = costDriversCard(insight, catalog, language);
+    cards.costDrivers = costDriversCard(measures, catalog, language);
     cards.optimizations = listCard(insight.optimizationSuggestions, Text::tr("• %1"), true, true, catalog, language);
     cards.optimizationRequirements = requirementsCard(insight, catalog, language);
     cards.improvementSuggestions.visible = true;

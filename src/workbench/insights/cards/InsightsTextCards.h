@@ -40,10 +40,17 @@ struct InsightsTextCards
     InsightsTextCard improvementSuggestions;
 };
 
-/** The cards of an analysis of a recipe of `kind` with its cheap `advice`; names read through `catalog` (may be null). */
+struct InsightsRecipeMeasures;
+
+/**
+ * The cards of an analysis of a recipe of `kind` with its cheap `advice`; names read through `catalog` (may be null).
+ * The cost drivers are the shares of `measures` (the version's cost) and say which prices they are at; no card
+ * without measures.
+ */
 InsightsTextCards buildInsightsTextCards(const RecipeCompositionInsight &insight, BaitType kind,
                                          const RecipeImprovementAdvice &advice, const IngredientCatalog *catalog,
-                                         const DisplayLanguage &language);
+                                         const DisplayLanguage &language,
+                                         const InsightsRecipeMeasures *measures = nullptr);
 
 /**
  * The display text of an ingredient id or name: the catalog row found by the

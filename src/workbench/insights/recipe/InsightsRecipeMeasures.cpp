@@ -80,6 +80,14 @@ InsightsRecipeMeasures measureInsightsRecipe(const InsightsMeasureRequest &reque
     if (cost.complete && cost.totalCost > 0.0)
         measures.costPerKg = cost.totalCost;
     measures.costPricesText = versionCostPricesText(cost, request.locale);
+    double linesCost = 0.0;
+    for (qsizetype i = 0; i < recipe.items.size(); ++i)
+        linesCost += cost.unitPrices.value(i) * recipe.items.at(i).gramsPerKg;
+    for (qsizetype i = 0; i < recipe.items.size(); ++i) {
+        const RecipeLine &line = recipe.items.at(i);
+        const double lineCost = cost.unitPrices.value(i) * line.gramsPerKg;
+        measures.costShares.append({line.name, linesCost > 0.0 ? lineCost / linesCost * 100.0 : 0.0});
+    }
     return measures;
 }
 

@@ -56,6 +56,8 @@ struct InsightsRecipeMeasures
     std::optional<double> costPerKg;
     /** Which prices `costPerKg` is at, in the words the recipes tab shows beside it. */
     QString costPricesText;
+    /** Each line's name and percent of the lines' cost at those prices, in line order; 0 for a line without one. */
+    QList<InsightShare> costShares;
 };
 
 /** Band key of `classifyHydrationBand`: "too_dry", "dry_firm", "workable", "soft", "wet_sticky"; empty otherwise. */

@@ -1,6 +1,7 @@
 #include "workbench/insights/cards/InsightsTextCards.h"
 
 #include "analysis/catalogprep/PreparedCatalog.h"
+#include "workbench/insights/recipe/InsightsRecipeMeasures.h"
 
 #include <QtTest>
 
@@ -98,21 +99,24 @@ void TestInsightsTextCards::nutritionalProfileOnlyForBoilies()
 
 void TestInsightsTextCards::costDriversLargestFive()
 {
-    RecipeCompositionInsight insight;
-    insight.costShares = {{QStringLiteral("Semolina"), 4.0},         {QStringLiteral("Fishmeal"), 40.0},
-                          {QStringLiteral("Krill"), 22.5},           {QStringLiteral("Soya"), 0.0000000000005},
-                          {QStringLiteral("Whey"), 12.25},           {QStringLiteral("Salt"), 0.5},
-                          {QStringLiteral("Betaine"), 0.0000000000007}};
-    insight.costShares.append({QStringLiteral("Liver"), 8.0});
-    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en")));
+    const RecipeCompositionInsight insight;
+    const DisplayLanguage english = displayLanguageOf(QStringLiteral("en"));
+    InsightsRecipeMeasures measures;
+    measures.costShares = {{QStringLiteral("Semolina"), 4.0},         {QStringLiteral("Fishmeal"), 40.0},
+                           {QStringLiteral("Krill"), 22.5},           {QStringLiteral("Soya"), 0.0000000000005},
+                           {QStringLiteral("Whey"), 12.25},           {QStringLiteral("Salt"), 0.5},
+                           {QStringLiteral("Betaine"), 0.0000000000007}};
+    measures.costShares.append({QStringLiteral("Liver"), 8.0});
+    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, english, &measures);
     const QStringList lines = cards.costDrivers.body.split(QLatin1Char('\n'));
     QCOMPARE(lines, (QStringList{"• Fishmeal — 40.0%", "• Krill — 22.5%", "• Whey — 12.3%", "• Liver — 8.0%",
                                  "• Semolina — 4.0%"}));
 
-    insight.costShares = {{QStringLiteral("Soya"), 0.0000000000005}, {QStringLiteral("Fishmeal"), -2.0}};
-    const InsightsTextCards unset = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en")));
+    measures.costShares = {{QStringLiteral("Soya"), 0.0000000000005}, {QStringLiteral("Fishmeal"), -2.0}};
+    const InsightsTextCards unset = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, english, &measures);
     QCOMPARE(unset.costDrivers.body, QStringLiteral("• Soya — cost not set\n• Fishmeal — cost not set"));
-    QVERIFY(!buildInsightsTextCards(RecipeCompositionInsight(), BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en"))).costDrivers.visible);
+    measures.costShares.clear();
+    QVERIFY(!buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, english, &measures).costDrivers.visible);
 }
 
 void TestInsightsTextCards::requirementsListMissingFirst()

@@ -1,6 +1,7 @@
 #include "workbench/insights/recipe/InsightsRecipeMeasures.h"
 
 #include "core/ReferenceProfile.h"
+#include "workbench/insights/cards/InsightsTextCards.h"
 #include "reference/ReferenceProfileSet.h"
 
 #include <QtTest>
@@ -78,8 +79,8 @@ private slots:
     void suggestionContextReadsNameAndNotes();
     void referenceEvaluation_data();
     void referenceEvaluation();
-    void costRowSaysWhichPrices_data();
-    void costRowSaysWhichPrices();
+    void costSaysWhichPricesItIsAt_data();
+    void costSaysWhichPricesItIsAt();
 };
 
 void TestInsightsRecipeMeasures::hydrationBandKeys_data()
@@ -305,26 +306,32 @@ void TestInsightsRecipeMeasures::referenceEvaluation()
     }
 }
 
-void TestInsightsRecipeMeasures::costRowSaysWhichPrices_data()
+void TestInsightsRecipeMeasures::costSaysWhichPricesItIsAt_data()
 {
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("pricesKept");
     QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("drivers");
 
     const QString lockDate = QLocale(QLocale::English, QLocale::UnitedKingdom)
                                  .toString(QDate(2026, 11, 3), QLocale::ShortFormat);
-    QTest::addRow("draft") << false << false << QStringLiteral("3.80 at today's prices");
+    // Today 3.00 + 0.80 a kilogram, at the lock 2.40 + 0.40.
+    QTest::addRow("draft") << false << false << QStringLiteral("3.80 at today's prices")
+                           << QStringLiteral("• Fishmeal — 78.9%\n• Semolina — 21.1%\nat today's prices");
     QTest::addRow("locked version at the prices it was made at")
-        << true << true << QStringLiteral("2.80 at the prices of %1").arg(lockDate);
+        << true << true << QStringLiteral("2.80 at the prices of %1").arg(lockDate)
+        << QStringLiteral("• Fishmeal — 85.7%\n• Semolina — 14.3%\nat the prices of %1").arg(lockDate);
     QTest::addRow("locked version from a file that kept no prices")
-        << true << false << QStringLiteral("3.80 at today's prices (its own prices were not kept)");
+        << true << false << QStringLiteral("3.80 at today's prices (its own prices were not kept)")
+        << QStringLiteral("• Fishmeal — 78.9%\n• Semolina — 21.1%\nat today's prices (its own prices were not kept)");
 }
 
-void TestInsightsRecipeMeasures::costRowSaysWhichPrices()
+void TestInsightsRecipeMeasures::costSaysWhichPricesItIsAt()
 {
     QFETCH(bool, locked);
     QFETCH(bool, pricesKept);
     QFETCH(QString, actual);
+    QFETCH(QString, drivers);
 
     // Fishmeal went from 4.00 to 5.00 a kilogram and semolina from 1.00 to 2.00 since the lock.
     const ReferenceProfile chosen = hardProfile(QStringLiteral("firm"));
@@ -354,6 +361,10 @@ void TestInsightsRecipeMeasures::costRowSaysWhichPrices()
     const int row = referencePanelRowIndex(result.panel.content, QStringLiteral("cost"));
     QVERIFY(row >= 0);
     QCOMPARE(result.panel.content.rows.at(row).actualText, actual);
+    // The cost drivers card splits the same figure.
+    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr,
+                                                           displayLanguageOf(QStringLiteral("en")), &measures);
+    QCOMPARE(cards.costDrivers.body, drivers);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsRecipeMeasures)
