@@ -8,6 +8,8 @@
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
+#include "ui/insightstab/InsightsGridWidgets.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QComboBox>
@@ -51,6 +53,19 @@ double handCost(const RecipeVersion &version, const std::function<double(const Q
     return total;
 }
 
+/** The largest line's share of `version`'s lines' cost at `pricePerUnit`, as Insights writes it. */
+QString largestShare(const RecipeVersion &version, const std::function<double(const QString &)> &pricePerUnit)
+{
+    double total = 0.0;
+    double largest = 0.0;
+    for (const RecipeLine &line : version.items) {
+        const double cost = line.gramsPerKg * pricePerUnit(line.ingredientId);
+        total += cost;
+        largest = std::max(largest, cost);
+    }
+    return QStringLiteral(" — %1%").arg(largest / total * 100.0, 0, 'f', 1);
+}
+
 /** Chooses the family row of the recipes tab's list and then its version whose entry holds `versionText`. */
 bool showVersion(JourneyWindow &journey, const QString &versionText, QString *failure)
 {
@@ -83,14 +98,24 @@ QString shownCost(JourneyWindow &journey)
     return cost ? JourneyWindow::steadyText([cost] { return cost->text(); }) : QString();
 }
 
+/** The cost drivers Insights shows, once they name `prices`. */
+QString shownDrivers(JourneyWindow &journey, const QString &prices)
+{
+    journey.openTab(MainWindow::InsightsTab);
+    QLabel *body = journey.window()->insightsTab()->grid().costDriversBody;
+    JourneyWindow::waitFor([&] { return body->text().endsWith(QLatin1Char('\n') + prices); });
+    return JourneyWindow::steadyText([body] { return body->text(); });
+}
+
 } // namespace
 
 /*
  * A bait maker prices the stock, makes a batch of the elite recipe (which locks
  * the version it was made of) and then pays more for one ingredient. What was
  * made keeps the cost it was made at; the draft left beside it costs today's
- * prices. The recipes tab, the comparison and its export show each version's
- * one figure and say which prices it is at, and a second start says the same.
+ * prices. The recipes tab, Insights, the comparison and its export show each
+ * version's one figure and say which prices it is at, and a second start says
+ * the same.
  */
 class TestJourneyVersionCost : public QObject
 {
@@ -152,9 +177,8 @@ void TestJourneyVersionCost::aLockedVersionKeepsTheCostItWasMadeAt()
     QVERIFY(JourneyWindow::typeIntoCell(journey.window()->inventoryTab()->table(), rowOf(*session, dearerIndex),
                                         int(InventoryColumn::Cost), perKg ? QStringLiteral("10") : QStringLiteral("0.01")));
     QVERIFY(JourneyWindow::waitFor([&] { return std::abs(itemOf(*session, dearerIndex)->costPerUnit - 0.01) < 1e-12; }));
-    const double draftCost = handCost(
-        made,
-        [&](const QString &id) { return id == kFishmeal ? 0.0115 : id == dearer ? 0.01 : 0.004; }, eggPrice);
+    const auto todaysPrice = [&](const QString &id) { return id == kFishmeal ? 0.0115 : id == dearer ? 0.01 : 0.004; };
+    const double draftCost = handCost(made, todaysPrice, eggPrice);
     QVERIFY(std::abs(draftCost - lockedCost) > 0.01);
 
     const QString pricesOfTheLock =
@@ -167,6 +191,12 @@ void TestJourneyVersionCost::aLockedVersionKeepsTheCostItWasMadeAt()
     QCOMPARE(shownCost(journey), lockedText);
     QVERIFY2(showVersion(journey, QStringLiteral("v%1").arg(draftNumber), &failure), qPrintable(failure));
     QCOMPARE(shownCost(journey), draftText);
+
+    // Insights lists each recipe's version in work, the draft: its cost drivers split the draft's figure at
+    // today's prices and say so.
+    const QString drivers = shownDrivers(journey, QStringLiteral("at today's prices"));
+    QVERIFY2(drivers.endsWith(QStringLiteral("\nat today's prices")), qPrintable(drivers));
+    QVERIFY2(drivers.section(QLatin1Char('\n'), 0, 0).endsWith(largestShare(made, todaysPrice)), qPrintable(drivers));
 
     // The comparison of the two: the same two figures, each with its prices.
     QWidget *compare = journey.openTab(MainWindow::CompareTab);
