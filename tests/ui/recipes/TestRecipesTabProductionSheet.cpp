@@ -79,25 +79,11 @@ private slots:
         m_settings.currency = currency;
         m_settings.precision = precision;
         applySettings();
-        RecipeFamily family;
-        family.familyName = QStringLiteral("Fish Mix");
-        RecipeVersion version;
-        version.name = QStringLiteral("Fish Mix");
-        version.versionNumber = 2;
-        version.isActive = true;
-        version.notes = QStringLiteral("Roll at 18 mm.");
         // The cost the tab shows for the version: 400 g at 0.002 and 600 g at 0.001 a gram, no eggs, 1.40 a
         // kilogram. A line without a row would leave it incomplete, as the tab says it.
-        version.items = {catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 400.0),
-                         catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)};
-        family.versions = {version};
-        m_session->installMyRecipeFamilies({family});
-        putStock({
-            row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
-            row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)});
-        auto *list = part<QTableWidget>("recipeList");
-        list->setRowCount(1);
-        list->setCurrentCell(0, 0);
+        installPricedFishMix({catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+                              catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)},
+                             QStringLiteral("Roll at 18 mm."));
         part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(batchKg);
 
         const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
@@ -123,23 +109,10 @@ private slots:
 
     void aLineWithoutStockHasNoRowAndLeavesTheCostIncomplete()
     {
-        RecipeFamily family;
-        family.familyName = QStringLiteral("Fish Mix");
-        RecipeVersion version;
-        version.name = QStringLiteral("Fish Mix");
-        version.versionNumber = 2;
-        version.isActive = true;
-        version.items = {catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 400.0),
-                         catalogLine(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), 50.0),
-                         catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)};
-        family.versions = {version};
-        m_session->installMyRecipeFamilies({family});
-        putStock({
-            row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
-            row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)});
-        auto *list = part<QTableWidget>("recipeList");
-        list->setRowCount(1);
-        list->setCurrentCell(0, 0);
+        installPricedFishMix({catalogLine(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), 400.0),
+                              catalogLine(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), 50.0),
+                              catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)},
+                             QString());
         part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(2.0);
 
         // The ghost line has no stock row: no sheet row and no price, so neither the sheet nor the tab
@@ -241,6 +214,27 @@ private slots:
     }
 
 private:
+    /** "Fish Mix" v2 of `items` in My Recipes, chosen, over fishmeal at 0.002 and semolina at 0.001 a gram. */
+    void installPricedFishMix(const QList<RecipeLine> &items, const QString &notes)
+    {
+        RecipeFamily family;
+        family.familyName = QStringLiteral("Fish Mix");
+        RecipeVersion version;
+        version.name = QStringLiteral("Fish Mix");
+        version.versionNumber = 2;
+        version.isActive = true;
+        version.notes = notes;
+        version.items = items;
+        family.versions = {version};
+        m_session->installMyRecipeFamilies({family});
+        putStock({
+            row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
+            row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)});
+        auto *list = part<QTableWidget>("recipeList");
+        list->setRowCount(1);
+        list->setCurrentCell(0, 0);
+    }
+
     void installFishMix(RecipeWorkspace workspace, const QString &name, bool withLines)
     {
         RecipeFamily family;

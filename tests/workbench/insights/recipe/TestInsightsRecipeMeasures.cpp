@@ -54,6 +54,21 @@ ReferenceProfile hardProfile(const QString &id)
     return profile;
 }
 
+/** The measures of `recipe` over `rows`, dates written as in the United Kingdom. */
+InsightsRecipeMeasures measure(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                               const QList<InventoryIngredientRow> &rows, double eggCost)
+{
+    const InsightConfig config;
+    InsightsMeasureRequest request;
+    request.recipe = &recipe;
+    request.insight = &insight;
+    request.config = &config;
+    request.inventoryRows = &rows;
+    request.eggCostPerUnit = eggCost;
+    request.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return measureInsightsRecipe(request);
+}
+
 Recipe withSelection(const ReferenceProfile &profile)
 {
     Recipe recipe = pricedBoilie(0.0);
@@ -132,14 +147,7 @@ void TestInsightsRecipeMeasures::costPerKilogram()
     const Recipe recipe = pricedBoilie(eggs);
     const QList<InventoryIngredientRow> rows = stock(pricePerGram, semolinaPerGram);
     const RecipeCompositionInsight insight;
-    const InsightConfig config;
-    InsightsMeasureRequest request;
-    request.recipe = &recipe;
-    request.insight = &insight;
-    request.config = &config;
-    request.inventoryRows = &rows;
-    request.eggCostPerUnit = eggCost;
-    const InsightsRecipeMeasures measures = measureInsightsRecipe(request);
+    const InsightsRecipeMeasures measures = measure(recipe, insight, rows, eggCost);
 
     QVERIFY(measures.cost && measures.protein && measures.fat);
     QCOMPARE(measures.costPerKg.has_value(), known);
@@ -347,14 +355,7 @@ void TestInsightsRecipeMeasures::costSaysWhichPricesItIsAt()
     const QList<InventoryIngredientRow> rows = stock(0.005, 0.002);
     RecipeCompositionInsight insight;
     insight.hardnessScore = 0.5;
-    const InsightConfig config;
-    InsightsMeasureRequest request;
-    request.recipe = &recipe;
-    request.insight = &insight;
-    request.config = &config;
-    request.inventoryRows = &rows;
-    request.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
-    const InsightsRecipeMeasures measures = measureInsightsRecipe(request);
+    const InsightsRecipeMeasures measures = measure(recipe, insight, rows, 0.0);
     const InsightsReferenceResult result = buildInsightsReference(
         recipe, insight, measures, set, true, []() -> std::optional<double> { return std::nullopt; });
 
