@@ -31,6 +31,11 @@ struct BatchRecord
     QString productionNotes;
     QString appVersion;
     double totalCost = 0.0;
+    /**
+     * Every line had a price when the batch was committed. False: `totalCost` and
+     * `costPerKgFinished` hold only the priced part and are not the batch's cost.
+     */
+    bool costComplete = true;
     double hydrationPercent = 0.0;
     double eggsUsed = 0.0;
     /** Liquid without egg liquid: the non-dry lines (grams taken as ml) plus the extra water. */

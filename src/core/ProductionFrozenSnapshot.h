@@ -26,6 +26,8 @@ struct ProductionFrozenSnapshot
     double yieldFactor = 0.0;
     double costPerKg = 0.0;
     double costTotal = 0.0;
+    /** Every line had a price at the commit; false: the two costs above are only the priced part. */
+    bool costComplete = true;
     double eggsPerKg = 0.0;
     double totalEggs = 0.0;
     double hydrationPercent = 0.0;

@@ -172,6 +172,8 @@ BatchRecord BatchCommitService::buildBatchRecord(const BatchCommitRequest &r, co
         }
         item.amount = r.amounts.value(i);
         item.cost = item.amount * costPerUnit.value(i);
+        if (BatchPlanning::linePriceUnknown(item.amount, item.cost, inventoryRowForIndex(r.inventoryRows, index)))
+            b.costComplete = false;
         b.totalCost += item.cost;
         b.items.append(item);
     }
@@ -210,6 +212,7 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
     f.wetMixKg = r.wetMixKg;
     f.yieldFactor = b.dryingYieldFactor;
     f.costTotal = b.totalCost;
+    f.costComplete = b.costComplete;
     f.costPerKg = b.finishedKg > 1e-9 ? b.totalCost / b.finishedKg : 0.0;
     f.totalEggs = b.eggsUsed;
     f.hydrationPercent = b.hydrationPercent;

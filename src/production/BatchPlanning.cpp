@@ -66,6 +66,21 @@ QString formatMoney(double amount, const QString &currencyCode)
     return formatCurrencyAmount(amount, currencyCode, 2);
 }
 
+bool linePriceUnknown(double amount, double drawnCost, const InventoryIngredientRow *stock)
+{
+    return !(drawnCost > 0.0) && amount > 0.0 && !(stock && stock->costPerUnit > 0.0);
+}
+
+QString incompleteCostText()
+{
+    return Text::tr("incomplete");
+}
+
+QString incompleteTotalCostText()
+{
+    return Text::tr("Cost\nincomplete");
+}
+
 QStringList dryingProfileLabels()
 {
     QStringList labels;
@@ -224,8 +239,7 @@ PlanState buildPlan(const PlanRequest &request)
         if (line.ingredientIndex >= 0) {
             cost = request.lineCosts.value(lineIndex, 0.0);
             const InventoryIngredientRow *row = inventoryRowForIndex(request.inventoryRows, line.ingredientIndex);
-            // A line that draws on no priced lot and whose stock has no cost has no known price (not a free one).
-            if (!(cost > 0.0) && amount > 0.0 && !(row && row->costPerUnit > 0.0)) {
+            if (linePriceUnknown(amount, cost, row)) {
                 plan.costComplete = false;
             } else {
                 costText = formatMoney(cost, currency);
@@ -269,7 +283,7 @@ PlanState buildPlan(const PlanRequest &request)
         plan.totalCost += eggCost;
     }
     plan.totalCostText = plan.costComplete ? Text::tr("Total cost\n%1").arg(formatMoney(plan.totalCost, currency))
-                                           : Text::tr("Cost\nincomplete");
+                                           : incompleteTotalCostText();
     // A share of a total nobody knows would show the eggs as the whole cost.
     if (!plan.costComplete)
         plan.costShare.clear();

@@ -34,6 +34,20 @@ enum class DryingCode : int { Freezer = 0, AirDry = 1, Dehydrator = 2, ShelfStab
 /** The amount with 2 decimals as formatCurrencyAmount writes it: "$", "€", "£" or the currency code before it. */
 QString formatMoney(double amount, const QString &currencyCode);
 
+/**
+ * A line of `amount` that cost `drawnCost` has no known price (it is not a free one) when it draws on no
+ * priced lot and its `stock` row has no cost. The plan and the commit ask this one rule, so a batch the
+ * plan calls incomplete is stored incomplete.
+ */
+bool linePriceUnknown(double amount, double drawnCost, const InventoryIngredientRow *stock);
+/**
+ * "incomplete": what a cost cell (total, per kg) of a batch with an unpriced line shows instead of the
+ * priced part, which is not the batch's cost.
+ */
+QString incompleteCostText();
+/** "Cost\nincomplete": the plan's and a committed batch's total box when a line has no price. */
+QString incompleteTotalCostText();
+
 /** The four drying items in combo order, translated: air dry, freezer bait, dehydrator, shelf-stable hard. */
 QStringList dryingProfileLabels();
 /** The code of a combo index; any other index gives air dry (1). */

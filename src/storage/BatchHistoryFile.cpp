@@ -91,6 +91,9 @@ BatchRecord readRecord(const QJsonObject &o)
     r.batchKg = numberOf(firstPresent(o, {"batchKg", "dryKg", "dryMixKg"}));
     r.timestampUtc = textOf(firstPresent(o, {"timestampUtc"}));
     r.totalCost = numberOf(firstPresent(o, {"totalCost"}));
+    // Batches saved before the flag existed read as they always did: complete.
+    if (const QJsonValue complete = firstPresent(o, {"costComplete"}); complete.isBool())
+        r.costComplete = complete.toBool();
     r.wetMixKg = numberOf(firstPresent(o, {"wetMixKg", "wetKg", "wetMassKg", "wetMix"}));
     r.finishedKg = numberOf(firstPresent(o, {"finishedKg", "yieldKg", "finishedMassKg"}));
     r.costPerKgFinished = numberOf(firstPresent(o, {"costPerKgFinished", "costPerKg"}));
@@ -151,6 +154,7 @@ constexpr JsonFieldShape kBatchShape[] = {
     {"dryMixKg", JsonFieldKind::Number},
     {"timestampUtc", JsonFieldKind::Text},
     {"totalCost", JsonFieldKind::Number},
+    {"costComplete", JsonFieldKind::Bool},
     {"wetMixKg", JsonFieldKind::Number},
     {"wetKg", JsonFieldKind::Number},
     {"wetMassKg", JsonFieldKind::Number},
@@ -247,6 +251,9 @@ QJsonObject writeRecord(const BatchRecord &r)
     o.insert(QStringLiteral("batchKg"), r.batchKg);
     o.insert(QStringLiteral("timestampUtc"), r.timestampUtc);
     o.insert(QStringLiteral("totalCost"), r.totalCost);
+    // Only the exception is written, so a complete batch saves as it did before the flag.
+    if (!r.costComplete)
+        o.insert(QStringLiteral("costComplete"), false);
     o.insert(QStringLiteral("wetMixKg"), r.wetMixKg);
     o.insert(QStringLiteral("finishedKg"), r.finishedKg);
     o.insert(QStringLiteral("costPerKgFinished"), r.costPerKgFinished);

@@ -176,6 +176,8 @@ Frozen readFrozen(const QJsonObject &o, const ProductionEvidenceRules &rules)
     f.dryingProfile = JsonFields::text(o, "dryingProfile");
     for (const FrozenNumber &n : kFrozenNumbers)
         f.*(n.member) = JsonFields::number(o, n.key);
+    // Records saved before the flag existed read as complete, as they always did.
+    f.costComplete = JsonFields::boolean(o, "costComplete", true);
     readEggSummary(o, f);
     f.producedAtUtc = dateTime(o, "producedAtUtc");
     for (const QJsonValue &v : JsonFields::array(o, "items"))
@@ -193,6 +195,9 @@ QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const Productio
     o.insert(QStringLiteral("dryingProfile"), f.dryingProfile);
     for (const FrozenNumber &n : kFrozenNumbers)
         o.insert(QLatin1String(n.key), f.*(n.member));
+    // Only the exception is written, so a complete record saves as it did before the flag.
+    if (!f.costComplete)
+        o.insert(QStringLiteral("costComplete"), false);
     writeEggSummary(f, o);
     o.insert(QStringLiteral("producedAtUtc"), dateTimeText(f.producedAtUtc));
     QJsonArray items;
@@ -215,8 +220,8 @@ constexpr JsonFieldShape kFrozenShape[] = {
     {"lotId", JsonFieldKind::Text},           {"dryingProfile", JsonFieldKind::Text},
     {"batchKg", JsonFieldKind::Number},       {"wetMixKg", JsonFieldKind::Number},
     {"yieldFactor", JsonFieldKind::Number},   {"costPerKg", JsonFieldKind::Number},
-    {"costTotal", JsonFieldKind::Number},     {"eggsPerKg", JsonFieldKind::Number},
-    {"totalEggs", JsonFieldKind::Number},     {"hydrationPercent", JsonFieldKind::Number},
+    {"costTotal", JsonFieldKind::Number},     {"costComplete", JsonFieldKind::Bool},
+    {"eggsPerKg", JsonFieldKind::Number},     {"totalEggs", JsonFieldKind::Number},     {"hydrationPercent", JsonFieldKind::Number},
     {"producedAtUtc", JsonFieldKind::Text},   {"items", JsonFieldKind::List, kItemShape},
 };
 

@@ -96,6 +96,8 @@ private slots:
     void twoCommitsInOneSecond();
     void failedSaveKeepsRecordsAndHidesSuccess();
     void recordsOfACommit();
+    void unpricedLineMakesTheCostIncomplete_data();
+    void unpricedLineMakesTheCostIncomplete();
     void commitWithoutEntry();
     void fingerprintIgnoresLineOrder();
     void hookbaitEvidence_data();
@@ -258,6 +260,35 @@ void TestBatchCommitService::recordsOfACommit()
     QCOMPARE(p.frozen.totalEggs, 10.0);
     QCOMPARE(p.compositionFingerprint.size(), 64);
     QCOMPARE(f.store.records.last().batchId, b.batchId);
+}
+
+void TestBatchCommitService::unpricedLineMakesTheCostIncomplete_data()
+{
+    QTest::addColumn<double>("fishmealCost");
+    QTest::addColumn<double>("fishmealGrams");
+    QTest::addColumn<bool>("complete");
+    QTest::addRow("every line priced") << 0.01 << 500.0 << true;
+    QTest::addRow("fishmeal has no price") << 0.0 << 500.0 << false;
+    // A line the batch does not draw on costs nothing whatever its price.
+    QTest::addRow("unpriced line not drawn") << 0.0 << 0.0 << true;
+}
+
+void TestBatchCommitService::unpricedLineMakesTheCostIncomplete()
+{
+    QFETCH(double, fishmealCost);
+    QFETCH(double, fishmealGrams);
+    QFETCH(bool, complete);
+    Fixture f;
+    f.inventory.quantity = {{0, 5000}, {1, 5000}};
+    f.inventory.cost = {{0, 0.004}, {1, fishmealCost}};
+    BatchCommitRequest r = f.request(1000.0);
+    r.amounts = {1000.0, fishmealGrams};
+    BatchCommitService service(f.inventory, f.store);
+    const BatchCommitResult result = service.commit(r, f.prompts());
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QCOMPARE(result.batch.costComplete, complete);
+    QCOMPARE(result.production.frozen.costComplete, complete);
+    QCOMPARE(f.store.records.last().frozen.costComplete, complete);
 }
 
 void TestBatchCommitService::commitWithoutEntry()

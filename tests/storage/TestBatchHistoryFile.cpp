@@ -43,6 +43,8 @@ private slots:
     void versionIdAndLotIdFallbacks();
     void defaultRecordDiffersFromReadRecordOnlyInYield();
     void eggCostPairIsWrittenTogether();
+    void costCompletenessSurvivesSaveAndLoad_data();
+    void costCompletenessSurvivesSaveAndLoad();
     void absentOptionalValuesStayAbsentThroughRoundTrip();
     void stableIdsAreWrittenTrimmed_data();
     void stableIdsAreWrittenTrimmed();
@@ -205,6 +207,32 @@ void TestBatchHistoryFile::eggCostPairIsWrittenTogether()
     QCOMPARE(o.value(QLatin1String("eggCostPerUnitAtCommit")).toDouble(), 0.0);
 
     QVERIFY(!readOne(R"({"freshEggCostAtCommit":null})").hasEggCostAtCommit);
+}
+
+void TestBatchHistoryFile::costCompletenessSurvivesSaveAndLoad_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("complete");
+    // A batch saved before completeness was kept is taken as complete, as it always was, and is
+    // written back without the key, so such a file saves as it did.
+    QTest::addRow("saved before the flag") << QByteArray(R"({"batchId":"B1","totalCost":1.75})") << true;
+    QTest::addRow("an unpriced line") << QByteArray(R"({"batchId":"B1","totalCost":1.75,"costComplete":false})")
+                                      << false;
+    QTest::addRow("complete said outright") << QByteArray(R"({"batchId":"B1","costComplete":true})") << true;
+}
+
+void TestBatchHistoryFile::costCompletenessSurvivesSaveAndLoad()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, complete);
+    const BatchRecord r = readOne(json);
+    QCOMPARE(r.costComplete, complete);
+    const QJsonObject o = writtenObject(r);
+    QCOMPARE(o.contains(QLatin1String("costComplete")), !complete);
+    QList<BatchRecord> back;
+    QVERIFY(parseBatchHistoryJson(batchHistoryJson({r}), back).ok);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.at(0).costComplete, complete);
 }
 
 void TestBatchHistoryFile::absentOptionalValuesStayAbsentThroughRoundTrip()

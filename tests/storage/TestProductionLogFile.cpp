@@ -81,6 +81,8 @@ private slots:
     void eggSummaryPresence_data();
     void eggSummaryPresence();
     void eggCostPairAndModes();
+    void costCompletenessSurvivesSaveAndLoad_data();
+    void costCompletenessSurvivesSaveAndLoad();
     void nullOptionalNumbersAreNotRecorded();
     void recordWithoutFrozen();
     void documentLevel_data();
@@ -203,6 +205,27 @@ void TestProductionLogFile::eggCostPairAndModes()
     QVERIFY(!f.contains(QLatin1String("eggSourceEffectiveMode")));
     QVERIFY(f.contains(QLatin1String("eggCostPerUnitAtCommit")));
     QCOMPARE(f.value(QLatin1String("freshEggCostAtCommit")).toDouble(), 2.4);
+}
+
+void TestProductionLogFile::costCompletenessSurvivesSaveAndLoad_data()
+{
+    QTest::addColumn<QByteArray>("frozen");
+    QTest::addColumn<bool>("complete");
+    // Records from before the flag read as complete and are written back without it.
+    QTest::addRow("saved before the flag") << QByteArray(R"({"costTotal":1.75})") << true;
+    QTest::addRow("an unpriced line") << QByteArray(R"({"costTotal":1.75,"costComplete":false})") << false;
+    QTest::addRow("complete said outright") << QByteArray(R"({"costTotal":1.75,"costComplete":true})") << true;
+}
+
+void TestProductionLogFile::costCompletenessSurvivesSaveAndLoad()
+{
+    QFETCH(QByteArray, frozen);
+    QFETCH(bool, complete);
+    const ProductionRecord r = readEntry("{\"batchId\":\"B\",\"frozen\":" + frozen + "}");
+    QCOMPARE(r.frozen.costComplete, complete);
+    const QJsonObject written = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
+    QCOMPARE(written.contains(QLatin1String("costComplete")), !complete);
+    QCOMPARE(readProductionRecordJson(writeProductionRecordJson(r), {}).frozen.costComplete, complete);
 }
 
 void TestProductionLogFile::nullOptionalNumbersAreNotRecorded()
