@@ -3,6 +3,7 @@
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "core/CsvText.h"
 #include "core/XlsxWriter.h"
+#include "production/BatchPlanning.h"
 #include "production/EggSystemTexts.h"
 #include "production/ProductionOutcome.h"
 
@@ -31,6 +32,13 @@ QList<EggSystemColumn> eggColumns(const BatchRecord &batch, const BatchCostExpor
 QString localeNumber(const QLocale &locale, double value)
 {
     return csvQuoteField(locale.toString(value, 'f', 2));
+}
+
+// A cost cell: the amount, or the plan's word for a batch with an unpriced line, whose amount is only
+// the priced part.
+QString costCell(const QLocale &locale, const BatchRecord &batch, double amount)
+{
+    return batch.costComplete ? localeNumber(locale, amount) : csvQuoteField(BatchPlanning::incompleteCostText());
 }
 
 QString recipeLabel(const BatchRecord &batch)
@@ -73,8 +81,8 @@ QByteArray batchHistoryCsv(const BatchCostExportRequest &request)
                                  localeNumber(request.locale, batch.batchKg),
                                  localeNumber(request.locale, outcome.finishedKg),
                                  csvQuoteField(finishedBasis(outcome)),
-                                 localeNumber(request.locale, outcome.costPerKg),
-                                 localeNumber(request.locale, batch.totalCost),
+                                 costCell(request.locale, batch, outcome.costPerKg),
+                                 costCell(request.locale, batch, batch.totalCost),
                                  csvTextField(batch.producedBy, CsvQuoting::WhenNeeded)};
         csv += fields.join(QLatin1Char(',')) + QLatin1Char(',')
                + EggSystemTexts::eggSystemCsvValues(eggColumns(batch, request)) + QLatin1Char('\n');
@@ -128,8 +136,13 @@ OperationStatus writeBatchHistoryWorkbook(const QString &path, const BatchCostEx
         writer.writeNumber(row, 6, batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg, mass);
         writer.writeNumber(row, 7, outcome.finishedKg, mass);
         writer.writeText(row, 8, finishedBasis(outcome), body);
-        writer.writeNumber(row, 9, outcome.costPerKg, money);
-        writer.writeNumber(row, 10, batch.totalCost, money);
+        if (batch.costComplete) {
+            writer.writeNumber(row, 9, outcome.costPerKg, money);
+            writer.writeNumber(row, 10, batch.totalCost, money);
+        } else {
+            writer.writeText(row, 9, BatchPlanning::incompleteCostText(), body);
+            writer.writeText(row, 10, BatchPlanning::incompleteCostText(), body);
+        }
         writer.writeText(row, 11, batch.producedBy, body);
         int column = 12;
         for (const EggSystemColumn &egg : eggColumns(batch, request)) {

@@ -74,6 +74,8 @@ QString Table::cell(int row, int column) const
                                         : displayNumber(outcome.finishedKg, 2);
     }
     case 3: {
+        if (!b.costComplete)
+            return BatchPlanning::incompleteCostText();
         const BatchFinishedCost outcome = batchFinishedCost(b, m_weighedKg);
         return outcome.costPerKg > 1e-9 ? BatchPlanning::formatMoney(outcome.costPerKg, m_settings.currency)
                                         : QStringLiteral("—");

@@ -87,10 +87,15 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
     const double costPerKg = request.measuredFinishedKg && batch.totalCost > 0.0
                                  ? batch.totalCost / *request.measuredFinishedKg
                                  : batch.costPerKgFinished;
-    if (costPerKg > 0.0)
-        label.costPerKgText = formatCurrencyAmount(costPerKg, settings.currency, settings.precision);
-    if (batch.totalCost > 0.0)
-        label.totalCostText = formatCurrencyAmount(batch.totalCost, settings.currency, settings.precision);
+    // A batch with an unpriced line has no known cost: its priced part printed as the cost would undersell it.
+    if (!batch.costComplete) {
+        label.costPerKgText = label.totalCostText = BatchPlanning::incompleteCostText();
+    } else {
+        if (costPerKg > 0.0)
+            label.costPerKgText = formatCurrencyAmount(costPerKg, settings.currency, settings.precision);
+        if (batch.totalCost > 0.0)
+            label.totalCostText = formatCurrencyAmount(batch.totalCost, settings.currency, settings.precision);
+    }
 
     InsightConfig config;
     config.eggLiquidMl = settings.eggLiquidMl > 0.0 ? settings.eggLiquidMl : 55.0;

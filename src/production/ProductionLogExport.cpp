@@ -5,6 +5,7 @@
 #include "core/CsvText.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/XlsxWriter.h"
+#include "production/BatchPlanning.h"
 #include "production/ObservationPrefill.h"
 #include "production/ProductionObservationCodes.h"
 #include "production/ProductionOutcome.h"
@@ -84,6 +85,13 @@ QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &recor
         cost = 0.0;
         for (const ProductionRecordItem &item : record.frozen.items)
             cost += item.costAtProduction * item.totalGramsUsed;
+    }
+    // The priced part of a batch with an unpriced line is not its cost: the cells say so, as the plan does.
+    if (!record.frozen.costComplete) {
+        columns << textColumn(QStringLiteral("total_cost"), Text::tr("Total cost"), BatchPlanning::incompleteCostText())
+                << textColumn(QStringLiteral("cost_per_finished_kg"), Text::tr("Cost / finished kg"),
+                              BatchPlanning::incompleteCostText());
+        return columns;
     }
     EggSystemColumn total = numberColumn(QStringLiteral("total_cost"), Text::tr("Total cost"), cost > 1e-9, cost, 2);
     total.isMoney = true;

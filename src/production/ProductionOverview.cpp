@@ -3,6 +3,7 @@
 #include "core/DisplayNumber.h"
 #include "core/CurrencyFormat.h"
 #include "core/Vocabulary.h"
+#include "production/BatchPlanning.h"
 #include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
@@ -45,12 +46,18 @@ ProductionMonthAggregate aggregateMonth(const QList<ProductionRecord> &records, 
             for (const ProductionRecordItem &item : r.frozen.items)
                 cost += item.costAtProduction * item.totalGramsUsed;
         }
-        a.costSum += cost;
         // What the user weighed replaces the commit's estimate.
         const ProductionOutcome outcome = productionOutcome(r);
         const double kg = outcome.hasFinishedKg ? outcome.finishedKg : 0.0;
         if (kg > kTiny)
             a.producedKgSum += kg;
+        if (r.frozen.costComplete) {
+            a.costSum += cost;
+            if (kg > kTiny)
+                a.costedKgSum += kg;
+        } else {
+            ++a.incompleteCostCount;
+        }
         if (outcome.finishedMeasured && outcome.hasYield) {
             a.yieldPercentSum += outcome.yieldPercent;
             ++a.yieldSamples;
@@ -75,9 +82,10 @@ OverviewMonthMetrics computeMonthMetrics(const QList<ProductionRecord> &records,
     m.batchCount = now.recordCount;
     m.producedKg = now.producedKgSum;
     m.totalCost = now.costSum;
-    m.avgCostPerKg = m.producedKg > kTiny ? m.totalCost / m.producedKg : 0.0;
-    m.previousAvgCostPerKg = before.producedKgSum > kTiny ? before.costSum / before.producedKgSum : 0.0;
-    m.hasCostTrend = before.recordCount > 0 && before.producedKgSum > kTiny;
+    m.incompleteCostCount = now.incompleteCostCount;
+    m.avgCostPerKg = now.costedKgSum > kTiny ? m.totalCost / now.costedKgSum : 0.0;
+    m.previousAvgCostPerKg = before.costedKgSum > kTiny ? before.costSum / before.costedKgSum : 0.0;
+    m.hasCostTrend = before.recordCount > 0 && before.costedKgSum > kTiny && now.costedKgSum > kTiny;
     if (m.hasCostTrend)
         m.costTrend = m.avgCostPerKg - m.previousAvgCostPerKg;
     m.yieldSamples = now.yieldSamples;
@@ -177,12 +185,22 @@ OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCo
         c.producedKg += estimated;
     c.avgYield = any && m.yieldSamples >= 1 ? QStringLiteral("%1%").arg(displayNumber(m.avgYieldPercent, 1))
                                             : kPlaceholder;
-    c.avgCostPerKg = hasKg ? money(m.avgCostPerKg) : kPlaceholder;
+    // A batch with an unpriced line is left out of the cost figures, and they say so; when every batch
+    // is such a batch there is no cost to show, as the plan shows none.
+    const bool allIncomplete = any && m.incompleteCostCount >= m.batchCount;
+    const QString leftOut = m.incompleteCostCount > 0 && !allIncomplete
+                                ? Text::tr(" (%n with incomplete cost left out)", nullptr, m.incompleteCostCount)
+                                : QString();
+    c.avgCostPerKg = allIncomplete ? BatchPlanning::incompleteCostText()
+                     : hasKg       ? money(m.avgCostPerKg)
+                                   : kPlaceholder;
     if (hasKg && m.hasCostTrend)
         c.avgCostPerKg += QStringLiteral(" (%1%2)").arg(sign, money(std::abs(m.costTrend)));
-    if (hasKg)
-        c.avgCostPerKg += estimated;
-    c.totalCost = hasKg ? money(m.totalCost) : kPlaceholder;
+    if (hasKg && !allIncomplete)
+        c.avgCostPerKg += estimated + leftOut;
+    c.totalCost = allIncomplete ? BatchPlanning::incompleteCostText()
+                  : hasKg       ? money(m.totalCost) + leftOut
+                                : kPlaceholder;
     c.costTrend = hasKg && m.hasCostTrend ? QStringLiteral("(%1%2)").arg(sign, money(std::abs(m.costTrend)))
                                           : kPlaceholder;
     c.topRecipe = any && !m.topRecipeName.isEmpty()

@@ -25,6 +25,10 @@ struct ProductionMonthAggregate
     int yieldSamples = 0;
     /** Runs whose finished mass is the commit's estimate, never weighed. */
     int estimatedCount = 0;
+    /** Runs with an unpriced line: left out of `costSum` and `costedKgSum`, whose priced part is not their cost. */
+    int incompleteCostCount = 0;
+    /** Finished kilograms of the runs `costSum` holds, the base of the cost per kg. */
+    double costedKgSum = 0.0;
     /** Produced kilograms per recipe name, ascending by name. */
     QMap<QString, double> producedKgByRecipe;
 };
@@ -41,6 +45,8 @@ struct OverviewMonthMetrics
     int yieldSamples = 0;
     /** Batches counted at their estimate in the produced kilograms (never weighed). */
     int estimatedCount = 0;
+    /** Batches with an unpriced line, left out of the total cost and the cost per kg. */
+    int incompleteCostCount = 0;
     int lowStockCount = 0;
     QString topRecipeName;
     double topRecipeKg = 0.0;

@@ -1,6 +1,7 @@
 #include "core/CsvText.h"
 #include "core/XlsxReader.h"
 #include "production/BatchCostExport.h"
+#include "production/BatchPlanning.h"
 #include "production/ProductionLogExport.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ private slots:
     void finishedMassAsTheTabShowsIt_data();
     void finishedMassAsTheTabShowsIt();
     void workbook();
+    void incompleteCostAsThePlanSaysIt();
     void eggFactsAsTheProductionLogExportsThem();
 };
 
@@ -159,6 +161,39 @@ void TestBatchCostExport::workbook()
     // Masses show two decimals, never 7.952848101; the cell keeps the full value.
     QCOMPARE(reader.cellStyle(0, top + 1, left + 5).numberFormat, QStringLiteral("#,##0.00"));
     QCOMPARE(reader.cellStyle(0, top + 1, left + 6).numberFormat, QStringLiteral("#,##0.00"));
+}
+
+// B2 was committed with an unpriced line: its 24.00 is only the priced part, and neither file shows it as its cost.
+void TestBatchCostExport::incompleteCostAsThePlanSaysIt()
+{
+    BatchCostExportRequest request = threeBatches(QLocale::c());
+    request.history[1].costComplete = false;
+    const QString word = BatchPlanning::incompleteCostText();
+    const QStringList lines =
+        QString::fromUtf8(batchHistoryCsv(request)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    const QStringList incomplete = splitCsvLine(lines.at(2));
+    QCOMPARE(incomplete.size(), 28);
+    QCOMPARE(incomplete.at(0), QStringLiteral("B2"));
+    QCOMPARE(incomplete.at(8), word);
+    QCOMPARE(incomplete.at(9), word);
+    QCOMPARE(splitCsvLine(lines.at(1)).at(9), QStringLiteral("24.00"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.xlsx"));
+    QVERIFY(writeBatchHistoryWorkbook(path, request).ok);
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    const XlsxSheet &sheet = reader.sheet(0);
+    QCOMPARE(sheet.lastColumn - sheet.firstColumn + 1, 28);
+    const int top = sheet.firstRow;
+    const int left = sheet.firstColumn;
+    QCOMPARE(sheet.cell(top + 2, left).text, QStringLiteral("B2"));
+    for (int column : {8, 9}) {
+        QCOMPARE(sheet.cell(top + 2, left + column).kind, XlsxCell::Kind::Text);
+        QCOMPARE(sheet.cell(top + 2, left + column).text, word);
+    }
+    QCOMPARE(sheet.cell(top + 1, left + 9).number, 24.0);
 }
 
 void TestBatchCostExport::eggFactsAsTheProductionLogExportsThem()

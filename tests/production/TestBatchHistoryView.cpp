@@ -63,9 +63,12 @@ void TestBatchHistoryView::cells_data()
     QTest::addColumn<double>("total");
     QTest::addColumn<QString>("wetCell");
     QTest::addColumn<QString>("perKgCell");
-    QTest::addRow("derived cost per kg") << 0.0 << 0.0 << 24.0 << "5.00" << "€ 6.00";
-    QTest::addRow("no cost") << 6.5 << 0.0 << 0.0 << "6.50" << "—";
-    QTest::addRow("stored cost per kg") << 6.0 << 7.25 << 24.0 << "6.00" << "€ 7.25";
+    QTest::addColumn<bool>("complete");
+    QTest::addRow("derived cost per kg") << 0.0 << 0.0 << 24.0 << "5.00" << "€ 6.00" << true;
+    QTest::addRow("no cost") << 6.5 << 0.0 << 0.0 << "6.50" << "—" << true;
+    QTest::addRow("stored cost per kg") << 6.0 << 7.25 << 24.0 << "6.00" << "€ 7.25" << true;
+    // The eggs alone were priced: their 1.19 per kg is not the batch's cost.
+    QTest::addRow("unpriced line") << 6.0 << 1.19 << 1.75 << "6.00" << "incomplete" << false;
 }
 
 void TestBatchHistoryView::cells()
@@ -75,7 +78,9 @@ void TestBatchHistoryView::cells()
     QFETCH(double, total);
     QFETCH(QString, wetCell);
     QFETCH(QString, perKgCell);
+    QFETCH(bool, complete);
     BatchRecord b = batch("Spring mix", QDateTime());
+    b.costComplete = complete;
     b.wetMixKg = wet;
     b.costPerKgFinished = perKg;
     b.totalCost = total;

@@ -67,6 +67,8 @@ private slots:
     void nutritionWhateverTheBatchSize_data();
     void nutritionWhateverTheBatchSize();
     void loggedOutcomeOnTheLabel();
+    void incompleteCostOnTheLabel_data();
+    void incompleteCostOnTheLabel();
     void moistureAsPlanned_data();
     void moistureAsPlanned();
     void recordWithoutLineKinds_data();
@@ -299,6 +301,39 @@ void TestBatchLabel::loggedOutcomeOnTheLabel()
     QVERIFY2(logged.shelfLifeText != estimated.shelfLifeText,
              qPrintable(QStringLiteral("%1 | %2").arg(logged.shelfLifeText, estimated.shelfLifeText)));
     QVERIFY2(!logged.shelfLifeText.contains(QStringLiteral("month")), qPrintable(logged.shelfLifeText));
+}
+
+void TestBatchLabel::incompleteCostOnTheLabel_data()
+{
+    QTest::addColumn<bool>("weighed");
+    QTest::addRow("estimated mass") << false;
+    QTest::addRow("weighed mass") << true;
+}
+
+void TestBatchLabel::incompleteCostOnTheLabel()
+{
+    QFETCH(bool, weighed);
+    const IngredientCatalog catalog = fishmealCatalog();
+    BatchLabelRequest request = requestFor(1.0, 1.5);
+    withMeal(request, catalog, 1000.0);
+    // Only the eggs were priced: 1.75 is what the priced part came to, not the batch's cost.
+    request.batch.totalCost = 1.75;
+    request.batch.costPerKgFinished = 1.19;
+    request.batch.costComplete = false;
+    if (weighed) {
+        ProductionRecord record;
+        record.batchId = request.batch.batchId;
+        record.processObservations.setFinishedMassKg(
+            makeObservationValue(1.2, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
+        takeProductionRecord(request, record);
+    }
+    const QString text = formatBatchLabelText(buildBatchLabel(request));
+    const QString word = BatchPlanning::incompleteCostText();
+    QVERIFY2(text.contains(QStringLiteral("Cost / kg: %1\n").arg(word)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Total cost: %1\n").arg(word)), qPrintable(text));
+    for (double priced : {1.75, 1.19, 1.75 / 1.2})
+        QVERIFY2(!text.contains(formatCurrencyAmount(priced, request.settings.currency, request.settings.precision)),
+                 qPrintable(text));
 }
 
 void TestBatchLabel::moistureAsPlanned_data()

@@ -1,5 +1,6 @@
 #include "core/CsvText.h"
 #include "core/XlsxReader.h"
+#include "production/BatchPlanning.h"
 #include "production/ProductionLogExport.h"
 
 #include <QTemporaryDir>
@@ -22,6 +23,21 @@ ProductionRecord record(const QString &batchId, int version, double batchKg, con
     return r;
 }
 
+/** The production log's sheet of `record`: the cells of its one row by their column's title. */
+QHash<QString, XlsxCell> sheetRowOf(const ProductionRecord &record)
+{
+    QHash<QString, XlsxCell> cells;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.xlsx"));
+    XlsxReader reader;
+    if (!writeProductionLogWorkbook(path, {record}, {}).ok || !reader.open(path).ok)
+        return cells;
+    const XlsxSheet &sheet = reader.sheet(0);
+    for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column)
+        cells.insert(sheet.cell(sheet.firstRow, column).text, sheet.cell(sheet.firstRow + 1, column));
+    return cells;
+}
+
 } // namespace
 
 class TestProductionLogExport : public QObject
@@ -33,6 +49,7 @@ private slots:
     void workbookCells();
     void outcomeColumns_data();
     void outcomeColumns();
+    void incompleteCostCells();
 };
 
 void TestProductionLogExport::csvFields_data()
@@ -136,19 +153,8 @@ void TestProductionLogExport::outcomeColumns()
         r.processObservations.notes = QStringLiteral("Rolled well, =slightly soft");
         r.processObservations.hardnessVsExpectedId = QStringLiteral("softer");
     }
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("log.xlsx"));
-    QVERIFY(writeProductionLogWorkbook(path, {r}, {}).ok);
-    XlsxReader reader;
-    QVERIFY(reader.open(path).ok);
-    const XlsxSheet &sheet = reader.sheet(0);
-    const auto cellUnder = [&](const QString &title) {
-        for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
-            if (sheet.cell(sheet.firstRow, column).text == title)
-                return sheet.cell(sheet.firstRow + 1, column);
-        }
-        return XlsxCell();
-    };
+    const QHash<QString, XlsxCell> sheet = sheetRowOf(r);
+    const auto cellUnder = [&sheet](const QString &title) { return sheet.value(title); };
     const XlsxCell finished = cellUnder(QStringLiteral("Finished kg"));
     QCOMPARE(finished.kind, XlsxCell::Kind::Number);
     QVERIFY2(qAbs(finished.number - finishedKg) < 1e-9, qPrintable(QString::number(finished.number, 'g', 12)));
@@ -175,6 +181,36 @@ void TestProductionLogExport::outcomeColumns()
     QCOMPARE(fields.at(header.indexOf(QStringLiteral("Yield %"))), QString::number(yieldPercent, 'f', 1));
     QCOMPARE(fields.at(header.indexOf(QStringLiteral("Ingredients used"))),
              QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g; Liquid liver: 80.0 ml; Old line: 10.0 g"));
+}
+
+void TestProductionLogExport::incompleteCostCells()
+{
+    // The eggs were priced and the meal was not: 1.75 is only the priced part.
+    ProductionRecord r = record("B1", 1, 1.0, "Krill");
+    r.frozen.wetMixKg = 1.5;
+    r.frozen.yieldFactor = 0.8;
+    r.frozen.costTotal = 1.75;
+    r.frozen.costPerKg = 1.46;
+    r.frozen.costComplete = false;
+    ProductionRecordItem meal;
+    meal.name = QStringLiteral("Fishmeal");
+    meal.totalGramsUsed = 1000.0;
+    r.frozen.items = {meal};
+    const QString word = BatchPlanning::incompleteCostText();
+
+    const QHash<QString, XlsxCell> sheet = sheetRowOf(r);
+    QCOMPARE(sheet.size(), 35);
+    const QStringList lines = QString::fromUtf8(productionLogCsv({r}, {})).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList header = splitCsvLine(lines.at(0));
+    const QStringList fields = splitCsvLine(lines.at(1));
+    QCOMPARE(header.size(), 35);
+    for (const QString &title : {QStringLiteral("Total cost"), QStringLiteral("Cost / finished kg")}) {
+        const XlsxCell cell = sheet.value(title);
+        QCOMPARE(cell.kind, XlsxCell::Kind::Text);
+        QCOMPARE(cell.text, word);
+        QVERIFY(header.contains(title));
+        QCOMPARE(fields.at(header.indexOf(title)), word);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProductionLogExport)

@@ -1,5 +1,8 @@
 #include "production/ProductionOverview.h"
 
+#include "core/CurrencyFormat.h"
+#include "production/BatchPlanning.h"
+
 #include <QtTest>
 
 namespace {
@@ -35,6 +38,8 @@ private slots:
     void costTrend();
     void threeProblems();
     void monthFigures();
+    void incompleteCostsAreLeftOut_data();
+    void incompleteCostsAreLeftOut();
     void loggedOutcomeReplacesEstimate_data();
     void loggedOutcomeReplacesEstimate();
     void stabilityNeedsThreeBatches_data();
@@ -124,6 +129,40 @@ void TestProductionOverview::monthFigures()
     QCOMPARE(cards.topRecipe, QStringLiteral("A — 8.00 kg"));
     QCOMPARE(cards.costTrend, QStringLiteral("—"));
     QCOMPARE(cards.inventory, QStringLiteral("All ingredients above minimum stock"));
+}
+
+void TestProductionOverview::incompleteCostsAreLeftOut_data()
+{
+    QTest::addColumn<bool>("firstComplete");
+    QTest::addColumn<double>("totalCost");
+    QTest::addColumn<QString>("totalCard");
+    QTest::addColumn<QString>("perKgCard");
+    const QString money16 = formatCurrencyAmount(16.0, QStringLiteral("USD"), 2);
+    const QString money2 = formatCurrencyAmount(2.0, QStringLiteral("USD"), 2);
+    // 16.00 over A's 8 kg; B's 1.75 is its eggs alone and neither its cost nor its kilograms count.
+    QTest::addRow("one of two incomplete") << true << 16.0 << money16 + " (1 with incomplete cost left out)"
+                                           << money2 + " (2 estimated) (1 with incomplete cost left out)";
+    QTest::addRow("every batch incomplete") << false << 0.0 << BatchPlanning::incompleteCostText()
+                                            << BatchPlanning::incompleteCostText();
+}
+
+void TestProductionOverview::incompleteCostsAreLeftOut()
+{
+    QFETCH(bool, firstComplete);
+    QFETCH(double, totalCost);
+    QFETCH(QString, totalCard);
+    QFETCH(QString, perKgCard);
+    ProductionRecord a = run("A", QDate(2025, 3, 1), 10, 0.8, 16);
+    a.frozen.costComplete = firstComplete;
+    ProductionRecord b = run("B", QDate(2025, 3, 2), 10, 0.8, 1.75);
+    b.frozen.costComplete = false;
+    const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics({a, b}, {}, QDate(2025, 3, 1));
+    QCOMPARE(m.batchCount, 2);
+    QCOMPARE(m.producedKg, 16.0);
+    QCOMPARE(m.totalCost, totalCost);
+    const OverviewCards cards = ProductionOverview::cardTexts(m, "USD", 2);
+    QCOMPARE(cards.totalCost, totalCard);
+    QCOMPARE(cards.avgCostPerKg, perKgCard);
 }
 
 void TestProductionOverview::loggedOutcomeReplacesEstimate_data()

@@ -301,7 +301,10 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
             name = catalog.at(item.ingredientIndex).name;
         if (name.isEmpty())
             name = BatchesText::tr("Ingredient #%1").arg(item.ingredientIndex);
-        const QString money = BatchPlanning::formatMoney(item.cost, currencyCode);
+        // An unpriced line of an incomplete batch shows no price, as the plan showed it, not a free one.
+        const QString money = !batch.costComplete && !(item.cost > 0.0) && item.amount > 0.0
+                                  ? QStringLiteral("—")
+                                  : BatchPlanning::formatMoney(item.cost, currencyCode);
         // In the line's own unit, as the plan showed it: the production record keeps each line's kind.
         RecipeLineType kind = RecipeLineType::Dry;
         if (production) {
@@ -322,8 +325,13 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         else
             view.costShare.append({name, item.cost});
     }
-    view.totalCostText = BatchesText::tr("Total cost: %1").arg(
-        batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currencyCode) : QStringLiteral("—"));
+    view.totalCostText = !batch.costComplete ? BatchPlanning::incompleteTotalCostText()
+                         : BatchesText::tr("Total cost: %1")
+                               .arg(batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currencyCode)
+                                                          : QStringLiteral("—"));
+    // As the plan: a share of a total nobody knows would show the priced lines as the whole cost.
+    if (!batch.costComplete)
+        view.costShare.clear();
     view.dryMixText = batch.batchKg > kBatchTinyKg
                           ? BatchesText::tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
                           : BatchesText::tr("Dry mix\n—");

@@ -247,7 +247,9 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     QCOMPARE(cellUnder(sheet, QStringLiteral("Finished kg basis")).text, QStringLiteral("Weighed"));
     QCOMPARE(cellUnder(sheet, QStringLiteral("Outcome notes")).text, QStringLiteral("Rolled well"));
     QVERIFY(!cellUnder(sheet, QStringLiteral("Ingredients used")).text.isEmpty());
-    QVERIFY(cellUnder(sheet, QStringLiteral("Total cost")).number > 0.0);
+    // The first start's stock has no prices: the sheet says so instead of what the priced part came to.
+    QVERIFY(!session->batchHistory().first().costComplete);
+    QCOMPARE(cellUnder(sheet, QStringLiteral("Total cost")).text, BatchPlanning::incompleteCostText());
 
     // Compare version 1 with version 2: the changed lines, and totals over every line.
     QWidget *compare = m_journey.openTab(MainWindow::CompareTab);
