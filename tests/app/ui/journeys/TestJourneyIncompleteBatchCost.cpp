@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace journey_incomplete_cost {
@@ -23,6 +24,16 @@ QString totalCostBox(QWidget *batches)
             return label->text();
     }
     return QStringLiteral("(no total cost box)");
+}
+
+/** The texts of the Cost column of the Batches tab's ingredient table. */
+QStringList ingredientCosts(QWidget *batches)
+{
+    QStringList costs;
+    auto *table = batches->findChild<QTableWidget *>(QStringLiteral("batchIngredientsTable"));
+    for (int row = 0; table && row < table->rowCount(); ++row)
+        costs << (table->item(row, 2) ? table->item(row, 2)->text() : QString());
+    return costs;
 }
 
 /** The cells of the first row of `table` under its headers. */
@@ -91,6 +102,11 @@ void TestJourneyIncompleteBatchCost::unpricedStockKeepsTheCostIncomplete()
                      return totalCostBox(tab) == BatchPlanning::incompleteTotalCostText();
                  }),
                  qPrintable(when + QStringLiteral(": ") + totalCostBox(tab)));
+        // The unpriced lines show no price, as the plan showed them, not a free one.
+        const QStringList costs = ingredientCosts(tab);
+        QVERIFY2(costs.contains(QStringLiteral("—")), qPrintable(when + QStringLiteral(": ") + costs.join(" | ")));
+        QVERIFY2(!costs.contains(BatchPlanning::formatMoney(0.0, session->settings().currency)),
+                 qPrintable(when + QStringLiteral(": ") + costs.join(" | ")));
 
         QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
         auto *table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
