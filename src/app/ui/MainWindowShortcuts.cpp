@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -59,8 +61,11 @@ T *firstInView(const QTabWidget *tabs, Wanted wanted)
 MainWindowShortcuts::MainWindowShortcuts(QWidget *window, QTabWidget *tabs, std::function<void()> newRecipe,
                                          std::function<void()> fallbackHelp)
     : QObject(window)
+    , m_window(window)
     , m_tabs(tabs)
 {
+    // Keys no control took travel up to the window; Enter on a button is one of them.
+    window->installEventFilter(this);
     const auto addActionWithKeys = [window](const char *name, const QList<QKeySequence> &keys,
                                             std::function<void()> run) {
         auto *action = new QAction(window);
@@ -132,12 +137,33 @@ void MainWindowShortcuts::nameInToolTip(QWidget *widget, const QKeySequence &key
 
 bool MainWindowShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_window && pressFocusedButton(event))
+        return true;
     // A retranslated tab sets its tooltips anew; the key is named again before a tooltip shows.
     if (event->type() == QEvent::ToolTip || event->type() == QEvent::LanguageChange) {
         if (auto *widget = qobject_cast<QWidget *>(watched))
             addKeyToToolTip(widget);
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool MainWindowShortcuts::pressFocusedButton(const QEvent *event) const
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // Check boxes and radio buttons keep Space alone, as everywhere else.
+    QWidget *focused = m_window->focusWidget();
+    if (!qobject_cast<QPushButton *>(focused) && !qobject_cast<QToolButton *>(focused))
+        return false;
+    auto *button = static_cast<QAbstractButton *>(focused);
+    if (!button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
 }
 
 void MainWindowShortcuts::nameKeysInPage(QWidget *page)

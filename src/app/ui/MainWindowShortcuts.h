@@ -17,7 +17,10 @@ class QWidget;
  *   edit with a clear button), its text selected;
  * - F1 opens the help of the current tab (its "i" button), or `fallbackHelp`
  *   on a tab without one;
- * - Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous tab.
+ * - Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous tab;
+ * - Enter on a focused button presses it, as Space does: outside a dialog Qt
+ *   leaves Enter to a default button, and the window has none, so a user who
+ *   tabbed to "Add to Inventory…" pressed Enter and nothing happened.
  * Each key is named in the tooltip of the control it stands for, also after a
  * change of language. The owner is the window; `tabs` must outlive it.
  */
@@ -41,6 +44,8 @@ protected:
 
 private:
     void nameKeysInPage(QWidget *page);
+    bool pressFocusedButton(const QEvent *event) const;
 
+    QPointer<QWidget> m_window;
     QPointer<QTabWidget> m_tabs;
 };

@@ -150,6 +150,7 @@ private slots:
     void initTestCase();
     void nineAmountsByKeyboard();
     void recipeListKeepsTheKeysAfterAClick();
+    void enterPressesTheButtonTabbedTo();
 };
 
 void TestJourneyKeyboardRecipe::initTestCase()
@@ -394,3 +395,52 @@ void TestJourneyKeyboardRecipe::recipeListKeepsTheKeysAfterAClick()
 }
 
 #include "TestJourneyKeyboardRecipe.moc"
+
+/**
+ * A bait maker searches for an ingredient the stock does not hold, tabs from
+ * the search to "Add to Inventory…" and presses Enter, as on any button: the
+ * box that asks which ingredient opens, and the chosen one goes into stock.
+ */
+void TestJourneyKeyboardRecipe::enterPressesTheButtonTabbedTo()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    auto *emptyState = parts.tab->findChild<QLabel *>(QStringLiteral("recipePickerEmptyLabel"));
+    QVERIFY(search && emptyState);
+    QTest::keyClicks(search, QStringLiteral("wheat gluten"));
+    QVERIFY(JourneyWindow::waitFor([&] { return emptyState->isVisible(); }));
+    QAbstractButton *addToInventory = JourneyWindow::button(parts.tab, QStringLiteral("Add to Inventory…"));
+    QVERIFY(addToInventory);
+
+    window->activateWindow();
+    search->setFocus(Qt::ShortcutFocusReason);
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != addToInventory; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == addToInventory, "Tab from the search does not reach \"Add to Inventory…\"");
+
+    bool asked = false;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *choices = dialog->findChild<QListWidget *>(QStringLiteral("stockIngredientList"));
+        if (!choices) {
+            dialog->close();
+            return;
+        }
+        asked = true;
+        QTest::keyClick(choices, Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(addToInventory, Qt::Key_Return);
+    QVERIFY2(JourneyWindow::waitFor([&] { return asked; }, 3000), "Enter on the focused button did nothing");
+    const QList<InventoryItem> &items = journey.session()->inventoryItems();
+    QVERIFY(std::any_of(items.cbegin(), items.cend(), [](const InventoryItem &item) {
+        return item.ingredientId == QLatin1String("wheat_gluten") && item.quantity == 500.0;
+    }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
