@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipeAmountKeys.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -16,7 +17,17 @@ void RecipeAmountKeys::install(QTableWidget *table, int amountColumn)
 {
     if (!table)
         return;
-    table->setItemDelegateForColumn(amountColumn, new RecipeAmountKeys(table, amountColumn));
+    auto *keys = new RecipeAmountKeys(table, amountColumn);
+    table->setItemDelegateForColumn(amountColumn, keys);
+    table->installEventFilter(keys);
+}
+
+void RecipeAmountKeys::enterByKeyboard()
+{
+    // Tabbed into, the table had no cell or the ingredient's name: the digits typed next went nowhere.
+    if (m_table->rowCount() == 0 || m_table->currentColumn() == m_amountColumn)
+        return;
+    m_table->setCurrentCell(qMax(m_table->currentRow(), 0), m_amountColumn);
 }
 
 QAbstractItemView::EditTriggers RecipeAmountKeys::editTriggers(bool editable)
@@ -54,6 +65,14 @@ void RecipeAmountKeys::reopenRefused(int row, const QString &typed)
 
 bool RecipeAmountKeys::eventFilter(QObject *editor, QEvent *event)
 {
+    if (editor == m_table) {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                enterByKeyboard();
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(editor, event);
     const auto *key = static_cast<QKeyEvent *>(event);

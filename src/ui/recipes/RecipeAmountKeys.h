@@ -12,7 +12,8 @@ class QTableWidget;
  * Enter stores the amount and moves to the next line's amount, ready for the
  * next number; Escape leaves the stored amount as it was. A refused amount
  * keeps the cursor on its line with the refused text open and selected, so the
- * retry is typed over it. A ten-line recipe is then typed without the mouse.
+ * retry is typed over it. Tab into the table lands on an amount, so the first
+ * digit typed there opens it. A ten-line recipe is then typed without the mouse.
  *
  * Installed as the delegate of the amount column; owned by the table.
  */
@@ -45,6 +46,7 @@ protected:
 private:
     RecipeAmountKeys(QTableWidget *table, int amountColumn);
     void reopenRefused(int row, const QString &typed);
+    void enterByKeyboard();
 
     QTableWidget *m_table = nullptr;
     int m_amountColumn = 1;

@@ -151,6 +151,7 @@ private slots:
     void nineAmountsByKeyboard();
     void recipeListKeepsTheKeysAfterAClick();
     void enterPressesTheButtonTabbedTo();
+    void tabIntoTheTableLandsOnAnAmount();
 };
 
 void TestJourneyKeyboardRecipe::initTestCase()
@@ -442,5 +443,54 @@ void TestJourneyKeyboardRecipe::enterPressesTheButtonTabbedTo()
     QVERIFY(std::any_of(items.cbegin(), items.cend(), [](const InventoryItem &item) {
         return item.ingredientId == QLatin1String("wheat_gluten") && item.quantity == 500.0;
     }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+/**
+ * After a new version the cursor is elsewhere; the bait maker tabs from the
+ * search into the recipe's table and types a number: it is the first line's
+ * amount, not nothing (the table had no cell, or the ingredient's name, which
+ * takes no typing).
+ */
+void TestJourneyKeyboardRecipe::tabIntoTheTableLandsOnAnAmount()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QTableWidget *recipeTable = parts.recipeTable;
+    journey.handleNextDialog([](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), QStringLiteral("Tabbed Boilie"));
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    QTest::mouseClick(parts.tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v1")); }));
+    for (const QString &line : {kLines.at(0), kLines.at(1)}) {
+        const int before = recipeTable->rowCount();
+        QVERIFY2(addFromPicker(parts.picker, line), qPrintable(line));
+        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->rowCount() > before; }, 2000));
+    }
+    // The table as a fresh version leaves it: no cell chosen, or the name of the first line.
+    for (const int column : {-1, 0}) {
+        recipeTable->setCurrentCell(column < 0 ? -1 : 0, column);
+        window->activateWindow();
+        auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+        QVERIFY(filterBar && filterBar->searchEdit());
+        filterBar->searchEdit()->setFocus(Qt::ShortcutFocusReason);
+        QVERIFY(JourneyWindow::waitFor([&] { return QApplication::focusWidget() == filterBar->searchEdit(); }));
+        for (int presses = 0; presses < 20 && QApplication::focusWidget() && QApplication::focusWidget() != recipeTable;
+             ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == recipeTable, "Tab from the search does not reach the recipe's table");
+        const QString typed = column < 0 ? QStringLiteral("260") : QStringLiteral("270");
+        typeKeys(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY2(shownAmount(recipeTable, 0) == typed.toDouble(),
+                 qPrintable(QStringLiteral("\"%1\" typed after Tab, the first line shows \"%2\"")
+                                .arg(typed, shownText(recipeTable, 0))));
+    }
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
