@@ -133,6 +133,24 @@ QString controlValue(const QWidget *control)
     return control->property("value").toString();
 }
 
+/** The picker's search field of the recipes tab; null without one. */
+QLineEdit *pickerSearch(const RecipesTab *tab)
+{
+    auto *filterBar = tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    return filterBar ? filterBar->searchEdit() : nullptr;
+}
+
+/** Starts a recipe named `name` by the New button, its box answered; true once v1 of it shows. */
+bool startRecipe(JourneyWindow &journey, const JourneyWindow::RecipesParts &parts, const QString &name)
+{
+    journey.handleNextDialog([name](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), name);
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    QTest::mouseClick(parts.tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
+    return JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v1")); });
+}
+
 } // namespace
 
 /**
@@ -175,8 +193,7 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     QVERIFY(recipeTable && picker && versions && baseMix);
 
     // Wheat gluten is in the catalog, not in the first start's stock: the empty picker says so and offers the ways on.
-    auto *filterBar = tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
-    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    QLineEdit *search = pickerSearch(tab);
     auto *emptyState = tab->findChild<QLabel *>(QStringLiteral("recipePickerEmptyLabel"));
     QVERIFY(search && emptyState);
     const auto searchPicker = [&](const QString &text) {
@@ -223,12 +240,7 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     QVERIFY(searchPicker(QString()));
 
     const QString name = QStringLiteral("Keyboard Boilie");
-    journey.handleNextDialog([&](QWidget *dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), name);
-        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
-    });
-    QTest::mouseClick(tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return versions->currentText().startsWith(QStringLiteral("v1")); }));
+    QVERIFY(startRecipe(journey, parts, name));
 
     for (const QString &line : kLines) {
         const int before = recipeTable->rowCount();
@@ -410,8 +422,7 @@ void TestJourneyKeyboardRecipe::enterPressesTheButtonTabbedTo()
     QVERIFY(window);
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
-    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    QLineEdit *search = pickerSearch(parts.tab);
     auto *emptyState = parts.tab->findChild<QLabel *>(QStringLiteral("recipePickerEmptyLabel"));
     QVERIFY(search && emptyState);
     QTest::keyClicks(search, QStringLiteral("wheat gluten"));
@@ -461,12 +472,7 @@ void TestJourneyKeyboardRecipe::tabIntoTheTableLandsOnAnAmount()
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     QTableWidget *recipeTable = parts.recipeTable;
-    journey.handleNextDialog([](QWidget *dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), QStringLiteral("Tabbed Boilie"));
-        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
-    });
-    QTest::mouseClick(parts.tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v1")); }));
+    QVERIFY(startRecipe(journey, parts, QStringLiteral("Tabbed Boilie")));
     for (const QString &line : {kLines.at(0), kLines.at(1)}) {
         const int before = recipeTable->rowCount();
         QVERIFY2(addFromPicker(parts.picker, line), qPrintable(line));
@@ -476,10 +482,10 @@ void TestJourneyKeyboardRecipe::tabIntoTheTableLandsOnAnAmount()
     for (const int column : {-1, 0}) {
         recipeTable->setCurrentCell(column < 0 ? -1 : 0, column);
         window->activateWindow();
-        auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
-        QVERIFY(filterBar && filterBar->searchEdit());
-        filterBar->searchEdit()->setFocus(Qt::ShortcutFocusReason);
-        QVERIFY(JourneyWindow::waitFor([&] { return QApplication::focusWidget() == filterBar->searchEdit(); }));
+        QLineEdit *search = pickerSearch(parts.tab);
+        QVERIFY(search);
+        search->setFocus(Qt::ShortcutFocusReason);
+        QVERIFY(JourneyWindow::waitFor([&] { return QApplication::focusWidget() == search; }));
         for (int presses = 0; presses < 20 && QApplication::focusWidget() && QApplication::focusWidget() != recipeTable;
              ++presses)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
