@@ -1,6 +1,7 @@
 #include "compare/RecipeInsightDeltaTable.h"
 
 #include "analysis/eggs/EggPreparationSummary.h"
+#include "analysis/metrics/PerformanceEngines.h"
 #include "analysis/metrics/RecipeFigures.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/results/RecipeCompositionInsight.h"
@@ -274,10 +275,15 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
                                               tr("Structure difference is informational; higher structure is not "
                                                  "treated as universally better.")));
 
-    appendRow(result, QStringLiteral("carp_attraction"), tr("Attraction"), insightA.attractionScore,
-              insightB.attractionScore, QString(), 0,
-              MetricComparison::compareCarpAttraction(insightA.attractionScore, insightB.attractionScore, true,
-                                                      true));
+    // The carp attraction the Recipes diagnosis and the Insights card show, on their 0..100 display
+    // scale and under their name. The analysis's own attraction score is a part of the quality index,
+    // not this figure: shown here as "Attraction" it read as a different verdict on the same property.
+    // The judgement gets the fishing scores themselves and bands them as the Insights card does.
+    const double fishingA = FishingPerformanceEngine::fishingScore(insightA, recipeA);
+    const double fishingB = FishingPerformanceEngine::fishingScore(insightB, recipeB);
+    appendRow(result, QStringLiteral("carp_attraction"), tr("Carp Attraction"),
+              CarpAttractionDisplay::score100(fishingA), CarpAttractionDisplay::score100(fishingB), QString(), 0,
+              MetricComparison::compareCarpAttraction(fishingA, fishingB, true, true));
 
     appendRow(result, QStringLiteral("leakage"), tr("Leakage"), percentScaled(insightA.leakageScore),
               percentScaled(insightB.leakageScore), QString(), 0,
