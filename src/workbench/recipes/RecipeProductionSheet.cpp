@@ -4,6 +4,7 @@
 #include "analysis/catalogprep/RecipeStyle.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterExportBlocks.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/metrics/RecipeFigures.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/nutrition/DryNutrition.h"
@@ -193,13 +194,16 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     f.confidenceMethodology = confidence.methodologyVersion;
     for (const RecipeConfidenceIssue &issue : confidence.issues)
         f.dataGaps << (issue.message.isEmpty() ? issue.title : issue.message);
-    f.attractionScore = insight.attractionScore;
+    Recipe typed = recipe;
+    typed.baitType = shown.baitKind;
+    // The carp attraction the Insights card and the breakdown show, its elite floor read for the bait
+    // type the tab analysed. The analysis's own attraction score is a part of the quality index:
+    // printed under this name it gave the elite showcase 65 where every tab says 92.
+    f.attractionScore = OptimizerDecisionExplanation::carpAttractionScore(insight, typed);
     // The style as Insights names it: the id is the analysis's key, not a word for the sheet.
     f.baitStyleText = insight.baitStyleId.isEmpty() ? QString() : RecipeStyle::displayName(insight.baitStyleId);
 
     RecipeCharacterCache characterCache;
-    Recipe typed = recipe;
-    typed.baitType = shown.baitKind;
     const QString key = recipe.runtimeSessionId.isEmpty() ? recipe.name : recipe.runtimeSessionId;
     const RecipeCharacterProfileResult character =
         RecipeCharacter::profileForRecipe(characterCache, &typed, key, catalog);

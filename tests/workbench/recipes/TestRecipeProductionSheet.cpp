@@ -11,6 +11,7 @@
 #include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
 #include "support/XlsxSheetReader.h"
+#include "workbench/insights/cards/InsightsMetricCards.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -182,6 +183,14 @@ void TestRecipeProductionSheet::sheetSaysWhatTheTabShows_data()
         if (!shown.insight.baitStyleId.isEmpty())
             row("bait style", QStringLiteral("Bait style / DNA classification"),
                 RecipeStyle::displayName(shown.insight.baitStyleId));
+        // The carp attraction of the Insights card for the same analysis, at the sheet's one decimal.
+        InsightsMetricInput insights;
+        insights.workingCopy = &shown.recipe;
+        insights.baitKind = shown.baitKind;
+        insights.hasLines = true;
+        insights.insight = &shown.insight;
+        row("carp attraction", QStringLiteral("Carp Attraction score"),
+            QString::number(buildInsightsMetricCards(insights).carpAttractionDisplayScore, 'f', 1));
     }
 }
 
