@@ -13,10 +13,13 @@
 #include "workbench/insights/cards/InsightsMetricCards.h"
 
 #include "analysis/ShowcaseFixture.h"
+#include "support/InsightDeltaRows.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Recipe)
+
+using TestSupport::insightDeltaRow;
 
 namespace {
 
@@ -42,15 +45,6 @@ struct Screens
     InsightsMetricCards cards;
     RecipeDiagnosisMetrics diagnosis;
 };
-
-const InsightDeltaRow *rowOf(const InsightDeltaResult &result, const QString &key)
-{
-    for (const InsightDeltaRow &row : result.rows) {
-        if (row.rowKey == key)
-            return &row;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -118,7 +112,7 @@ private slots:
 
         // The attraction row is the carp attraction of the Insights card: its score, its band word,
         // and the name the breakdown and the optimizer give it, so "worse" here is worse there.
-        const InsightDeltaRow *attraction = rowOf(delta, QStringLiteral("carp_attraction"));
+        const InsightDeltaRow *attraction = insightDeltaRow(delta, QStringLiteral("carp_attraction"));
         QVERIFY(attraction);
         for (const Screens *s : {&a, &b}) {
             const QStringList breakdown =
@@ -146,7 +140,7 @@ private slots:
                                                         {QStringLiteral("digestibility"),
                                                          QStringLiteral("digestibility")}};
         for (const auto &[deltaKey, diagnosisKey] : shared) {
-            const InsightDeltaRow *row = rowOf(delta, deltaKey);
+            const InsightDeltaRow *row = insightDeltaRow(delta, deltaKey);
             QVERIFY2(row, qPrintable(deltaKey));
             const auto diagnosed = [&](const Screens &s) {
                 for (const RecipeDiagnosisMetricRow &r : s.diagnosis.valueRows) {

@@ -5,10 +5,12 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "support/Builders.h"
+#include "support/InsightDeltaRows.h"
 #include "support/NearCompare.h"
 
 #include <QtTest>
 
+using TestSupport::insightDeltaRow;
 using TestSupport::recipeLine;
 
 namespace {
@@ -54,15 +56,6 @@ RecipeCompositionInsight insight(double leakage, double structure = 60.0, double
     result.leakageScore = leakage;
     result.digestibilityScore = 0.8;
     return result;
-}
-
-const InsightDeltaRow *rowOf(const InsightDeltaResult &result, const QString &key)
-{
-    for (const InsightDeltaRow &row : result.rows) {
-        if (row.rowKey == key)
-            return &row;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -112,7 +105,7 @@ void TestRecipeInsightDeltaTable::identicalVersionsAreVerySimilar()
     const InsightDeltaResult result = RecipeInsightDeltaTable::compute(
         insight(0.4), insight(0.4), entry(QStringLiteral("boilie"), pricedLines()),
         entry(QStringLiteral("boilie"), pricedLines()), prices(), settings);
-    QVERIFY(rowOf(result, QStringLiteral("cost_per_kg")));
+    QVERIFY(insightDeltaRow(result, QStringLiteral("cost_per_kg")));
     QStringList changed;
     for (const InsightDeltaRow &row : result.rows) {
         if (row.changed)
@@ -120,7 +113,7 @@ void TestRecipeInsightDeltaTable::identicalVersionsAreVerySimilar()
     }
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(','))));
     QCOMPARE(result.state, InsightDeltaState::VerySimilar);
-    const InsightDeltaRow *mode = rowOf(result, QStringLiteral("egg_source_mode"));
+    const InsightDeltaRow *mode = insightDeltaRow(result, QStringLiteral("egg_source_mode"));
     QVERIFY(mode);
     QVERIFY(!mode->textA.isEmpty());
     QVERIFY(!mode->changed);
@@ -153,7 +146,7 @@ void TestRecipeInsightDeltaTable::metricScaling()
     const InsightDeltaResult result = RecipeInsightDeltaTable::compute(
         insight(leakage, structure, binding), insight(0.38), entry(QStringLiteral("boilie"), pricedLines()),
         entry(QStringLiteral("boilie"), pricedLines()), {}, AppSettings());
-    const InsightDeltaRow *row = rowOf(result, key);
+    const InsightDeltaRow *row = insightDeltaRow(result, key);
     QVERIFY(row);
     QVN_COMPARE_NEAR(row->valueA, shown, 1e-9);
     if (key == QLatin1String("leakage")) {
@@ -169,7 +162,7 @@ void TestRecipeInsightDeltaTable::costRowNeedsBothPriced()
     const InsightDeltaResult priced = RecipeInsightDeltaTable::compute(
         insight(0.4), insight(0.4), entry(QStringLiteral("boilie"), pricedLines()),
         entry(QStringLiteral("boilie"), pricedLines()), prices(), settings);
-    const InsightDeltaRow *cost = rowOf(priced, QStringLiteral("cost_per_kg"));
+    const InsightDeltaRow *cost = insightDeltaRow(priced, QStringLiteral("cost_per_kg"));
     QVERIFY(cost);
     QVN_COMPARE_NEAR(cost->valueA, 600 * 0.002 + 400 * 0.004, 1e-9);
     QCOMPARE(cost->unitCode, QStringLiteral("currency"));
@@ -179,7 +172,7 @@ void TestRecipeInsightDeltaTable::costRowNeedsBothPriced()
     const InsightDeltaResult partial = RecipeInsightDeltaTable::compute(
         insight(0.4), insight(0.4), entry(QStringLiteral("boilie"), pricedLines()),
         entry(QStringLiteral("boilie"), unpriced), prices(), settings);
-    QVERIFY(!rowOf(partial, QStringLiteral("cost_per_kg")));
+    QVERIFY(!insightDeltaRow(partial, QStringLiteral("cost_per_kg")));
     for (const QString &note : partial.notes)
         QVERIFY2(!note.contains(QStringLiteral("cost"), Qt::CaseInsensitive), qPrintable(note));
 }
@@ -262,18 +255,18 @@ void TestRecipeInsightDeltaTable::eggRows()
         QVERIFY(!row.comparison.comparable);
     }
     // Powder equivalents are recorded only with powder: both sides read "Not recorded".
-    const InsightDeltaRow *wep = rowOf(result, QStringLiteral("wep_egg_equivalent"));
+    const InsightDeltaRow *wep = insightDeltaRow(result, QStringLiteral("wep_egg_equivalent"));
     QVERIFY(wep);
     QCOMPARE(wep->textA, QStringLiteral("Not recorded"));
     QCOMPARE(wep->textDelta, QStringLiteral("\u2014"));
     QVERIFY(!wep->changed);
     if (yolk) {
-        const InsightDeltaRow *yolkRow = rowOf(result, QStringLiteral("yolk_powder_g_per_kg"));
+        const InsightDeltaRow *yolkRow = insightDeltaRow(result, QStringLiteral("yolk_powder_g_per_kg"));
         QVERIFY(yolkRow && yolkRow->changed);
         QCOMPARE(yolkRow->textA, QStringLiteral("Not recorded"));
         QVERIFY(yolkRow->textB.isEmpty());
     }
-    QCOMPARE(rowOf(result, QStringLiteral("egg_source_mode"))->changed, !sameMode);
+    QCOMPARE(insightDeltaRow(result, QStringLiteral("egg_source_mode"))->changed, !sameMode);
 }
 
 void TestRecipeInsightDeltaTable::summaryNamesAtMostThree_data()
