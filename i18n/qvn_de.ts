@@ -2245,12 +2245,12 @@ Please restock this ingredient before committing the batch.</source>
 Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="203"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="391"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Charge %1 gebucht (Los %2). Im Produktionsprotokoll erfasst. Lager aktualisiert.</translation>
     </message>
@@ -2258,17 +2258,17 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="188"/>
         <source>Batch</source>
         <translation>Charge</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history recovered</source>
         <translation>Chargenverlauf wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="295"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2279,12 +2279,12 @@ Die neueste Sicherung wurde wiederhergestellt.
 Die beschädigte Datei wurde als „%1“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history not recovered</source>
         <translation>Chargenverlauf nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="298"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2295,7 +2295,7 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Der Verlauf beginnt leer; seine Chargen stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="301"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2306,19 +2306,19 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Der Verlauf beginnt leer; seine Chargen stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Der Chargenverlauf ist beschädigt und konnte nicht beiseitegelegt werden.
 Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="335"/>
         <source>The batch history file is damaged.</source>
         <translation>Die Datei des Chargenverlaufs ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="376"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Die Datei des Chargenverlaufs konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -2376,40 +2376,40 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Chargen-ID: %1
 Hergestellt von: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
         <source>
 Lot: %1</source>
         <translation>
 Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="104"/>
         <source>
 Note: %1</source>
         <translation>
 Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="105"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
         <source>
 Made from a locked production version.</source>
         <translation>
 Aus einer gesperrten Produktionsversion hergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="165"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Wählen Sie zuerst eine gebuchte Charge in der Verlaufsliste.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="201"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
@@ -2427,42 +2427,42 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
         <translation>Zusätzliches Wasser: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="107"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Geschätzte Haltbarkeit: %1. Kühl/gefroren lagern, sofern nicht konserviert und richtig getrocknet.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Flüssige Phase: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Wasser aus Flüssigkeiten: %1 g • Trockenmasse aus Flüssigkeiten: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="134"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Flüssigkeiten nach Lieferant/Datenblatt: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="136"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Flüssigkeiten mit Ersatzannahme: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="180"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="184"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… und %n weitere Zutat</numerusform>
@@ -2470,127 +2470,127 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="333"/>
         <source>Finished: %1</source>
         <translation>Fertig: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="329"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Fertig: %1 kg (gewogen)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Fertig: %1 kg (geschätzt)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Lot: %1</source>
         <translation>Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Note: %1</source>
         <translation>Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Operator: %1</source>
         <translation>Bearbeiter: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Batch size: %1 kg</source>
         <translation>Chargengröße: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Wet mix: %1 kg</source>
         <translation>Nassmischung: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Yield: %1</source>
         <translation>Ausbeute: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Drying: %1</source>
         <translation>Trocknung: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Hydration: %1</source>
         <translation>Hydratation: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Label data incomplete</source>
         <translation>Etikettendaten unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="373"/>
         <source> Nutrition (finished bait) </source>
         <translation> Nährwert (fertiger Köder) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="369"/>
+        <location filename="../src/production/BatchLabel.cpp" line="374"/>
         <source>Protein: %1 %</source>
         <translation>Protein: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Fat: %1 %</source>
         <translation>Fett: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Fiber: %1 %</source>
         <translation>Faser: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="372"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Moisture: %1 %</source>
         <translation>Feuchte: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="380"/>
         <source>Shelf life</source>
         <translation>Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Liquid summary</source>
         <translation>Flüssigkeitsübersicht</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
@@ -2816,32 +2816,37 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="76"/>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="186"/>
         <source>No recipe selected.</source>
         <translation>Kein Rezept gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="188"/>
         <source>Invalid recipe selection.</source>
         <translation>Ungültige Rezeptauswahl.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Commit batch: %1 kg</source>
         <translation>Charge buchen: %1 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="223"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 und %n weitere</numerusform>
@@ -2849,58 +2854,58 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="224"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Diese Charge greift auf Beispielbestand zurück, den Sie nicht eingegeben haben: %1. Entfernen Sie den Beispielbestand in Mein Lager und geben Sie Ihren eigenen ein, bevor Sie eine echte Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="263"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>%1 %2 zu wenig: %3 %2 auf Lager, die Charge braucht %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="280"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 Stk.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
         <source>Total cost
 %1</source>
         <translation>Gesamtkosten
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
         <source>Cost
 incomplete</source>
         <translation>Kosten
 unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Die trockenen Zeilen des Rezepts ergeben %1 g pro kg, eine Charge von %2 kg sind also %3 kg Trockenmix.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="341"/>
         <source>Drying time
 %1 h</source>
         <translation>Trockenzeit
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2909,68 +2914,68 @@ Ausbeute: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="393"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nicht genug Bestand für diese Charge:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="395"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: braucht %2 %3, %4 %3 auf Lager (%5 %3 fehlen)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="422"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Diese Mischung bildet keinen Teig: Befeuchtung zum Rollen %1 %, knetbar ab %2 %. Fertiggewicht, Ausbeute und Trocknungszeit setzen einen Teig voraus, der hält.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Frische Eier: %1  •  Eiflüssigkeit: %2 ml</translation>
     </message>
@@ -3484,162 +3489,162 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Produktionsversion: gesperrt, ihre Zeilen bleiben so, wie sie waren, als eine Charge daraus hergestellt wurde.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="93"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Entwurf: seine Zeilen lassen sich noch ändern. Beim Buchen einer Charge daraus werden Sie gefragt, ob er als Produktionsversion gesperrt werden soll.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="285"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="289"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="294"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="295"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="304"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="385"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Chargengröße von %1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="457"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ist jetzt gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
         <source>v%1 is now current.</source>
         <translation>v%1 ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 ist jetzt die aktuelle Version; ihre Mengen weichen von v%2 ab.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 ist gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 bleibt bearbeitbar: die gesperrte v%2 hält dasselbe Rezept fest.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 bleibt bearbeitbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="495"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>Current version</source>
         <translation>Aktuelle Version</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="496"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 von „%2“ ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="498"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Sie weicht in den Mengen von v%1 ab, aus der diese Charge hergestellt wurde; Ihre nächsten Änderungen gehen in v%2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="501"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Eine neue Version aus v%1 anlegen, um bei dem weiterzumachen, was hergestellt wurde?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="502"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>Create New Version</source>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="503"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>Keep v%1</source>
         <translation>v%1 behalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
@@ -15381,7 +15386,7 @@ Referenzbeschreibung:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="134"/>
         <source>Watch out</source>
         <translation>Achtung</translation>
     </message>
@@ -19167,78 +19172,78 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="71"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="72"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — Kosten nicht gesetzt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="95"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Alle für die Optimierung nötigen Zutaten sind im Lager vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="96"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Fügen Sie diese Zutaten dem Lager hinzu, um die Optimierung zu ermöglichen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="99"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="150"/>
         <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="156"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="120"/>
         <source>Predicted change</source>
         <translation>Erwartete Änderung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Guidance: %1</source>
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Range: %1</source>
         <translation>Bereich: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Suggested: %1</source>
         <translation>Vorschlag: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="130"/>
         <source>Amount: %1</source>
         <translation>Menge: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="132"/>
         <source>Reason: %1</source>
         <translation>Grund: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="152"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="153"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="154"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="252"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="262"/>
         <source>Could not evaluate</source>
         <translation>Konnte nicht bewertet werden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="256"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Das Rezept wirkt ausgewogen. Keine wesentlichen Vorschläge für manuelle Verbesserungen erkannt.</translation>
     </message>
@@ -19246,7 +19251,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="673"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Rezept aus dem Rezeptlabor: nur Analyse. Vor der Produktion als Mein Rezept speichern.</translation>
     </message>
@@ -22733,13 +22738,13 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22754,12 +22759,12 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert.
@@ -23042,24 +23047,24 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -23772,7 +23777,7 @@ Pfad:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="98"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="99"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Die Werte sind innerhalb der Anzeigegenauigkeit gleich.</translation>
     </message>
@@ -29432,152 +29437,154 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="54"/>
         <source>Feedback</source>
         <translation>Rückmeldung</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="56"/>
         <source>Finished kg</source>
         <translation>Fertig kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
         <source>Yield %</source>
         <translation>Ausbeute %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Weighed</source>
         <translation>Gewogen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Estimated at commit</source>
         <translation>Beim Buchen geschätzt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
         <source>Batch size</source>
         <translation>Chargengröße</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="64"/>
         <source>Finished kg basis</source>
         <translation>Grundlage Fertig kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="66"/>
         <source>Final moisture %</source>
         <translation>Endfeuchte %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="68"/>
         <source>Hardness vs prediction</source>
         <translation>Härte gegenüber Vorhersage</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="72"/>
         <source>Outcome notes</source>
         <translation>Notizen zum Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="81"/>
         <source>Ingredients used</source>
         <translation>Verwendete Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="91"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="96"/>
         <source>Total cost</source>
         <translation>Gesamtkosten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="100"/>
         <source>Cost / finished kg</source>
         <translation>Kosten / Fertig-kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="127"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="154"/>
         <source>Production Log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Produced At</source>
         <translation>Hergestellt am</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Batch ID</source>
         <translation>Chargen-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Batch kg</source>
         <translation>Charge kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="193"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29585,12 +29592,12 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log recovered</source>
         <translation>Produktionsprotokoll wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29601,12 +29608,12 @@ Die neueste Sicherung wurde wiederhergestellt.
 Die beschädigte Datei wurde als „%1“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log not recovered</source>
         <translation>Produktionsprotokoll nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29617,7 +29624,7 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29628,24 +29635,24 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und konnte nicht beiseitegelegt werden.
 Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
         <source>The production log file is damaged.</source>
         <translation>Die Datei des Produktionsprotokolls ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
         <source>Production record</source>
         <translation>Produktionseintrag</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
         <source>Could not open the production log: %1</source>
         <translation>Das Produktionsprotokoll konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -30974,12 +30981,12 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
 <context>
     <name>ProductionOverview</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>No production data for this period.</source>
         <translation>Keine Produktionsdaten für diesen Zeitraum.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Achtung: %n Zutat liegt unter dem Mindestbestand.</numerusform>
@@ -30987,22 +30994,22 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Die Produktionskosten sind diesen Monat gestiegen. Prüfen Sie den Zutatenverbrauch.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Die Produktionskosten haben sich gegenüber dem Vormonat verbessert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="116"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Geringe durchschnittliche Ausbeute erkannt. Prüfen Sie Trocknung oder Befeuchtung.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Zu wenige Chargen für ein Urteil über die Stabilität: %n in diesem Monat erfasst, %1 nötig.</numerusform>
@@ -31010,7 +31017,7 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
         <translation>
             <numerusform>Zu wenige gewogene Chargen für ein Urteil über die Stabilität: %n von %1 in diesem Monat gewogen, %2 nötig.</numerusform>
@@ -31018,85 +31025,93 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Die Produktion ist stabil. Kosten und Ausbeute liegen im erwarteten Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Improve drying efficiency</source>
         <translation>Trocknung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Die durchschnittliche Ausbeute ist gering. Prüfen Sie Trockenzeit, Feuchte oder Binderzusammensetzung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="143"/>
         <source>Reduce production cost</source>
         <translation>Produktionskosten senken</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Die Kosten sind gegenüber dem Vormonat gestiegen. Prüfen Sie teure Zutaten oder optimieren Sie die Rezeptur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="148"/>
         <source>Restock critical ingredients</source>
         <translation>Kritische Zutaten auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Einige Zutaten liegen unter dem Mindestbestand. Füllen Sie auf, um Produktionsunterbrechungen zu vermeiden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="153"/>
         <source>Start production</source>
         <translation>Produktion starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Diesen Monat wurden keine Chargen erfasst. Stellen Sie Chargen her, um Einblicke zu erhalten und die Leistung zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="158"/>
         <source>Log more batches</source>
         <translation>Weitere Chargen erfassen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="159"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Die Stabilität lässt sich ab %1 Chargen im Monat beurteilen. Erfassen Sie das Ergebnis jeder Charge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="163"/>
         <source>Production is running smoothly</source>
         <translation>Die Produktion läuft reibungslos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Keine größeren Probleme erkannt. Beobachten Sie weiter die Leistung und optimieren Sie die Rezepte.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="183"/>
         <source> (%n estimated)</source>
         <translation>
             <numerusform> (%n geschätzt)</numerusform>
             <numerusform> (%n geschätzt)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source> (%n with incomplete cost left out)</source>
+        <translation>
+            <numerusform> (%n Charge mit unvollständigen Kosten nicht eingerechnet)</numerusform>
+            <numerusform> (%n Chargen mit unvollständigen Kosten nicht eingerechnet)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="207"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="210"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n Zutat unter Mindestbestand</numerusform>
@@ -31104,7 +31119,7 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle Zutaten über Mindestbestand</translation>
     </message>
@@ -39865,181 +39880,181 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="115"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="116"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="128"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Die Rezepte nutzen unterschiedliche physische Eisysteme. Die Werte dienen dem Rezepturvergleich und sind keine Qualitätsreihung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="130"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Die Werte des Eisystems dienen der Information und sind keine Qualitätsreihung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg source mode</source>
         <translation>Eiquellenmodus</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="146"/>
         <source>Fresh eggs per kg</source>
         <translation>Frische Eier pro kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Whole egg powder g/kg</source>
         <translation>Volleipulver g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>WEP egg equivalent</source>
         <translation>VEP-Eiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound g/kg</source>
         <translation>Eimischung g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound equivalent</source>
         <translation>Eimischungsäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Yolk powder g/kg</source>
         <translation>Eigelbpulver g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Actual extra water ml/kg</source>
         <translation>Tatsächliches Zusatzwasser ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="169"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Empfohlenes VEP-Wasser ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="177"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="178"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Verbleibende Empfehlung ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="183"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="184"/>
         <source>Total whole-egg equivalent</source>
         <translation>Gesamtes Volleiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="224"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B improves %1.</source>
         <translation>Rezept B verbessert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="317"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <source>Carp Attraction</source>
+        <translation>Lockwirkung auf Karpfen</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="323"/>
         <source>Cost A: %1 / kg %2; cost B: %3 / kg %4.</source>
         <translation>Kosten A: %1 / kg %2; Kosten B: %3 / kg %4.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="343"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="349"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um die Unterschiede der Einblicke zu vergleichen.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Für diese Rezepte ist kein Unterschied der Einblicke verfügbar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Metric</source>
         <translation>Kennzahl</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="365"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="371"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="367"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="373"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Die Leistungskennzahlen sind sehr ähnlich.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="222"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="226"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="227"/>
         <source>Recipe B worsens %1.</source>
         <translation>Rezept B verschlechtert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Performance score</source>
         <translation>Leistungsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
         <source>Balance score</source>
         <translation>Gleichgewichtswert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="257"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Der Strukturunterschied dient der Information; mehr Struktur gilt nicht allgemein als besser.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
-        <source>Attraction</source>
-        <translation>Lockwirkung</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="282"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="289"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="291"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="298"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
         <source>Hydration</source>
         <translation>Befeuchtung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
@@ -41893,72 +41908,72 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Hauptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Akzent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Funktioneller Kontext</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Charakterklarheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Charakterkomplexität</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Charaktersicherheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Abdeckung der Basisbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Abdeckung der Sensorikbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Abdeckung der Funktionsbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Belege und Einschränkungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="62"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Beim Export erstellt</translation>
     </message>

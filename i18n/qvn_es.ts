@@ -2245,12 +2245,12 @@ Please restock this ingredient before committing the batch.</source>
 Reponga este ingrediente antes de registrar el lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="203"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="391"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lote de fabricación %1 registrado (lote %2). Anotado en el registro de producción. Inventario actualizado.</translation>
     </message>
@@ -2258,17 +2258,17 @@ Reponga este ingrediente antes de registrar el lote de fabricación.</translatio
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="188"/>
         <source>Batch</source>
         <translation>Lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history recovered</source>
         <translation>Historial de lotes de fabricación recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="295"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2279,12 +2279,12 @@ Se restauró la copia de seguridad más reciente.
 El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history not recovered</source>
         <translation>Historial de lotes de fabricación no recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="298"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2295,7 +2295,7 @@ El archivo dañado se movió a «%1».
 El historial empieza vacío; sus lotes de fabricación están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="301"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2306,19 +2306,19 @@ El archivo dañado se movió a «%1».
 El historial empieza vacío; sus lotes de fabricación están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>El historial de lotes de fabricación está dañado y no se pudo apartar.
 No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="335"/>
         <source>The batch history file is damaged.</source>
         <translation>El archivo del historial de lotes de fabricación está dañado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="376"/>
         <source>Could not open the batch history file: %1</source>
         <translation>No se pudo abrir el archivo del historial de lotes de fabricación: %1</translation>
     </message>
@@ -2376,40 +2376,40 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID del lote de fabricación: %1
 Producido por: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
         <source>
 Lot: %1</source>
         <translation>
 Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="104"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="105"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
         <source>
 Made from a locked production version.</source>
         <translation>
 Fabricado a partir de una versión de producción bloqueada.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="165"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleccione primero un lote de fabricación registrado en la lista del historial.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="201"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
         <source>Other</source>
         <translation>Otro</translation>
     </message>
@@ -2427,42 +2427,42 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
         <translation>Agua adicional: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="107"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Vida útil estimada: %1. Conservar en frío/congelado salvo que esté conservado y bien secado.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Fase líquida: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Agua de los líquidos: %1 g • Materia seca de los líquidos: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="134"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Líquidos según proveedor/ficha: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="136"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Líquidos con valor supuesto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="180"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="184"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… y %n ingrediente más</numerusform>
@@ -2470,127 +2470,127 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="333"/>
         <source>Finished: %1</source>
         <translation>Terminado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="329"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Terminado: %1 kg (pesado)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Terminado: %1 kg (estimado)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Lot: %1</source>
         <translation>Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Operator: %1</source>
         <translation>Operario: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Batch size: %1 kg</source>
         <translation>Tamaño del lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mezcla húmeda: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Yield: %1</source>
         <translation>Rendimiento: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Drying: %1</source>
         <translation>Secado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Hydration: %1</source>
         <translation>Hidratación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost / kg: %1</source>
         <translation>Coste / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Label data incomplete</source>
         <translation>Datos de etiqueta incompletos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="373"/>
         <source> Nutrition (finished bait) </source>
         <translation> Nutrición (cebo terminado) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="369"/>
+        <location filename="../src/production/BatchLabel.cpp" line="374"/>
         <source>Protein: %1 %</source>
         <translation>Proteína: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Fat: %1 %</source>
         <translation>Grasa: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="372"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Moisture: %1 %</source>
         <translation>Humedad: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="380"/>
         <source>Shelf life</source>
         <translation>Vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Liquid summary</source>
         <translation>Resumen de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
@@ -2816,32 +2816,37 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="76"/>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="186"/>
         <source>No recipe selected.</source>
         <translation>No hay ninguna receta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="188"/>
         <source>Invalid recipe selection.</source>
         <translation>Selección de receta no válida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registrar lote de fabricación: %1 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="223"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 y %n más</numerusform>
@@ -2849,58 +2854,58 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="224"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Este lote de fabricación usa existencias de ejemplo que usted no introdujo: %1. Quite las existencias de ejemplo en Mi inventario e introduzca las suyas antes de registrar un lote real.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="263"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Faltan %1 %2: %3 %2 en existencias, el lote de fabricación necesita %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="280"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 uds.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
         <source>Total cost
 %1</source>
         <translation>Coste total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
         <source>Cost
 incomplete</source>
         <translation>Coste
 incompleto</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Las líneas secas de la receta suman %1 g por kg, así que un lote de fabricación de %2 kg son %3 kg de mezcla seca.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="341"/>
         <source>Drying time
 %1 h</source>
         <translation>Tiempo de secado
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2909,68 +2914,68 @@ Rendimiento: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humedad (est.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="393"/>
         <source>Not enough stock for this batch:</source>
         <translation>No hay existencias suficientes para este lote de fabricación:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="395"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: necesita %2 %3, %4 %3 en existencias (faltan %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Draft</source>
         <translation>Borrador</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="422"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Esta mezcla no puede formar una masa: hidratación para el rodado %1 %, trabajable desde %2 %. El peso final, el rendimiento y el tiempo de secado suponen una masa que se mantiene.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Huevos frescos: %1  •  Líquido de huevo: %2 ml</translation>
     </message>
@@ -3484,162 +3489,162 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Versión de producción: bloqueada, sus líneas se conservan tal como estaban cuando se fabricó un lote con ella.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="93"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Borrador: sus líneas aún se pueden cambiar. Al registrar un lote de fabricación con él, se le preguntará si desea bloquearlo como versión de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="285"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="289"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="294"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="295"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="304"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="385"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="457"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 queda bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
         <source>v%1 is now current.</source>
         <translation>v%1 es ahora la versión actual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 es ahora la versión actual; sus cantidades difieren de las de v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 está bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 sigue editable: la v%2 bloqueada conserva la misma receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 sigue editable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="495"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>Current version</source>
         <translation>Versión actual</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="496"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 de «%2» es ahora la versión actual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="498"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Sus cantidades difieren de las de v%1, con la que se elaboró este lote de fabricación; sus próximos cambios irán a v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="501"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>¿Crear una versión nueva a partir de v%1 para continuar desde lo que se elaboró?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="502"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>Create New Version</source>
         <translation>Crear versión nueva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="503"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>Keep v%1</source>
         <translation>Mantener v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
@@ -15381,7 +15386,7 @@ Descripción de referencia:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="134"/>
         <source>Watch out</source>
         <translation>Atención</translation>
     </message>
@@ -19167,78 +19172,78 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="71"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="72"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — coste no indicado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="95"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Todos los ingredientes necesarios para la optimización están en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="96"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Añada estos ingredientes al inventario para permitir la optimización:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="99"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="150"/>
         <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="156"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="120"/>
         <source>Predicted change</source>
         <translation>Cambio previsto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Guidance: %1</source>
         <translation>Orientación: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Range: %1</source>
         <translation>Rango: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Suggested: %1</source>
         <translation>Sugerido: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="130"/>
         <source>Amount: %1</source>
         <translation>Cantidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="132"/>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="152"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="153"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="154"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="252"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="262"/>
         <source>Could not evaluate</source>
         <translation>No se pudo evaluar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="256"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La receta parece bien equilibrada. No se detectaron sugerencias importantes de mejora manual.</translation>
     </message>
@@ -19246,7 +19251,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="673"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receta del laboratorio de recetas: solo análisis. Guárdela como Mi receta antes de usarla en producción.</translation>
     </message>
@@ -22733,13 +22738,13 @@ Líquidos con valor de respaldo: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22754,12 +22759,12 @@ Ruta:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <source>Settings were not saved.
 %1</source>
         <translation>No se guardaron los ajustes.
@@ -23042,24 +23047,24 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -23772,7 +23777,7 @@ Ruta:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="98"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="99"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Los valores son equivalentes dentro de la precisión mostrada.</translation>
     </message>
@@ -29432,152 +29437,154 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="54"/>
         <source>Feedback</source>
         <translation>Valoración</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="56"/>
         <source>Finished kg</source>
         <translation>Kg terminados</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
         <source>Yield %</source>
         <translation>Rendimiento %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Weighed</source>
         <translation>Pesado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Estimated at commit</source>
         <translation>Estimado al registrar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
         <source>Batch size</source>
         <translation>Tamaño del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="64"/>
         <source>Finished kg basis</source>
         <translation>Base de kg terminados</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="66"/>
         <source>Final moisture %</source>
         <translation>Humedad final %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="68"/>
         <source>Hardness vs prediction</source>
         <translation>Dureza frente a la predicción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="72"/>
         <source>Outcome notes</source>
         <translation>Notas del resultado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="81"/>
         <source>Ingredients used</source>
         <translation>Ingredientes usados</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="91"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="96"/>
         <source>Total cost</source>
         <translation>Coste total</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="100"/>
         <source>Cost / finished kg</source>
         <translation>Coste / kg terminado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="127"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="154"/>
         <source>Production Log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Produced At</source>
         <translation>Producido el</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Batch kg</source>
         <translation>Lote de fabricación kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="193"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29585,12 +29592,12 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log recovered</source>
         <translation>Registro de producción recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29601,12 +29608,12 @@ Se restauró la copia de seguridad más reciente.
 El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log not recovered</source>
         <translation>Registro de producción no recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29617,7 +29624,7 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29628,24 +29635,24 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>El registro de producción está dañado y no se pudo apartar.
 No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
         <source>The production log file is damaged.</source>
         <translation>El archivo del registro de producción está dañado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
         <source>Production record</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
         <source>Could not open the production log: %1</source>
         <translation>No se pudo abrir el registro de producción: %1</translation>
     </message>
@@ -30974,12 +30981,12 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
 <context>
     <name>ProductionOverview</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>No production data for this period.</source>
         <translation>No hay datos de producción para este periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Atención: %n ingrediente está por debajo de las existencias mínimas.</numerusform>
@@ -30987,22 +30994,22 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>El coste de producción aumentó este mes. Revise el consumo de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
         <source>Production cost improved compared to last month.</source>
         <translation>El coste de producción mejoró respecto al mes pasado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="116"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Se detectó un rendimiento medio bajo. Revise el secado o la hidratación.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Muy pocos lotes de fabricación para juzgar la estabilidad: %n registrado este mes, se necesitan %1.</numerusform>
@@ -31010,7 +31017,7 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
         <translation>
             <numerusform>Muy pocos lotes de fabricación pesados para juzgar la estabilidad: %n de %1 pesado este mes, se necesitan %2.</numerusform>
@@ -31018,85 +31025,93 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La producción es estable. Costes y rendimiento dentro del rango esperado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Improve drying efficiency</source>
         <translation>Mejorar la eficiencia del secado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>El rendimiento medio es bajo. Revise el tiempo de secado, la humedad o la composición de aglutinantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="143"/>
         <source>Reduce production cost</source>
         <translation>Reducir el coste de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Los costes aumentaron respecto al mes pasado. Revise los ingredientes caros u optimice la fórmula.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="148"/>
         <source>Restock critical ingredients</source>
         <translation>Reponer ingredientes críticos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Algunos ingredientes están por debajo de las existencias mínimas. Repóngalos para evitar interrupciones de la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="153"/>
         <source>Start production</source>
         <translation>Iniciar la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>No hay lotes de fabricación registrados este mes. Produzca lotes para obtener perspectivas y seguir el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="158"/>
         <source>Log more batches</source>
         <translation>Registrar más lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="159"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>La estabilidad se puede juzgar a partir de %1 lotes de fabricación al mes. Registre el resultado de cada lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="163"/>
         <source>Production is running smoothly</source>
         <translation>La producción funciona con normalidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>No se detectaron problemas importantes. Siga vigilando el rendimiento y optimizando las recetas.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="183"/>
         <source> (%n estimated)</source>
         <translation>
             <numerusform> (%n estimado)</numerusform>
             <numerusform> (%n estimados)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source> (%n with incomplete cost left out)</source>
+        <translation>
+            <numerusform> (%n lote con coste incompleto excluido)</numerusform>
+            <numerusform> (%n lotes con coste incompleto excluidos)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="207"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="210"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente por debajo de las existencias mínimas</numerusform>
@@ -31104,7 +31119,7 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
     </message>
@@ -39865,181 +39880,181 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="115"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="116"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="128"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Las recetas usan sistemas de huevo físicos distintos. Los valores se muestran para comparar fórmulas y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="130"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Los valores del sistema de huevo son informativos y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg source mode</source>
         <translation>Modo de origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="146"/>
         <source>Fresh eggs per kg</source>
         <translation>Huevos frescos por kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Whole egg powder g/kg</source>
         <translation>Huevo entero en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente en huevos HEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound g/kg</source>
         <translation>Compuesto de huevo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente de compuesto de huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Albumin g/kg</source>
         <translation>Albúmina g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Yolk powder g/kg</source>
         <translation>Yema en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Actual extra water ml/kg</source>
         <translation>Agua extra real ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="169"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Agua HEP recomendada ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="177"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="178"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Recomendación restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="183"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="184"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente total en huevos enteros</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="224"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B improves %1.</source>
         <translation>La receta B mejora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="317"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <source>Carp Attraction</source>
+        <translation>Atracción de carpas</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="323"/>
         <source>Cost A: %1 / kg %2; cost B: %3 / kg %4.</source>
         <translation>Coste A: %1 / kg %2; coste B: %3 / kg %4.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="343"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="349"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para comparar las diferencias de perspectivas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;No hay diferencias de perspectivas disponibles para estas recetas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="365"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="371"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="367"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="373"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="222"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="226"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="227"/>
         <source>Recipe B worsens %1.</source>
         <translation>La receta B empeora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
         <source>Balance score</source>
         <translation>Puntuación de equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="257"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La diferencia de estructura es informativa; más estructura no se considera mejor en general.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
-        <source>Attraction</source>
-        <translation>Atracción</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="282"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="289"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="291"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="298"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
         <source>Hydration</source>
         <translation>Hidratación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
@@ -41893,72 +41908,72 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Carácter de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Carácter principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>De apoyo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Acento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Contexto funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Claridad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Complejidad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Confianza del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Cobertura de evidencia base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Cobertura de evidencia sensorial</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Cobertura de evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Evidencia y limitaciones</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="62"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Generado al exportar</translation>
     </message>

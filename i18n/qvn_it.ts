@@ -2245,12 +2245,12 @@ Please restock this ingredient before committing the batch.</source>
 Rifornisci questo ingrediente prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="203"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="391"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lotto di produzione %1 registrato (lotto %2). Annotato nel registro di produzione. Magazzino aggiornato.</translation>
     </message>
@@ -2258,17 +2258,17 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="188"/>
         <source>Batch</source>
         <translation>Lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history recovered</source>
         <translation>Storico dei lotti di produzione recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="295"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2279,12 +2279,12 @@ The damaged file was kept as &quot;%1&quot;.</source>
 Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history not recovered</source>
         <translation>Storico dei lotti di produzione non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="298"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2295,7 +2295,7 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Lo storico riparte vuoto; i suoi lotti si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="301"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2306,19 +2306,19 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Lo storico riparte vuoto; i suoi lotti si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Lo storico dei lotti di produzione è danneggiato e non è stato possibile metterlo da parte.
 Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="335"/>
         <source>The batch history file is damaged.</source>
         <translation>Il file dello storico dei lotti di produzione è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="376"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Impossibile aprire il file dello storico dei lotti di produzione: %1</translation>
     </message>
@@ -2376,40 +2376,40 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID lotto di produzione: %1
 Prodotto da: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
         <source>
 Lot: %1</source>
         <translation>
 Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="104"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="105"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
         <source>
 Made from a locked production version.</source>
         <translation>
 Prodotto da una versione di produzione bloccata.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="165"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleziona prima un lotto di produzione registrato nell&apos;elenco dello storico.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="201"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
@@ -2427,42 +2427,42 @@ Prodotto da una versione di produzione bloccata.</translation>
         <translation>Acqua aggiuntiva: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="107"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Conservabilità stimata: %1. Conservare al fresco/congelato, salvo se con conservanti ed essiccato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Fase liquida: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Acqua dai liquidi: %1 g • Sostanza secca dai liquidi: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="134"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Liquidi con specifiche del fornitore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="136"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Liquidi con ipotesi di ripiego: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="180"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="184"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… e %n altro ingrediente</numerusform>
@@ -2470,127 +2470,127 @@ Prodotto da una versione di produzione bloccata.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="333"/>
         <source>Finished: %1</source>
         <translation>Finito: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="329"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Finito: %1 kg (pesato)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Finito: %1 kg (stimato)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Lot: %1</source>
         <translation>Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Operator: %1</source>
         <translation>Operatore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Batch size: %1 kg</source>
         <translation>Dimensione del lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Wet mix: %1 kg</source>
         <translation>Impasto umido: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Yield: %1</source>
         <translation>Resa: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Drying: %1</source>
         <translation>Essiccazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Hydration: %1</source>
         <translation>Idratazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost / kg: %1</source>
         <translation>Costo / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Label data incomplete</source>
         <translation>Dati dell&apos;etichetta incompleti</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="373"/>
         <source> Nutrition (finished bait) </source>
         <translation> Valori nutrizionali (esca finita) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="369"/>
+        <location filename="../src/production/BatchLabel.cpp" line="374"/>
         <source>Protein: %1 %</source>
         <translation>Proteine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Fat: %1 %</source>
         <translation>Grassi: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="372"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Moisture: %1 %</source>
         <translation>Umidità: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="380"/>
         <source>Shelf life</source>
         <translation>Conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Liquid summary</source>
         <translation>Riepilogo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
@@ -2816,32 +2816,37 @@ Prodotto da una versione di produzione bloccata.</translation>
         <translation>Ingrediente n. %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="76"/>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="186"/>
         <source>No recipe selected.</source>
         <translation>Nessuna ricetta selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="188"/>
         <source>Invalid recipe selection.</source>
         <translation>Selezione della ricetta non valida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registra lotto di produzione: %1 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="223"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -2849,58 +2854,58 @@ Prodotto da una versione di produzione bloccata.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="224"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Questo lotto di produzione usa scorte di esempio che non hai inserito: %1. Rimuovi le scorte di esempio nel Mio magazzino e inserisci le tue prima di registrare un lotto vero.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="263"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Mancano %1 %2: %3 %2 in magazzino, il lotto di produzione ne richiede %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="280"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pz)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
         <source>Total cost
 %1</source>
         <translation>Costo totale
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
         <source>Cost
 incomplete</source>
         <translation>Costo
 incompleto</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Le righe secche della ricetta fanno %1 g per kg, quindi un lotto di produzione di %2 kg sono %3 kg di mix secco.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="341"/>
         <source>Drying time
 %1 h</source>
         <translation>Tempo di essiccazione
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2909,68 +2914,68 @@ Resa: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Umidità (stima): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="393"/>
         <source>Not enough stock for this batch:</source>
         <translation>Scorte insufficienti per questo lotto di produzione:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="395"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="422"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Questo impasto non può formarsi: idratazione di rullatura %1 %, lavorabile da %2 %. Peso finito, resa e tempo di asciugatura presuppongono un impasto che tiene.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Uova fresche: %1  •  Liquido d&apos;uovo: %2 ml</translation>
     </message>
@@ -3484,162 +3489,162 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Versione di produzione: bloccata, le sue righe restano com&apos;erano quando ne è stato prodotto un lotto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="93"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Bozza: le sue righe si possono ancora modificare. Quando registri un lotto di produzione da questa bozza, ti viene chiesto di bloccarla come versione di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="285"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="289"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="294"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="295"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="304"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="385"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="457"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ora è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
         <source>v%1 is now current.</source>
         <translation>v%1 è ora la versione attuale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 è ora la versione attuale; le sue quantità sono diverse da quelle di v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 resta modificabile: la v%2 bloccata conserva la stessa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 resta modificabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="495"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>Current version</source>
         <translation>Versione attuale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="496"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 di «%2» è ora la versione attuale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="498"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Le sue quantità sono diverse da quelle di v%1, con cui è stato fatto questo lotto di produzione; le tue prossime modifiche andranno in v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="501"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Creare una nuova versione da v%1 per ripartire da ciò che è stato prodotto?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="502"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="503"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>Keep v%1</source>
         <translation>Mantieni v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
@@ -15381,7 +15386,7 @@ Descrizione di riferimento:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="134"/>
         <source>Watch out</source>
         <translation>Attenzione</translation>
     </message>
@@ -19167,78 +19172,78 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="71"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="72"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — costo non impostato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="95"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Tutti gli ingredienti necessari per l&apos;ottimizzazione sono disponibili in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="96"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Aggiungi questi ingredienti al magazzino per attivare l&apos;ottimizzazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="99"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="150"/>
         <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="156"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="120"/>
         <source>Predicted change</source>
         <translation>Variazione prevista</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Guidance: %1</source>
         <translation>Indicazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Range: %1</source>
         <translation>Intervallo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Suggested: %1</source>
         <translation>Suggerito: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="130"/>
         <source>Amount: %1</source>
         <translation>Quantità: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="132"/>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="152"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="153"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="154"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="252"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="262"/>
         <source>Could not evaluate</source>
         <translation>Impossibile valutare</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="256"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La ricetta sembra ben bilanciata. Nessun suggerimento importante di miglioramento manuale rilevato.</translation>
     </message>
@@ -19246,7 +19251,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="673"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala nelle Mie ricette prima dell&apos;uso in produzione.</translation>
     </message>
@@ -22733,13 +22738,13 @@ Liquidi di ripiego: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22754,12 +22759,12 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
@@ -23042,24 +23047,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -23772,7 +23777,7 @@ Percorso:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="98"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="99"/>
         <source>Values are equivalent within display precision.</source>
         <translation>I valori sono equivalenti alla precisione mostrata.</translation>
     </message>
@@ -29432,152 +29437,154 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="54"/>
         <source>Feedback</source>
         <translation>Riscontro</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="56"/>
         <source>Finished kg</source>
         <translation>Kg finiti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
         <source>Yield %</source>
         <translation>Resa %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Weighed</source>
         <translation>Pesato</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Estimated at commit</source>
         <translation>Stimato alla registrazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
         <source>Batch size</source>
         <translation>Dimensione del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="64"/>
         <source>Finished kg basis</source>
         <translation>Base dei kg finiti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="66"/>
         <source>Final moisture %</source>
         <translation>Umidità finale %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="68"/>
         <source>Hardness vs prediction</source>
         <translation>Durezza rispetto alla previsione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="72"/>
         <source>Outcome notes</source>
         <translation>Note sull&apos;esito</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="81"/>
         <source>Ingredients used</source>
         <translation>Ingredienti usati</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="91"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="96"/>
         <source>Total cost</source>
         <translation>Costo totale</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="100"/>
         <source>Cost / finished kg</source>
         <translation>Costo / kg finito</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="127"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="154"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Produced At</source>
         <translation>Prodotto il</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Batch kg</source>
         <translation>Kg del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="193"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29585,12 +29592,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log recovered</source>
         <translation>Registro di produzione recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29601,12 +29608,12 @@ The damaged file was kept as &quot;%1&quot;.</source>
 Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log not recovered</source>
         <translation>Registro di produzione non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29617,7 +29624,7 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29628,24 +29635,24 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Il registro di produzione è danneggiato e non è stato possibile metterlo da parte.
 Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
         <source>The production log file is damaged.</source>
         <translation>Il file del registro di produzione è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
         <source>Production record</source>
         <translation>Voce di produzione</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
         <source>Could not open the production log: %1</source>
         <translation>Impossibile aprire il registro di produzione: %1</translation>
     </message>
@@ -30974,12 +30981,12 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
 <context>
     <name>ProductionOverview</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>No production data for this period.</source>
         <translation>Nessun dato di produzione per questo periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Attenzione: %n ingrediente è sotto la scorta minima.</numerusform>
@@ -30987,22 +30994,22 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Il costo di produzione è aumentato questo mese. Rivedi l&apos;uso degli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Il costo di produzione è migliorato rispetto al mese scorso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="116"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Rilevata una resa media bassa. Controlla l&apos;essiccazione o l&apos;idratazione.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Troppo pochi lotti di produzione per giudicare la stabilità: %n registrato questo mese, ne servono %1.</numerusform>
@@ -31010,7 +31017,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
         <translation>
             <numerusform>Troppo pochi lotti di produzione pesati per giudicare la stabilità: %n su %1 pesato questo mese, ne servono %2.</numerusform>
@@ -31018,85 +31025,93 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La produzione è stabile. Costi e resa sono nell&apos;intervallo previsto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Improve drying efficiency</source>
         <translation>Migliora l&apos;efficienza dell&apos;essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>La resa media è bassa. Controlla il tempo di essiccazione, l&apos;umidità o la composizione del legante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="143"/>
         <source>Reduce production cost</source>
         <translation>Riduci il costo di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>I costi sono aumentati rispetto al mese scorso. Rivedi gli ingredienti più costosi o ottimizza la formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="148"/>
         <source>Restock critical ingredients</source>
         <translation>Rifornisci gli ingredienti critici</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Alcuni ingredienti sono sotto la scorta minima. Riforniscili per evitare interruzioni della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="153"/>
         <source>Start production</source>
         <translation>Avvia la produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Nessun lotto di produzione registrato questo mese. Produci lotti per generare approfondimenti e seguire l&apos;andamento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="158"/>
         <source>Log more batches</source>
         <translation>Registra altri lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="159"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>La stabilità si giudica a partire da %1 lotti di produzione al mese. Registra l&apos;esito di ogni lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="163"/>
         <source>Production is running smoothly</source>
         <translation>La produzione procede regolarmente</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nessun problema rilevante. Continua a monitorare l&apos;andamento e a ottimizzare le ricette.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="183"/>
         <source> (%n estimated)</source>
         <translation>
             <numerusform> (%n stimato)</numerusform>
             <numerusform> (%n stimati)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source> (%n with incomplete cost left out)</source>
+        <translation>
+            <numerusform> (%n lotto con costo incompleto escluso)</numerusform>
+            <numerusform> (%n lotti con costo incompleto esclusi)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="207"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="210"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente sotto la scorta minima</numerusform>
@@ -31104,7 +31119,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Tutti gli ingredienti sopra la scorta minima</translation>
     </message>
@@ -39865,181 +39880,181 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="115"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="116"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="128"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Le ricette usano sistemi uova fisici diversi. I valori sono mostrati per confrontare le formulazioni e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="130"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>I valori del sistema uova sono informativi e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg source mode</source>
         <translation>Modalità fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="146"/>
         <source>Fresh eggs per kg</source>
         <translation>Uova fresche per kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Whole egg powder g/kg</source>
         <translation>Uovo intero in polvere g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente in uova WEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound g/kg</source>
         <translation>Composto d&apos;uovo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente del composto d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Albumin g/kg</source>
         <translation>Albume g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Yolk powder g/kg</source>
         <translation>Tuorlo in polvere g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Actual extra water ml/kg</source>
         <translation>Acqua aggiuntiva effettiva ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="169"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Acqua WEP consigliata ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="177"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="178"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Raccomandazione restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="183"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="184"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente totale in uova intere</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="224"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B improves %1.</source>
         <translation>La ricetta B migliora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="317"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <source>Carp Attraction</source>
+        <translation>Attrazione per le carpe</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="323"/>
         <source>Cost A: %1 / kg %2; cost B: %3 / kg %4.</source>
         <translation>Costo A: %1 / kg %2; costo B: %3 / kg %4.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="343"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="349"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per confrontare le variazioni degli approfondimenti.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Variazione degli approfondimenti non disponibile per queste ricette.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Metric</source>
         <translation>Metrico</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="365"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="371"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="367"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="373"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Le metriche di prestazione sono molto simili.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="222"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="226"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="227"/>
         <source>Recipe B worsens %1.</source>
         <translation>La ricetta B peggiora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Performance score</source>
         <translation>Punteggio di prestazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
         <source>Balance score</source>
         <translation>Punteggio di equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="257"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La differenza di struttura è informativa; una struttura più alta non è considerata migliore in assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
-        <source>Attraction</source>
-        <translation>Attrazione</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="282"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="289"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="291"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="298"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
         <source>Hydration</source>
         <translation>Idratazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
@@ -41893,72 +41908,72 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Carattere principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>Di supporto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Accento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Contesto funzionale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Chiarezza del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Complessità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Affidabilità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Copertura delle evidenze di base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Copertura delle evidenze sensoriali</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Copertura delle evidenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Evidenze e limitazioni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="62"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Generato all&apos;esportazione</translation>
     </message>

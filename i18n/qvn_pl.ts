@@ -2247,12 +2247,12 @@ Please restock this ingredient before committing the batch.</source>
 Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="203"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="391"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Partia produkcyjna %1 zatwierdzona (partia dostawy %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
     </message>
@@ -2260,17 +2260,17 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="188"/>
         <source>Batch</source>
         <translation>Partia produkcyjna</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history recovered</source>
         <translation>Odzyskano historię partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="295"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2281,12 +2281,12 @@ Przywrócono najnowszą kopię zapasową.
 Uszkodzony plik zachowano jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history not recovered</source>
         <translation>Nie odzyskano historii partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="298"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2297,7 +2297,7 @@ Uszkodzony plik przeniesiono do „%1”.
 Historia zaczyna się od nowa; jej partie są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="301"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2308,19 +2308,19 @@ Uszkodzony plik przeniesiono do „%1”.
 Historia zaczyna się od nowa; jej partie są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Historia partii produkcyjnych jest uszkodzona i nie można jej było odłożyć.
 Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="335"/>
         <source>The batch history file is damaged.</source>
         <translation>Plik historii partii produkcyjnych jest uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="376"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Nie można otworzyć pliku historii partii produkcyjnych: %1</translation>
     </message>
@@ -2378,40 +2378,40 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <translation>Faktyczna dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID partii: %1
 Wyprodukował: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
         <source>
 Lot: %1</source>
         <translation>
 LOT: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="104"/>
         <source>
 Note: %1</source>
         <translation>
 Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="105"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
         <source>
 Made from a locked production version.</source>
         <translation>
 Wykonano z zablokowanej wersji produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="165"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najpierw wybierz zatwierdzoną partię z listy historii.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="201"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
@@ -2429,42 +2429,42 @@ Wykonano z zablokowanej wersji produkcyjnej.</translation>
         <translation>Dodatkowa woda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="107"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Szacowana trwałość: %1. Przechowuj w chłodzie/zamrożeniu, chyba że przynęta jest zakonserwowana i dobrze wysuszona.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Faza płynna: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Woda z płynów: %1 g • Sucha masa z płynów: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="134"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Płyny wg dostawcy/specyfikacji: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="136"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Płyny wg założeń zastępczych: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="180"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="184"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… i %n inny składnik</numerusform>
@@ -2473,127 +2473,127 @@ Wykonano z zablokowanej wersji produkcyjnej.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="333"/>
         <source>Finished: %1</source>
         <translation>Gotowe: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="329"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Gotowe: %1 kg (zważone)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Gotowe: %1 kg (szacunkowo)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Batch ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Lot: %1</source>
         <translation>LOT: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Note: %1</source>
         <translation>Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Operator: %1</source>
         <translation>Operator: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Batch size: %1 kg</source>
         <translation>Wielkość partii: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mokra mieszanka: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Yield: %1</source>
         <translation>Wydajność: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Drying: %1</source>
         <translation>Suszenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Hydration: %1</source>
         <translation>Nawodnienie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost / kg: %1</source>
         <translation>Koszt / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Label data incomplete</source>
         <translation>Dane etykiety niekompletne</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="373"/>
         <source> Nutrition (finished bait) </source>
         <translation> Wartość odżywcza (gotowa przynęta) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="369"/>
+        <location filename="../src/production/BatchLabel.cpp" line="374"/>
         <source>Protein: %1 %</source>
         <translation>Białko: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Fat: %1 %</source>
         <translation>Tłuszcz: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Fiber: %1 %</source>
         <translation>Błonnik: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="372"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Moisture: %1 %</source>
         <translation>Wilgotność: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="380"/>
         <source>Shelf life</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Liquid summary</source>
         <translation>Podsumowanie płynów</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Ingredients</source>
         <translation>Składniki</translation>
     </message>
@@ -2819,32 +2819,37 @@ Wykonano z zablokowanej wersji produkcyjnej.</translation>
         <translation>Składnik nr %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="76"/>
+        <source>incomplete</source>
+        <translation>niekompletny</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="186"/>
         <source>No recipe selected.</source>
         <translation>Nie wybrano receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="188"/>
         <source>Invalid recipe selection.</source>
         <translation>Nieprawidłowy wybór receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Recipe has no ingredients.</source>
         <translation>Receptura nie ma składników.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Składnik „%1” jest nieprawidłowy.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Commit batch: %1 kg</source>
         <translation>Zatwierdź partię: %1 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="223"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 i %n inny</numerusform>
@@ -2853,58 +2858,58 @@ Wykonano z zablokowanej wersji produkcyjnej.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="224"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ta partia produkcyjna korzysta z przykładowego stanu, którego nie wprowadzono: %1. Usuń przykładowy stan w Moim magazynie i wprowadź własny, zanim zatwierdzisz prawdziwą partię.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="263"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Brakuje %1 %2: %3 %2 w magazynie, partia potrzebuje %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Extra water</source>
         <translation>Dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="280"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 szt.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
         <source>Total cost
 %1</source>
         <translation>Koszt łączny
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
         <source>Cost
 incomplete</source>
         <translation>Koszt
 niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suche pozycje receptury dają %1 g na kg, więc partia %2 kg to %3 kg suchego mixu.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="341"/>
         <source>Drying time
 %1 h</source>
         <translation>Czas suszenia
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2913,68 +2918,68 @@ Wydajność: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Wilgotność (szac.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="393"/>
         <source>Not enough stock for this batch:</source>
         <translation>Za mało zapasów na tę partię:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="395"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: potrzeba %2 %3, w magazynie %4 %3 (brakuje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Production Approved</source>
         <translation>Zatwierdzona do produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Draft</source>
         <translation>Szkic</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="422"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ta mieszanka nie utworzy ciasta: nawodnienie do wałkowania %1 %, urabialna od %2 %. Masa gotowa, wydajność i czas suszenia zakładają ciasto, które się trzyma.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Świeże jajka: %1  •  Płyn z jajek: %2 ml</translation>
     </message>
@@ -3488,162 +3493,162 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
         <source>No batches have been committed yet.</source>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Wersja produkcyjna: zablokowana, jej wiersze pozostają takie, jakie były, gdy wykonano z niej partię.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="93"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Szkic: jego wiersze można jeszcze zmieniać. Przy zatwierdzaniu partii z niego pojawi się pytanie o zablokowanie go jako wersji produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
         <source>Ingredient #%1</source>
         <translation>Składnik nr %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="285"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="289"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="294"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="295"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Fresh eggs: %1</source>
         <translation>Świeże jajka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="304"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
         <source>Hydration: —</source>
         <translation>Nawodnienie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
         <source>Recipe has no ingredients.</source>
         <translation>Receptura nie ma składników.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="385"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Składnik „%1” jest nieprawidłowy.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="457"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 jest teraz zablokowana: zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
         <source>v%1 is now current.</source>
         <translation>v%1 jest teraz bieżącą wersją.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 jest teraz bieżącą wersją; jej ilości różnią się od ilości w v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 jest zablokowana: zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 pozostaje edytowalna: zablokowana v%2 zachowuje tę samą recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 pozostaje edytowalna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="495"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>Current version</source>
         <translation>Bieżąca wersja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="496"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 receptury „%2” jest teraz bieżącą wersją.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="498"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Jej ilości różnią się od ilości w v%1, z której wykonano tę partię produkcyjną; Twoje następne zmiany trafią do v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="501"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Utworzyć nową wersję z v%1, aby kontynuować od tego, co wykonano?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="502"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="503"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>Keep v%1</source>
         <translation>Zachowaj v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
         <source>Batch Commit Failed</source>
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
@@ -15385,7 +15390,7 @@ Opis referencyjny:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="134"/>
         <source>Watch out</source>
         <translation>Uwaga</translation>
     </message>
@@ -19172,78 +19177,78 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="71"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="72"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — nie ustawiono kosztu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="95"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Wszystkie składniki wymagane do optymalizacji są dostępne w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="96"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Dodaj te składniki do magazynu, aby włączyć optymalizację:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="99"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="150"/>
         <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="156"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="120"/>
         <source>Predicted change</source>
         <translation>Przewidywana zmiana</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Guidance: %1</source>
         <translation>Wskazówka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Range: %1</source>
         <translation>Zakres: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Suggested: %1</source>
         <translation>Sugerowany: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="130"/>
         <source>Amount: %1</source>
         <translation>Ilość: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="132"/>
         <source>Reason: %1</source>
         <translation>Powód: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="152"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="153"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="154"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="252"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="262"/>
         <source>Could not evaluate</source>
         <translation>Nie można ocenić</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="256"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Receptura wygląda na dobrze wyważoną. Nie wykryto istotnych sugestii ręcznej poprawy.</translation>
     </message>
@@ -19251,7 +19256,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="673"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptura laboratoryjna: tylko analiza. Zapisz jako Moją recepturę przed użyciem w produkcji.</translation>
     </message>
@@ -22765,13 +22770,13 @@ Płyny wg założeń zastępczych: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22786,12 +22791,12 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
@@ -23076,24 +23081,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -23812,7 +23817,7 @@ Path:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="98"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="99"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Wartości są równoważne w ramach dokładności wyświetlania.</translation>
     </message>
@@ -29487,152 +29492,154 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
 <context>
     <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="54"/>
         <source>Feedback</source>
         <translation>Opinia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="56"/>
         <source>Finished kg</source>
         <translation>Gotowe kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
         <source>Yield %</source>
         <translation>Wydajność %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Weighed</source>
         <translation>Zważone</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Estimated at commit</source>
         <translation>Szacowane przy zapisie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
         <source>Batch size</source>
         <translation>Wielkość partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="64"/>
         <source>Finished kg basis</source>
         <translation>Podstawa gotowych kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="66"/>
         <source>Final moisture %</source>
         <translation>Wilgotność końcowa %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="68"/>
         <source>Hardness vs prediction</source>
         <translation>Twardość względem prognozy</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="72"/>
         <source>Outcome notes</source>
         <translation>Uwagi o wyniku</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="81"/>
         <source>Ingredients used</source>
         <translation>Użyte składniki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="91"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="96"/>
         <source>Total cost</source>
         <translation>Koszt łączny</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="100"/>
         <source>Cost / finished kg</source>
         <translation>Koszt / gotowy kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="127"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="154"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Produced At</source>
         <translation>Wyprodukowano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Lot</source>
         <translation>Partia dostawy</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Batch ID</source>
         <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Batch kg</source>
         <translation>Partia kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="193"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29640,12 +29647,12 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log recovered</source>
         <translation>Odzyskano dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29656,12 +29663,12 @@ Przywrócono najnowszą kopię zapasową.
 Uszkodzony plik zachowano jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log not recovered</source>
         <translation>Nie odzyskano dziennika produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29672,7 +29679,7 @@ Uszkodzony plik przeniesiono do „%1”.
 Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29683,24 +29690,24 @@ Uszkodzony plik przeniesiono do „%1”.
 Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dziennik produkcji jest uszkodzony i nie można go było odłożyć.
 Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
         <source>The production log file is damaged.</source>
         <translation>Plik dziennika produkcji jest uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
         <source>Production record</source>
         <translation>Wpis dziennika produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
         <source>Could not open the production log: %1</source>
         <translation>Nie można otworzyć dziennika produkcji: %1</translation>
     </message>
@@ -31029,12 +31036,12 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
 <context>
     <name>ProductionOverview</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>No production data for this period.</source>
         <translation>Brak danych produkcji w tym okresie.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Uwaga: %n składnik jest poniżej minimalnego stanu.</numerusform>
@@ -31043,22 +31050,22 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Koszt produkcji wzrósł w tym miesiącu. Przejrzyj zużycie składników.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Koszt produkcji spadł w porównaniu z poprzednim miesiącem.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="116"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Wykryto niską średnią wydajność. Sprawdź proces suszenia lub nawodnienie.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Za mało partii, by ocenić stabilność: %n zapisana w tym miesiącu, potrzeba %1.</numerusform>
@@ -31067,7 +31074,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
         <translation>
             <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważona w tym miesiącu, potrzeba %2.</numerusform>
@@ -31076,72 +31083,72 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Produkcja jest stabilna. Koszty i wydajność mieszczą się w oczekiwanym zakresie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Improve drying efficiency</source>
         <translation>Popraw wydajność suszenia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Średnia wydajność jest niska. Sprawdź czas suszenia, wilgotność lub skład spoiwa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="143"/>
         <source>Reduce production cost</source>
         <translation>Obniż koszt produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Koszty wzrosły w porównaniu z poprzednim miesiącem. Przejrzyj drogie składniki lub zoptymalizuj recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="148"/>
         <source>Restock critical ingredients</source>
         <translation>Uzupełnij krytyczne składniki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Niektóre składniki są poniżej minimalnego stanu. Uzupełnij je, aby uniknąć przerw w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="153"/>
         <source>Start production</source>
         <translation>Rozpocznij produkcję</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>W tym miesiącu nie zapisano partii. Produkuj partie, aby uzyskać analizy i śledzić wyniki.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="158"/>
         <source>Log more batches</source>
         <translation>Zapisz więcej partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="159"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Stabilność można ocenić od %1 partii w miesiącu. Zapisuj wynik każdej partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="163"/>
         <source>Production is running smoothly</source>
         <translation>Produkcja przebiega sprawnie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nie wykryto poważnych problemów. Nadal monitoruj wyniki i optymalizuj receptury.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="183"/>
         <source> (%n estimated)</source>
         <translation>
             <numerusform> (%n szacowana)</numerusform>
@@ -31149,13 +31156,22 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
             <numerusform> (%n szacowanych)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source> (%n with incomplete cost left out)</source>
+        <translation>
+            <numerusform> (%n partia z niekompletnym kosztem pominięta)</numerusform>
+            <numerusform> (%n partie z niekompletnym kosztem pominięte)</numerusform>
+            <numerusform> (%n partii z niekompletnym kosztem pominiętych)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="207"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="210"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n składnik poniżej minimalnego stanu</numerusform>
@@ -31164,7 +31180,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Wszystkie składniki powyżej minimalnego stanu</translation>
     </message>
@@ -39933,181 +39949,181 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="115"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="116"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="128"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Receptury używają różnych fizycznych układów jajecznych. Wartości są pokazywane do porównania receptur i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="130"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Wartości układu jajecznego mają charakter informacyjny i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg source mode</source>
         <translation>Tryb źródła jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="146"/>
         <source>Fresh eggs per kg</source>
         <translation>Świeże jajka na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Whole egg powder g/kg</source>
         <translation>Całe jajo w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>WEP egg equivalent</source>
         <translation>Ekwiwalent całego jaja w proszku</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound g/kg</source>
         <translation>Mieszanka jajeczna, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekwiwalent mieszanki jajecznej</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Albumin g/kg</source>
         <translation>Albumina, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Yolk powder g/kg</source>
         <translation>Żółtko w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Actual extra water ml/kg</source>
         <translation>Rzeczywista dodatkowa woda, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="169"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Zalecana woda do całego jaja w proszku, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="177"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="178"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Pozostałe zalecenie, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="183"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="184"/>
         <source>Total whole-egg equivalent</source>
         <translation>Łączny ekwiwalent całych jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="224"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B improves %1.</source>
         <translation>Receptura B poprawia: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="317"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <source>Carp Attraction</source>
+        <translation>Przywabianie karpia</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="323"/>
         <source>Cost A: %1 / kg %2; cost B: %3 / kg %4.</source>
         <translation>Koszt A: %1 / kg %2; koszt B: %3 / kg %4.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="343"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="349"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby porównać różnice analiz.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Różnica analiz niedostępna dla tych receptur.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Metric</source>
         <translation>Metryczne</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="365"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="371"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="367"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="373"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Miary wyników są bardzo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="222"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="226"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="227"/>
         <source>Recipe B worsens %1.</source>
         <translation>Receptura B pogarsza: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Performance score</source>
         <translation>Wskaźnik działania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
         <source>Balance score</source>
         <translation>Wskaźnik równowagi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="257"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Różnica struktury ma charakter informacyjny; wyższa struktura nie jest traktowana jako zawsze lepsza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
-        <source>Attraction</source>
-        <translation>Przywabianie</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="282"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="289"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="291"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="298"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
         <source>Hydration</source>
         <translation>Nawodnienie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>Cost / kg</source>
         <translation>Koszt / kg</translation>
     </message>
@@ -41961,72 +41977,72 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Charakter receptury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Charakter główny</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>Wspierający</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Akcent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Kontekst funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Wyrazistość charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Złożoność charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Pewność charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Pokrycie dowodami bazowymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrycie dowodami sensorycznymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrycie dowodami funkcjonalnymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Dowody i ograniczenia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="62"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Wygenerowano przy eksporcie</translation>
     </message>

@@ -2249,12 +2249,12 @@ Please restock this ingredient before committing the batch.</source>
 Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="201"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="203"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="391"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 je potrjena (šarža %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
     </message>
@@ -2262,17 +2262,17 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
 <context>
     <name>BatchHistoryFile</name>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="184"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="188"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="287"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
         <source>Batch history recovered</source>
         <translation>Zgodovina proizvodnih serij je obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="288"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="295"/>
         <source>Batch history was corrupted.
 Latest backup restored.
 
@@ -2283,12 +2283,12 @@ Obnovljena je najnovejša varnostna kopija.
 Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="290"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
         <source>Batch history not recovered</source>
         <translation>Zgodovina proizvodnih serij ni obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="291"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="298"/>
         <source>Batch history was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2299,7 +2299,7 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Zgodovina se začne prazna; njene proizvodne serije so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="294"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="301"/>
         <source>Batch history was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -2310,19 +2310,19 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Zgodovina se začne prazna; njene proizvodne serije so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="297"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Zgodovina proizvodnih serij je poškodovana in je ni bilo mogoče odstaviti.
 Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="328"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="335"/>
         <source>The batch history file is damaged.</source>
         <translation>Datoteka zgodovine proizvodnih serij je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="369"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="376"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Datoteke zgodovine proizvodnih serij ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -2380,40 +2380,40 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Izdelal: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
         <source>
 Lot: %1</source>
         <translation>
 Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="102"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="104"/>
         <source>
 Note: %1</source>
         <translation>
 Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="105"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="107"/>
         <source>
 Made from a locked production version.</source>
         <translation>
 Izdelano iz zaklenjene proizvodne različice.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="165"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="167"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprej izberite potrjeno proizvodno serijo na seznamu zgodovine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="201"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="203"/>
         <source>Other</source>
         <translation>Drugo</translation>
     </message>
@@ -2431,42 +2431,42 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="102"/>
+        <location filename="../src/production/BatchLabel.cpp" line="107"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Ocenjena obstojnost: %1. Hranite na hladnem/zamrznjeno, razen če je vaba konzervirana in pravilno posušena.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="129"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekoča faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="125"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekočin: %1 g • Suha snov iz tekočin: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="129"/>
+        <location filename="../src/production/BatchLabel.cpp" line="134"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekočine s podatki dobavitelja/specifikacije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="131"/>
+        <location filename="../src/production/BatchLabel.cpp" line="136"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekočine z nadomestno predpostavko: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="157"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="175"/>
+        <location filename="../src/production/BatchLabel.cpp" line="180"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="179"/>
+        <location filename="../src/production/BatchLabel.cpp" line="184"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… in še %n sestavina</numerusform>
@@ -2476,127 +2476,127 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="333"/>
         <source>Finished: %1</source>
         <translation>Končano: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="329"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Finished: %1 kg (weighed)</source>
         <translation>Končano: %1 kg (stehtano)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="335"/>
         <source>Finished: %1 kg (estimated)</source>
         <translation>Končano: %1 kg (ocenjeno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source>Lot: %1</source>
         <translation>Šarža: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Note: %1</source>
         <translation>Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Operator: %1</source>
         <translation>Izvajalec: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="348"/>
         <source>Batch size: %1 kg</source>
         <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="350"/>
         <source>Wet mix: %1 kg</source>
         <translation>Mokra zmes: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Yield: %1</source>
         <translation>Izkoristek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="352"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="354"/>
         <source>Hydration: %1</source>
         <translation>Hidracija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="356"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Cost / kg: %1</source>
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="365"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="369"/>
         <source>Label data incomplete</source>
         <translation>Podatki oznake so nepopolni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="373"/>
         <source> Nutrition (finished bait) </source>
         <translation> Prehrana (končana vaba) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="369"/>
+        <location filename="../src/production/BatchLabel.cpp" line="374"/>
         <source>Protein: %1 %</source>
         <translation>Beljakovine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="370"/>
+        <location filename="../src/production/BatchLabel.cpp" line="375"/>
         <source>Fat: %1 %</source>
         <translation>Maščobe: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="371"/>
+        <location filename="../src/production/BatchLabel.cpp" line="376"/>
         <source>Fiber: %1 %</source>
         <translation>Vlaknine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="372"/>
+        <location filename="../src/production/BatchLabel.cpp" line="377"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="375"/>
+        <location filename="../src/production/BatchLabel.cpp" line="380"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="377"/>
+        <location filename="../src/production/BatchLabel.cpp" line="382"/>
         <source>Liquid summary</source>
         <translation>Povzetek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="379"/>
+        <location filename="../src/production/BatchLabel.cpp" line="384"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
@@ -2822,32 +2822,37 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
         <translation>Sestavina št. %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="76"/>
+        <source>incomplete</source>
+        <translation>nepopolno</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="186"/>
         <source>No recipe selected.</source>
         <translation>Noben recept ni izbran.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="173"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="188"/>
         <source>Invalid recipe selection.</source>
         <translation>Neveljavna izbira recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="193"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="185"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potrdi proizvodno serijo: %1 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="208"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="223"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 in še %n</numerusform>
@@ -2857,58 +2862,58 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="224"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ta proizvodna serija porabi vzorčno zalogo, ki je niste vnesli: %1. Odstranite vzorčno zalogo v Moja zaloga in vnesite svojo, preden potrdite pravo serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="263"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Manjka %1 %2: %3 %2 na zalogi, serija potrebuje %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="264"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="266"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="280"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kos.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="285"/>
         <source>Total cost
 %1</source>
         <translation>Skupni stroški
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="272"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
         <source>Cost
 incomplete</source>
         <translation>Stroški
 nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="289"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhe vrstice recepta dajo %1 g na kg, zato je serija %2 kg v resnici %3 kg suhe mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="327"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="341"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="328"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2917,68 +2922,68 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="333"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="334"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="335"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="379"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="393"/>
         <source>Not enough stock for this batch:</source>
         <translation>Zaloga za to serijo ne zadostuje:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="381"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="395"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="392"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="406"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="394"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="408"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="422"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="317"/>
         <source>This mix cannot form a dough: rolling hydration %1 %, workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ta mešanica ne more oblikovati testa: hidracija za valjanje %1 %, obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="339"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Jajčna tekočina: %2 ml</translation>
     </message>
@@ -3492,162 +3497,162 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Proizvodna različica: zaklenjena, njene vrstice ostanejo take, kot so bile, ko je bila iz nje izdelana serija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="93"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Osnutek: njegove vrstice je še mogoče spreminjati. Ko iz njega potrdite serijo, boste vprašani, ali ga želite zakleniti kot proizvodno različico.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="285"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="289"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="294"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="295"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="300"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="304"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="385"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="457"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je zdaj zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="464"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
         <source>v%1 is now current.</source>
         <translation>v%1 je zdaj trenutna različica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="465"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 je zdaj trenutna različica; njene količine se razlikujejo od količin različice v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 je zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="475"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 ostane urejljiva: zaklenjena v%2 hrani isti recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="478"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 ostane urejljiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="495"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>Current version</source>
         <translation>Trenutna različica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="496"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 recepta »%2« je zdaj trenutna različica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="498"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Njene količine se razlikujejo od količin različice v%1, iz katere je bila izdelana ta proizvodna serija; vaše naslednje spremembe se shranijo v različico v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="501"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Ustvarim novo različico iz v%1, da nadaljujete od tistega, kar je bilo izdelano?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="502"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="503"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>Keep v%1</source>
         <translation>Obdrži v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="509"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
@@ -15389,7 +15394,7 @@ Referenčni opis:
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="134"/>
         <source>Watch out</source>
         <translation>Pozor</translation>
     </message>
@@ -19177,78 +19182,78 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InsightsTextCards</name>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="71"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="72"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 – cena ni nastavljena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="90"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="95"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Vse sestavine, potrebne za optimizacijo, so na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="91"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="96"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Za omogočanje optimizacije dodajte te sestavine v zalogo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="94"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="145"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="99"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="150"/>
         <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="156"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="120"/>
         <source>Predicted change</source>
         <translation>Napovedana sprememba</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
         <source>Guidance: %1</source>
         <translation>Usmeritev: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
         <source>Range: %1</source>
         <translation>Razpon: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="124"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="129"/>
         <source>Suggested: %1</source>
         <translation>Predlagano: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="125"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="130"/>
         <source>Amount: %1</source>
         <translation>Količina: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="132"/>
         <source>Reason: %1</source>
         <translation>Razlog: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="147"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="148"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="149"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="152"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="153"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="154"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="252"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="262"/>
         <source>Could not evaluate</source>
         <translation>Ni bilo mogoče oceniti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/cards/InsightsTextCards.cpp" line="256"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
     </message>
@@ -19256,7 +19261,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="673"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recept iz Laboratorija receptov: samo analiza. Pred uporabo v proizvodnji ga shranite kot Moj recept.</translation>
     </message>
@@ -22797,13 +22802,13 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22818,12 +22823,12 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Settings saved</source>
         <translation>Nastavitve so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Nastavitve niso bile shranjene.
@@ -23110,24 +23115,24 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="619"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="629"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="634"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
@@ -23852,7 +23857,7 @@ Pot:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="98"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="99"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Vrednosti sta enakovredni v okviru natančnosti prikaza.</translation>
     </message>
@@ -29542,152 +29547,154 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>ProductionLogExport</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="54"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="56"/>
         <source>Finished kg</source>
         <translation>Končno kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
         <source>Yield %</source>
         <translation>Izkoristek %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Weighed</source>
         <translation>Stehtano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
         <source>Estimated at commit</source>
         <translation>Ocenjeno ob knjiženju</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
         <source>Batch size</source>
         <translation>Velikost proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="64"/>
         <source>Finished kg basis</source>
         <translation>Osnova za končne kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="66"/>
         <source>Final moisture %</source>
         <translation>Končna vlaga %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="68"/>
         <source>Hardness vs prediction</source>
         <translation>Trdota glede na napoved</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="72"/>
         <source>Outcome notes</source>
         <translation>Opombe o izidu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="76"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="80"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="81"/>
         <source>Ingredients used</source>
         <translation>Uporabljene sestavine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="88"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="91"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="96"/>
         <source>Total cost</source>
         <translation>Skupni stroški</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="92"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="100"/>
         <source>Cost / finished kg</source>
         <translation>Stroški / končni kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="117"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="125"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="118"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="126"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="119"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="127"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="146"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="154"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="161"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="169"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="162"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="170"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="193"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -29695,12 +29702,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="412"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="413"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29711,12 +29718,12 @@ Obnovljena je najnovejša varnostna kopija.
 Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29727,7 +29734,7 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29738,24 +29745,24 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="422"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ga ni bilo mogoče odstaviti.
 Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
         <source>Production record</source>
         <translation>Zapis proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="518"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
         <source>Could not open the production log: %1</source>
         <translation>Dnevnika proizvodnje ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -31084,12 +31091,12 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
 <context>
     <name>ProductionOverview</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>No production data for this period.</source>
         <translation>Za to obdobje ni podatkov o proizvodnji.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: sestavine pod najmanjšo zalogo: %n.</numerusform>
@@ -31099,22 +31106,22 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Stroški proizvodnje so se ta mesec povečali. Preglejte porabo sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Stroški proizvodnje so se v primerjavi s prejšnjim mesecem izboljšali.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="116"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Zaznan je nizek povprečni izkoristek. Preverite postopek sušenja ali hidracijo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="110"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Premalo serij za presojo stabilnosti: %n zabeležena ta mesec, potrebnih %1.</numerusform>
@@ -31124,7 +31131,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="114"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
         <translation>
             <numerusform>Premalo stehtanih serij za presojo stabilnosti: %n od %1 stehtana ta mesec, potrebnih %2.</numerusform>
@@ -31134,72 +31141,72 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Stroški in izkoristek so v pričakovanem območju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Improve drying efficiency</source>
         <translation>Izboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="133"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Povprečni izkoristek je nizek. Preverite čas sušenja, raven vlage ali sestavo veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="143"/>
         <source>Reduce production cost</source>
         <translation>Zmanjšajte stroške proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Stroški so se v primerjavi s prejšnjim mesecem povečali. Preglejte drage sestavine ali optimizirajte recepturo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="148"/>
         <source>Restock critical ingredients</source>
         <translation>Dopolnite kritične sestavine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Nekatere sestavine so pod najmanjšo zalogo. Dopolnite jih, da se izognete prekinitvam proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="153"/>
         <source>Start production</source>
         <translation>Začnite proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ta mesec ni zabeleženih proizvodnih serij. Izdelajte proizvodne serije, da ustvarite vpoglede in spremljate učinkovitost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="158"/>
         <source>Log more batches</source>
         <translation>Zabeležite več serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="151"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="159"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Stabilnost je mogoče presoditi od %1 serij na mesec naprej. Zabeležite izid vsake serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="163"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče gladko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="156"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Večjih težav ni zaznanih. Še naprej spremljajte učinkovitost in optimizirajte recepte.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="183"/>
         <source> (%n estimated)</source>
         <translation>
             <numerusform> (%n ocenjena)</numerusform>
@@ -31208,13 +31215,23 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
             <numerusform> (%n ocenjenih)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <source> (%n with incomplete cost left out)</source>
+        <translation>
+            <numerusform> (%n serija z nepopolnimi stroški ni upoštevana)</numerusform>
+            <numerusform> (%n seriji z nepopolnimi stroški nista upoštevani)</numerusform>
+            <numerusform> (%n serije z nepopolnimi stroški niso upoštevane)</numerusform>
+            <numerusform> (%n serij z nepopolnimi stroški ni upoštevanih)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="189"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="207"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="192"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="210"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>Sestavine pod najmanjšo zalogo: %n</numerusform>
@@ -31224,7 +31241,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="193"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Vse sestavine so nad najmanjšo zalogo</translation>
     </message>
@@ -40001,181 +40018,181 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="115"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="116"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="128"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="129"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Recepta uporabljata različna fizična jajčna sistema. Vrednosti so prikazane za primerjavo receptur in ne predstavljajo razvrstitve po kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="130"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Vrednosti jajčnega sistema so informativne in ne predstavljajo razvrstitve po kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg source mode</source>
         <translation>Način vira jajc</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="146"/>
         <source>Fresh eggs per kg</source>
         <translation>Sveža jajca na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Whole egg powder g/kg</source>
         <translation>Cela jajca v prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>WEP egg equivalent</source>
         <translation>Ekvivalent jajc WEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Egg Compound g/kg</source>
         <translation>Jajčna mešanica g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekvivalent jajčne mešanice</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Yolk powder g/kg</source>
         <translation>Rumenjak v prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Actual extra water ml/kg</source>
         <translation>Dejanska dodatna voda ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="169"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Priporočena voda za WEP ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="177"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="178"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Preostanek priporočila ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="183"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="184"/>
         <source>Total whole-egg equivalent</source>
         <translation>Skupni ekvivalent celih jajc</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="224"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source>Recipe B improves %1.</source>
         <translation>Recept B izboljša: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="317"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <source>Carp Attraction</source>
+        <translation>Privlačnost za krapa</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="323"/>
         <source>Cost A: %1 / kg %2; cost B: %3 / kg %4.</source>
         <translation>Stroški A: %1 / kg %2; stroški B: %3 / kg %4.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="343"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="349"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za primerjavo razlik v vpogledih.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika v vpogledih za te recepte ni na voljo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Metric</source>
         <translation>Metrični</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="351"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="365"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="371"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="367"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="373"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Meritve učinkovitosti so zelo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="222"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="226"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="227"/>
         <source>Recipe B worsens %1.</source>
         <translation>Recept B poslabša: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
         <source>Performance score</source>
         <translation>Ocena učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="255"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
         <source>Balance score</source>
         <translation>Ocena ravnovesja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="256"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="257"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Razlika v strukturi je informativna; višja struktura ne velja za splošno boljšo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
-        <source>Attraction</source>
-        <translation>Privlačnost</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="282"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="289"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="291"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="297"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="298"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
         <source>Hydration</source>
         <translation>Hidracija</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>Cost / kg</source>
         <translation>Stroški / kg</translation>
     </message>
@@ -42029,72 +42046,72 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeProductionSheet</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Recipe Character</source>
         <translation>Značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
         <source>Primary character</source>
         <translation>Glavni značaj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="44"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="45"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="47"/>
         <source>Accent</source>
         <translation>Poudarek</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="46"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Character Clarity</source>
         <translation>Jasnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
         <source>Character Complexity</source>
         <translation>Kompleksnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
         <source>Character Confidence</source>
         <translation>Zanesljivost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="54"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Base evidence coverage</source>
         <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="57"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Functional evidence coverage</source>
         <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi in omejitve</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="61"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="63"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="62"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Ustvarjeno ob izvozu</translation>
     </message>
