@@ -425,6 +425,9 @@ void TestBatchHistoryFile::documentLevel_data()
                                                << 0 << record;
     QTest::addRow("a mistyped first key of a group")
         << QByteArray(R"({"batches":[{"batchKg":"2.5","dryKg":3}]})") << false << 0 << record;
+    // Read as complete, an incomplete cost written as a word would show its priced part as the cost.
+    QTest::addRow("cost completeness a word")
+        << QByteArray(R"({"batches":[{"batchId":"B1","costComplete":"no"}]})") << false << 0 << record;
     QTest::addRow("items a text") << QByteArray(R"({"batches":[{"batchId":"B1","items":"krill 500 g"}]})") << false
                                   << 0 << record;
     QTest::addRow("an item that is no object") << QByteArray(R"({"batches":[{"batchId":"B1","items":["krill"]}]})")

@@ -278,6 +278,9 @@ void TestProductionLogFile::documentLevel_data()
     // A record that does not read as one: read with defaults, the next save would write it back changed.
     QTest::addRow("a number beside a record") << QByteArray(R"([5,{"batchId":"B1"}])") << false << 0 << record;
     QTest::addRow("batchKg a word") << QByteArray(R"([{"batchId":"B1","batchKg":"heavy"}])") << false << 0 << record;
+    // Read as complete, an incomplete cost written as a word would show its priced part as the cost.
+    QTest::addRow("cost completeness a word")
+        << QByteArray(R"([{"batchId":"B1","frozen":{"costComplete":"no"}}])") << false << 0 << record;
     QTest::addRow("frozen items a text") << QByteArray(R"([{"batchId":"B1","frozen":{"items":"krill"}}])") << false
                                          << 0 << record;
     QTest::addRow("a raw NUL inside a key")
