@@ -151,6 +151,9 @@ ChildRun runChild(const QString &role, const QString &folder, const QString &ins
     env.insert(QString::fromLatin1(kChildStep), QString::number(step));
     env.insert(QString::fromLatin1(kChildArchive), archive);
     env.insert(QString::fromLatin1(kChildAction), action);
+    // The child is killed, so its own temporary folders (the test object's) are never removed:
+    // they go inside the run's folder, which this process removes.
+    env.insert(QStringLiteral("TMPDIR"), QFileInfo(folder).absolutePath());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {role});
     ChildRun run;

@@ -96,6 +96,8 @@ void TestStockLedgerKill::killedAfterEdits()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildFolder), folder);
     env.insert(QStringLiteral("QVN_STOCK_KILL_CHILD_INSTALL"), m_install.path());
+    // The child is killed, so its own temporary folders are never removed: they go inside `root`.
+    env.insert(QStringLiteral("TMPDIR"), root.path());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("editUntilKilled")});
