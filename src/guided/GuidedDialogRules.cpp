@@ -22,32 +22,47 @@ QStringList translated(std::initializer_list<const char *> texts)
 
 } // namespace
 
-QStringList guidedUsagePurposeOptions(int baitType)
+namespace {
+
+const QList<const char *> &usagePurposeSources(int baitType)
 {
+    static const QList<const char *> wafter{QT_TRANSLATE_NOOP("GuidedText", "Wafter hookbait"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Balanced wafter"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "High-attraction wafter"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Cold-water wafter"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Long-session wafter"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Hard wafter"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Shelf-stable wafter"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Custom / experimental")};
+    static const QList<const char *> popup{QT_TRANSLATE_NOOP("GuidedText", "Pop-up hookbait"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "High-attraction pop-up"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "Washed-out pop-up"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "Cold-water pop-up"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "Long-session pop-up"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "Hard pop-up"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "Shelf-stable pop-up"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "Custom / experimental")};
+    static const QList<const char *> boilie{QT_TRANSLATE_NOOP("GuidedText", "Feeding boilie"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Hookbait"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Hard hookbait")};
     switch (baitType) {
     case 1:
-        return translated({QT_TRANSLATE_NOOP("GuidedText", "Wafter hookbait"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Balanced wafter"),
-                           QT_TRANSLATE_NOOP("GuidedText", "High-attraction wafter"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Cold-water wafter"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Long-session wafter"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Hard wafter"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Shelf-stable wafter"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Custom / experimental")});
+        return wafter;
     case 2:
-        return translated({QT_TRANSLATE_NOOP("GuidedText", "Pop-up hookbait"),
-                           QT_TRANSLATE_NOOP("GuidedText", "High-attraction pop-up"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Washed-out pop-up"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Cold-water pop-up"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Long-session pop-up"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Hard pop-up"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Shelf-stable pop-up"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Custom / experimental")});
+        return popup;
     default:
-        return translated({QT_TRANSLATE_NOOP("GuidedText", "Feeding boilie"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Hookbait"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Hard hookbait")});
+        return boilie;
     }
+}
+
+} // namespace
+
+QStringList guidedUsagePurposeOptions(int baitType)
+{
+    QStringList list;
+    for (const char *text : usagePurposeSources(baitType))
+        list.append(Text::tr(text));
+    return list;
 }
 
 namespace {
@@ -90,34 +105,64 @@ QStringList guidedPrimaryStrategyOptions(int baitType)
     return list;
 }
 
-QString guidedPrimaryStrategySourceText(const QString &primaryText)
+namespace {
+
+const QList<const char *> &secondaryStrategySources(int baitType)
 {
-    const QString wanted = primaryText.trimmed();
-    for (const int type : {0, 2, 1}) {
-        for (const char *text : primaryStrategySources(type)) {
-            if (Text::tr(text).compare(wanted, Qt::CaseInsensitive) == 0)
-                return QString::fromUtf8(text);
-        }
-    }
-    return wanted;
+    static const QList<const char *> hookbait{QT_TRANSLATE_NOOP("GuidedText", "None"),
+                                              QT_TRANSLATE_NOOP("GuidedText", "Fast leakage"),
+                                              QT_TRANSLATE_NOOP("GuidedText", "Slow leakage"),
+                                              QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance"),
+                                              QT_TRANSLATE_NOOP("GuidedText", "Crayfish / crab resistance"),
+                                              QT_TRANSLATE_NOOP("GuidedText", "Flavour / sweetener")};
+    static const QList<const char *> boilie{QT_TRANSLATE_NOOP("GuidedText", "None"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Instant action"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Long session"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Low leakage"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "High leakage"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Crayfish / crab resistance")};
+    return baitType == 1 || baitType == 2 ? hookbait : boilie;
 }
+
+const QList<const char *> &budgetSources()
+{
+    static const QList<const char *> budgets{
+        QT_TRANSLATE_NOOP("GuidedText", "Not considered"), QT_TRANSLATE_NOOP("GuidedText", "Economy"),
+        QT_TRANSLATE_NOOP("GuidedText", "Balanced"), QT_TRANSLATE_NOOP("GuidedText", "Premium")};
+    return budgets;
+}
+
+} // namespace
 
 QStringList guidedSecondaryStrategyOptions(int baitType)
 {
-    if (baitType == 1 || baitType == 2)
-        return translated({QT_TRANSLATE_NOOP("GuidedText", "None"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Fast leakage"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Slow leakage"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Crayfish / crab resistance"),
-                           QT_TRANSLATE_NOOP("GuidedText", "Flavour / sweetener")});
-    return translated({QT_TRANSLATE_NOOP("GuidedText", "None"),
-                       QT_TRANSLATE_NOOP("GuidedText", "Instant action"),
-                       QT_TRANSLATE_NOOP("GuidedText", "Long session"),
-                       QT_TRANSLATE_NOOP("GuidedText", "Low leakage"),
-                       QT_TRANSLATE_NOOP("GuidedText", "High leakage"),
-                       QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance"),
-                       QT_TRANSLATE_NOOP("GuidedText", "Crayfish / crab resistance")});
+    QStringList list;
+    for (const char *text : secondaryStrategySources(baitType))
+        list.append(Text::tr(text));
+    return list;
+}
+
+QString guidedChoiceSourceText(const QString &shownText)
+{
+    const QString wanted = shownText.trimmed();
+    const auto find = [&wanted](const QList<const char *> &sources) -> const char * {
+        for (const char *text : sources) {
+            if (Text::tr(text).compare(wanted, Qt::CaseInsensitive) == 0)
+                return text;
+        }
+        return nullptr;
+    };
+    for (const int type : {0, 2, 1}) {
+        for (const QList<const char *> *sources :
+             {&primaryStrategySources(type), &usagePurposeSources(type), &secondaryStrategySources(type)}) {
+            if (const char *text = find(*sources))
+                return QString::fromUtf8(text);
+        }
+    }
+    if (const char *text = find(budgetSources()))
+        return QString::fromUtf8(text);
+    return wanted;
 }
 
 int guidedPickListIndex(const QStringList &items, const QString &remembered, const QString &fallback)
@@ -185,8 +230,10 @@ QStringList guidedEggSystemOptions()
 
 QStringList guidedBudgetOptions()
 {
-    return translated({QT_TRANSLATE_NOOP("GuidedText", "Not considered"), QT_TRANSLATE_NOOP("GuidedText", "Economy"),
-                       QT_TRANSLATE_NOOP("GuidedText", "Balanced"), QT_TRANSLATE_NOOP("GuidedText", "Premium")});
+    QStringList list;
+    for (const char *text : budgetSources())
+        list.append(Text::tr(text));
+    return list;
 }
 
 QString guidedStepCaption(int page)

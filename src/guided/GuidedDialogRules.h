@@ -16,13 +16,15 @@
 QStringList guidedUsagePurposeOptions(int baitType);
 /** The primary strategies offered for a bait type, in order. */
 QStringList guidedPrimaryStrategyOptions(int baitType);
-/**
- * The untranslated text of a primary strategy shown in the interface language
- * (any case, outer blanks ignored); the trimmed text itself when it names none.
- */
-QString guidedPrimaryStrategySourceText(const QString &primaryText);
 /** The secondary strategies offered for a bait type, in order. */
 QStringList guidedSecondaryStrategyOptions(int baitType);
+/**
+ * The untranslated text of a usage purpose, a primary or secondary strategy or
+ * a budget as the lists show it in the interface language (any case, outer
+ * blanks ignored); the trimmed text itself when it names none. Rules that read
+ * words out of a choice read them here, so a choice means the same in every language.
+ */
+QString guidedChoiceSourceText(const QString &shownText);
 
 /**
  * The item a refilled list selects: the one equal to `remembered` (whole

@@ -455,7 +455,7 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
     }
     // The goal follows the strategy the user chose, read in its untranslated form.
     version.goalProfileId =
-        GoalProfile::goalForPrimaryStrategy(guidedPrimaryStrategySourceText(request.primaryStrategy));
+        GoalProfile::goalForPrimaryStrategy(guidedChoiceSourceText(request.primaryStrategy));
     version.eggsPerKg = 0.0;
     version.extraWaterMlPerKg = 0.0;
     version.mlPerEgg = eggLiquidOrDefault(request.eggLiquidMl);

@@ -1,5 +1,6 @@
 #include "guided/GuidedSelection.h"
 
+#include "guided/GuidedDialogRules.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedLog.h"
 #include "guided/GuidedStyleBlueprints.h"
@@ -155,7 +156,7 @@ bool guidedIsNeutralPrimaryStrategy(int type, const QString &primary)
 bool guidedIsNeutralSecondaryStrategy(const QString &secondary)
 {
     const QString n = guidedNormalizeKeyText(secondary);
-    return n.isEmpty() || n == QLatin1String("none");
+    return n.isEmpty() || n == label(QT_TRANSLATE_NOOP("GuidedText", "None"));
 }
 
 bool guidedIsNeutralBudget(const QString &budget)
@@ -288,9 +289,10 @@ double guidedDryEggBaseWaterMlPerKg(int type)
 
 GuidedStrategyConflict guidedStrategyConflicts(const GuidedBlueprintSelection &selection)
 {
-    const QString p = guidedNormalizeKeyText(selection.primaryStrategy);
-    const QString s = guidedNormalizeKeyText(selection.secondaryStrategy);
-    const QString b = guidedNormalizeKeyText(selection.budget);
+    // The words below are the lists' own: a choice shown in another language is read in them.
+    const QString p = guidedNormalizeKeyText(guidedChoiceSourceText(selection.primaryStrategy));
+    const QString s = guidedNormalizeKeyText(guidedChoiceSourceText(selection.secondaryStrategy));
+    const QString b = guidedNormalizeKeyText(guidedChoiceSourceText(selection.budget));
     auto c = [](const QString &text, const char *word) { return text.contains(QLatin1String(word)); };
     auto make = [](const char *id, const char *message, const char *action) {
         return GuidedStrategyConflict{true, QString::fromLatin1(id), GuidedText::tr(message), QString::fromLatin1(action)};

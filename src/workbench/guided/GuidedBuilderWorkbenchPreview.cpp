@@ -6,6 +6,7 @@
 #include "guided/GuidedBuilderHost.h"
 #include "guided/GuidedCandidateRunner.h"
 #include "guided/GuidedCreationNotes.h"
+#include "guided/GuidedDialogRules.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedLog.h"
 #include "guided/GuidedPreservationTexts.h"
@@ -75,8 +76,12 @@ GuidedBuilderContext GuidedBuilderWorkbench::currentContext(const GuidedCatalog 
     const quint64 signature = catalog.ingredients ? guidedAvailabilitySignature(m_host.guidedCatalogRevision(),
                                                                                 *catalog.ingredients, stock, now)
                                                   : 0;
-    return guidedBuilderContextFromSelections(m_type, styleId(), purpose(), primary(), secondary(), budget(),
-                                              primary() + QLatin1Char(' ') + purpose(), m_preservation,
+    // The context reads words out of the choices: it reads them in the lists' own words, not the shown ones.
+    const QString purposeSource = guidedChoiceSourceText(purpose());
+    const QString primarySource = guidedChoiceSourceText(primary());
+    return guidedBuilderContextFromSelections(m_type, styleId(), purposeSource, primarySource,
+                                              guidedChoiceSourceText(secondary()), guidedChoiceSourceText(budget()),
+                                              primarySource + QLatin1Char(' ') + purposeSource, m_preservation,
                                               m_availability, signature);
 }
 

@@ -253,7 +253,8 @@ bool JourneyWindow::switchLanguage(const QString &code, int width, int height)
     }
     if (!combo || combo->findData(code) < 0)
         return false;
-    answer(QStringLiteral("Later"));
+    // The box asks in the language the window speaks now.
+    answer(QCoreApplication::translate("SettingsTab", "Later"));
     combo->setCurrentIndex(combo->findData(code));
     if (!waitFor([this] { return pendingAnswers() == 0; }))
         return false;

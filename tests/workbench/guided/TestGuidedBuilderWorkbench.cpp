@@ -4,11 +4,15 @@
 #include "support/BuiltInKnowledge.h"
 #include "support/FakeGuidedBuilderHost.h"
 
+#include "platform/InterfaceLanguage.h"
+
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -46,6 +50,31 @@ QStringList listItems(const QString &html)
     return items;
 }
 
+/** Each ingredient row as "kind source index checked": what the review offers and ticks, whatever its words. */
+QStringList ingredientRows(const GuidedBuilderWorkbench &workbench)
+{
+    QStringList rows;
+    for (const GuidedBuilderRow &row : workbench.rows()) {
+        if (row.catalogIndex >= 0)
+            rows << QStringLiteral("%1 %2 %3 %4").arg(int(row.kind)).arg(row.source).arg(row.catalogIndex).arg(int(row.checked));
+    }
+    return rows;
+}
+
+/** Picks the first step's answers by their place in each list; -1 keeps the proposed one. */
+void answerFirstStep(GuidedBuilderWorkbench &workbench, const QList<int> &answers)
+{
+    workbench.setType(answers.value(0));
+    if (answers.value(1, -1) >= 0)
+        workbench.setPurposeIndex(answers.at(1));
+    if (answers.value(2, -1) >= 0)
+        workbench.setPrimaryIndex(answers.at(2));
+    if (answers.value(3, -1) >= 0)
+        workbench.setSecondaryIndex(answers.at(3));
+    if (answers.value(4, -1) >= 0)
+        workbench.setBudgetIndex(answers.at(4));
+}
+
 } // namespace
 
 /*
@@ -79,6 +108,8 @@ private slots:
     void ingredientNamesFollowTheLanguage();
     void numbersFollowTheLanguage_data();
     void numbersFollowTheLanguage();
+    void choicesMeanTheSameInEveryLanguage_data();
+    void choicesMeanTheSameInEveryLanguage();
 
 private:
     IngredientCatalog m_catalog;
@@ -529,7 +560,43 @@ void TestGuidedBuilderWorkbench::numbersFollowTheLanguage()
     // The review's totals carry a decimal, so the check above has numbers to judge.
     QVERIFY(anyDecimal);
 }
+void TestGuidedBuilderWorkbench::choicesMeanTheSameInEveryLanguage_data()
+{
+    // type, usage purpose, primary, secondary, budget; -1 keeps the proposed answer.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("answers");
+    for (const char *language : {"de", "fr", "pl"}) {
+        QTest::addRow("%s, boilie as proposed", language) << QString::fromLatin1(language) << QList<int>{0};
+        QTest::addRow("%s, wafter as proposed", language) << QString::fromLatin1(language) << QList<int>{1};
+        QTest::addRow("%s, pop-up as proposed", language) << QString::fromLatin1(language) << QList<int>{2};
+        QTest::addRow("%s, high-attraction boilie, instant action, premium", language)
+            << QString::fromLatin1(language) << QList<int>{0, 0, 3, 1, 3};
+        QTest::addRow("%s, summer boilie, high leakage, economy", language)
+            << QString::fromLatin1(language) << QList<int>{0, 1, 1, 4, 1};
+        QTest::addRow("%s, hard wafter, high attraction, slow leakage", language)
+            << QString::fromLatin1(language) << QList<int>{1, 5, 3, 2, 2};
+    }
+}
 
+void TestGuidedBuilderWorkbench::choicesMeanTheSameInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<int>, answers);
+    answerFirstStep(*m_workbench, answers);
+    const QStringList englishRows = ingredientRows(*m_workbench);
+    const QList<int> englishSelection = m_workbench->currentRequest().selectedIndices;
+    QVERIFY(!englishRows.isEmpty());
+
+    QTranslator translator;
+    QVERIFY(translator.load(interfaceTranslationPath(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    // Made after the translator: the workbench fills its lists in the interface language.
+    m_workbench = std::make_unique<GuidedBuilderWorkbench>(m_host);
+    answerFirstStep(*m_workbench, answers);
+    QCOMPARE(ingredientRows(*m_workbench), englishRows);
+    QCOMPARE(m_workbench->currentRequest().selectedIndices, englishSelection);
+}
 
 QTEST_GUILESS_MAIN(TestGuidedBuilderWorkbench)
 #include "TestGuidedBuilderWorkbench.moc"
