@@ -167,6 +167,33 @@ QToolTip { padding: 6px 8px; border-radius: 6px; max-width: 360px; background: %
         .arg(QLatin1String(background), QLatin1String(text), QLatin1String(border));
 }
 
+// A button's focus ring must stand out from what it replaces by 3:1: the button's own
+// border and fill. The highlight colour did not: it is the fill of the chosen segment
+// (dark), of primary buttons (gold) and nearly the window colour (light). Each theme has
+// a ring for buttons on the window and one for the buttons it fills with a near colour.
+QString buttonFocusBlock(StyleManager::Theme theme)
+{
+    const char *ring = "#bfdbfe";
+    const char *onFill = nullptr;
+    const char *filled = "";
+    if (isLight(theme)) {
+        ring = "#2563eb";
+        onFill = "#111827";
+        filled = R"(QPushButton[role="primary"]:focus, QPushButton[role="danger"]:focus)";
+    } else if (isGold(theme)) {
+        ring = "#F5F1E8";
+        onFill = "#050505";
+        filled = R"(QPushButton[role="primary"]:focus, QPushButton[role="segment"]:checked:focus)";
+    }
+    QString block = QStringLiteral(R"(
+QPushButton:focus { outline: none; border: 2px solid %1; padding: 0px 6px; }
+)")
+                        .arg(QLatin1String(ring));
+    if (onFill)
+        block += QStringLiteral("%1 { border-color: %2; }\n").arg(QLatin1String(filled), QLatin1String(onFill));
+    return block;
+}
+
 QString microInteractionBlock(StyleManager::Theme theme)
 {
     const QString primaryHover = isGold(theme) ? QStringLiteral("rgba(217,164,65,0.22)")
@@ -179,7 +206,6 @@ QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBo
 QPushButton { border-radius: 6px; padding: 2px 8px; min-height: 20px; }
 QPushButton:hover { background: rgba(255,255,255,0.06); }
 QPushButton:pressed { background: rgba(255,255,255,0.10); }
-QPushButton:focus { outline: none; border: 2px solid palette(highlight); padding: 0px 6px; }
 QPushButton[role="primary"]:hover { background: %1; }
 QPushButton[role="danger"]:hover { background: rgba(239,68,68,0.22); }
 QToolButton { border: none; border-radius: 8px; padding: 6px; background: transparent; }
@@ -266,7 +292,8 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
     // Later rules win at equal specificity, so the program blocks override the
     // theme sheet where both style the same thing.
     const QString sheet = readThemeSheet(theme) + comboBoxStyleSheet() + spinBoxStyleSheet()
-        + scrollBarBlock() + toolTipBlock(theme) + microInteractionBlock(theme) + dialogButtonBlock();
+        + scrollBarBlock() + toolTipBlock(theme) + microInteractionBlock(theme) + buttonFocusBlock(theme)
+        + dialogButtonBlock();
     app->setStyleSheet(sheet);
 
     QPixmapCache::clear();

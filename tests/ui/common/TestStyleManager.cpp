@@ -514,6 +514,78 @@ private slots:
                 != palette.color(QPalette::Active, QPalette::ButtonText));
     }
 
+    void buttonsShowKeyboardFocus_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("checked");
+        const struct
+        {
+            const char *name;
+            const char *role;
+            bool checked;
+        } kinds[] = {
+            {"plain", "", false},
+            {"plain checked", "", true},
+            {"primary", "primary", false},
+            {"secondary", "secondary", false},
+            {"danger", "danger", false},
+            {"segment", "segment", false},
+            {"segment checked", "segment", true},
+        };
+        const std::pair<const char *, Theme> themes[] = {
+            {"light", Theme::Light}, {"dark", Theme::Dark}, {"gold", Theme::QvnGold}};
+        for (const auto &[themeName, theme] : themes) {
+            for (const auto &kind : kinds)
+                QTest::addRow("%s %s", themeName, kind.name) << theme << QString::fromLatin1(kind.role) << kind.checked;
+        }
+    }
+
+    void buttonsShowKeyboardFocus()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(QString, role);
+        QFETCH(bool, checked);
+        // A ring in the theme's highlight colour vanished on a button filled with that
+        // colour (the chosen "My Recipes" segment in dark, a primary button in gold): the
+        // focus must change a button's outline by a contrast one can see (3:1).
+        apply(theme);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *other = new QPushButton(QStringLiteral("Other"), &window);
+        auto *button = new QPushButton(QStringLiteral("My Recipes"), &window);
+        if (!role.isEmpty())
+            button->setProperty("role", role);
+        button->setCheckable(checked);
+        button->setChecked(checked);
+        layout->addWidget(other);
+        layout->addWidget(button);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Focus given without a key: the modality the next tests start with stays the mouse's.
+        const auto mouseAgain = qScopeGuard([] { setPendingKeyboardModality(false); });
+        other->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        // Grabbed from the window: a see-through fill shows over what is behind it, as on screen.
+        const QImage unfocused = window.grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        button->setFocus(Qt::OtherFocusReason);
+        QVERIFY(button->hasFocus());
+        QCoreApplication::processEvents();
+        const QImage focused = window.grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(focused.size(), unfocused.size());
+        int seen = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (TestSupport::contrastRatio(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y))) >= 3.0)
+                    ++seen;
+            }
+        }
+        // At least a line along the button's long side changes so that it shows.
+        QVERIFY2(seen >= focused.width(),
+                 qPrintable(QStringLiteral("%1 of %2 × %3 pixels change visibly").arg(seen).arg(focused.width()).arg(focused.height())));
+    }
+
     void tablesShowKeyboardFocus_data()
     {
         QTest::addColumn<Theme>("theme");
