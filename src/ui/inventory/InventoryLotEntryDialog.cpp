@@ -2,6 +2,7 @@
 #include "ui/PlainMessageBox.h"
 
 #include "core/DisplayNumber.h"
+#include "ui/common/DateField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,10 +39,10 @@ InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, const 
     m_supplierLot = new QLineEdit(this);
     m_internalLot = new QLineEdit(this);
     m_purchase = new QLineEdit(this);
-    m_received = new QDateEdit(QDate::currentDate(), this);
+    m_received = new DateField(QDate::currentDate(), this);
     m_received->setCalendarPopup(true);
     m_hasExpiry = new QCheckBox(tr("Expiry date known"), this);
-    m_expiry = new QDateEdit(QDate::currentDate().addMonths(6), this);
+    m_expiry = new DateField(QDate::currentDate().addMonths(6), this);
     m_expiry->setCalendarPopup(true);
     m_expiry->setEnabled(false);
     m_quantity = new QDoubleSpinBox(this);

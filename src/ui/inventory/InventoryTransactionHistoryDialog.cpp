@@ -1,6 +1,7 @@
 #include "ui/inventory/InventoryTransactionHistoryDialog.h"
 
 #include "core/DisplayNumber.h"
+#include "ui/common/DateField.h"
 #include "ui/common/ElidingHeaderView.h"
 #include "ui/PlainToolTip.h"
 
@@ -46,12 +47,12 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     m_lot->setPlaceholderText(tr("Lot ID"));
     m_source = new QLineEdit(this);
     m_source->setPlaceholderText(tr("Source"));
-    m_from = new QDateEdit(this);
+    m_from = new DateField(this);
     m_from->setCalendarPopup(true);
     m_from->setMinimumDate(QDate(2000, 1, 1));
     m_from->setSpecialValueText(tr("From (any)"));
     m_from->setDate(QDate(2000, 1, 1));
-    m_to = new QDateEdit(QDate::currentDate().addDays(1), this);
+    m_to = new DateField(QDate::currentDate().addDays(1), this);
     m_to->setCalendarPopup(true);
     // The "any" text shows only until a date is chosen, and a screen reader never reads it as the edit's name.
     m_from->setAccessibleName(tr("From"));

@@ -1,6 +1,7 @@
 #include "ui/production/OverviewTab.h"
 
 #include "production/ProductionOverview.h"
+#include "ui/common/DateField.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
@@ -261,7 +262,7 @@ void OverviewTab::chooseMonth()
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Select month"));
     auto *box = new QVBoxLayout(&dialog);
-    auto *edit = new QDateEdit(m_month.isValid() ? m_month : firstOfThisMonth(), &dialog);
+    auto *edit = new DateField(m_month.isValid() ? m_month : firstOfThisMonth(), &dialog);
     edit->setDisplayFormat(QStringLiteral("MMMM yyyy"));
     edit->setCalendarPopup(true);
     edit->setMaximumDate(QDate::currentDate());

@@ -13,6 +13,7 @@
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
+#include "ui/common/DateField.h"
 #include "ui/common/ContentsLengthComboBox.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/TabInfoButton.h"
@@ -148,7 +149,7 @@ void ProductionLogTab::buildUi()
     feedback->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_feedback = feedback;
     const auto dateField = [filters] {
-        auto *edit = new QDateEdit(QDate::currentDate(), filters);
+        auto *edit = new DateField(QDate::currentDate(), filters);
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         edit->setMinimumWidth(120);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -103,6 +104,7 @@ private slots:
     void stockWithALotByKeys();
     void batchCommitByKeys();
     void outcomeByKeys();
+    void productionLogDatesTakeOneTabEach();
 };
 
 void TestJourneyKeyboardOnly::everyControlHasAName()
@@ -462,6 +464,35 @@ void TestJourneyKeyboardOnly::outcomeByKeys()
              qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
     QCOMPARE(session->productionRecords().first().processObservations.finishedMassKg().value, 7.6);
     qInfo().noquote() << "keys for an outcome:" << keys.count();
+}
+
+void TestJourneyKeyboardOnly::productionLogDatesTakeOneTabEach()
+{
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::ProductionLogTab));
+    QWidget *log = window->tabs()->currentWidget();
+    const QList<QDateEdit *> dates = log->findChildren<QDateEdit *>();
+    QCOMPARE(dates.size(), 2);
+    QDateEdit *from = dates.at(0);
+    QDateEdit *to = dates.at(1);
+    // From the filters into the From date, then one Tab on to To and one out of it, as past any field.
+    QVERIFY2(keys.tabTo(from), qPrintable(focusName()));
+    keys.press(Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() == to, qPrintable(focusName()));
+    keys.press(Qt::Key_Tab);
+    QWidget *after = QApplication::focusWidget();
+    QVERIFY2(after && after != to && after != from && log->isAncestorOf(after), qPrintable(focusName()));
+    // And back by one Shift+Tab each.
+    keys.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY2(QApplication::focusWidget() == to, qPrintable(focusName()));
+    keys.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY2(QApplication::focusWidget() == from, qPrintable(focusName()));
+    // The dates were passed, not changed.
+    QCOMPARE(from->date(), QDate::currentDate());
+    QCOMPARE(to->date(), QDate::currentDate());
 }
 
 QTEST_MAIN(TestJourneyKeyboardOnly)
