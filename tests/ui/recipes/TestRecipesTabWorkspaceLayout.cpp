@@ -396,11 +396,13 @@ void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves()
     QCOMPARE(m_tab->workbench()->workspaceLayout().profile(key).lastExpandedNavigationWidth, saved ? 300 : 0);
 
     if (saved) {
-        // The timer's write lands in the file and clears the marks.
+        // The timer's write lands in the file and clears the marks. The file is written on the
+        // writer thread, so it may land a moment after the timer has fired.
         QTRY_VERIFY(!saveTimer()->isActive());
+        QTRY_COMPARE(loadRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile()).status,
+                     int(RecipesWorkspaceLayoutOk));
         const RecipesWorkspaceLayoutLoadResult reread =
             loadRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile());
-        QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
         QCOMPARE((lab ? reread.recipeLab : reread.myRecipes).lastExpandedNavigationWidth, 300);
         QVERIFY(!dirty(key));
     }
