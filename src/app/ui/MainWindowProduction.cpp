@@ -23,7 +23,6 @@
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/production/ProductionWorkbench.h"
-#include "workbench/recipes/RecipeSnapshots.h"
 #include "ui/PlainMessageBox.h"
 #include "QvnVersion.h"
 
@@ -133,30 +132,11 @@ void MainWindow::connectProductionLogTab()
 
 void MainWindow::connectBatchesTab()
 {
-    if (m_recipesTab) {
-        BatchRecipeSource source;
-        ::RecipesTab *recipes = m_recipesTab;
-        source.familyIndexForRow = [recipes](int row) { return recipes->familyIndexForRowInMyRecipes(row); };
-        source.versionCount = [recipes](int family) { return recipes->versionCountAt(family); };
-        source.activeVersionIndex = [recipes](int family) { return recipes->activeVersionIndexAt(family); };
-        source.versionLabel = [recipes](int family, int version) { return recipes->versionLabelAt(family, version); };
-        source.versionLocked = [recipes](int family, int version) { return recipes->versionLockedAt(family, version); };
-        source.snapshotForVersion = [this](int family, int version) {
-            return recipeSnapshots().batchForVersion(family, version);
-        };
-        source.versionNumber = [recipes](int family, int version) { return recipes->versionNumberAt(family, version); };
-        source.inventoryChangesPending = [recipes](int family, int version) {
-            return recipes->inventoryChangesPendingAt(family, version);
-        };
-        source.inventoryChanges = [recipes](int family, int version) {
-            return recipes->inventoryChangesAt(family, version);
-        };
-        source.acceptInventoryChanges = [recipes](int family, int version) {
-            return recipes->acceptInventoryChangesAt(family, version);
-        };
-        batchesWorkbench()->setRecipeSource(source);
+    // The versions are read from the session through the recipe workbench, never the recipes tab.
+    if (m_recipeWorkbench)
+        batchesWorkbench()->setRecipeWorkbench(m_recipeWorkbench);
+    if (m_recipesTab)
         connect(m_batchesTab, &::BatchesTab::batchCommitted, m_recipesTab, &::RecipesTab::finalizeProductionVersion);
-    }
     m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);
     connect(m_batchesTab, &::BatchesTab::deleteBatchRequested, this, &MainWindow::deleteCommittedBatch);

@@ -644,7 +644,7 @@ void BatchesTab::commitBatch()
         return;
     // Refused exactly when the recipes tab offers to accept the changes, so the
     // user always has a way forward.
-    if (m_workbench->inventoryChangesPending(currentFamilyIndex(), currentVersionIndex(), m_liveSnapshot)) {
+    if (m_workbench->inventoryChangesPending(currentFamilyIndex(), currentVersionIndex())) {
         // The way forward is offered in place: sending the user to another tab for one click lost them.
         // Named item by item, as the recipes tab names them: a bare "outdated" gave the user nothing to check.
         const QStringList changes = m_workbench->inventoryChanges(currentFamilyIndex(), currentVersionIndex());

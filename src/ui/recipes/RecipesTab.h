@@ -91,12 +91,8 @@ public:
     // State and recipe families (RecipesTabState.cpp)
     /** The family index of the current list at list row `row`; -1 for a negative row or none. */
     int familyIndexForRow(int row) const;
-    /** The same mapping over "My Recipes", whatever workspace is shown. */
-    int familyIndexForRowInMyRecipes(int row) const;
     /** The active version (first flagged) of the current family; null when none. */
     const RecipeVersion *activeVersion() const;
-    /** For a "My Recipes" family index: its first active version's index; 0 when out of range or none. */
-    int activeVersionIndexAt(int familyIndex) const;
     /** The version picked in the workbench's selection when in range, else the active one; null when none. */
     const RecipeVersion *currentVersion() const;
     /** An index is chosen, and it is not the active version's. */
@@ -195,14 +191,6 @@ public:
     void syncLabRecipeCombo();
     /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
     void updateEditorEmptyState();
-    /** Versions of "My Recipes" family `familyIndex`; 0 out of range. */
-    int versionCountAt(int familyIndex) const;
-    /** The number of a "My Recipes" version; -1 outside the families. */
-    int versionNumberAt(int familyIndex, int versionIndex) const;
-    /** "v2 —  Production" (shown beside the lock) / "v1 —  ✏ Draft" for the batches tab; empty out of range. */
-    QString versionLabelAt(int familyIndex, int versionIndex) const;
-    /** Whether that version is locked for production; false out of range. */
-    bool versionLockedAt(int familyIndex, int versionIndex) const;
 
     // Recipe status displays (RecipesTabStatus.cpp)
     /** Builds the warning list of `recipe` and the diagnostics status line. */
@@ -244,15 +232,6 @@ public:
     /** How the recipes stand on the inventory: its fingerprint, cost snapshots and changes since. */
     RecipeInventoryLink &inventoryLink() { return *m_inventoryLink; }
     const RecipeInventoryLink &inventoryLink() const { return *m_inventoryLink; }
-    /** Whether that unlocked "My Recipes" version has inventory changes to accept; false out of range or locked. */
-    bool inventoryChangesPendingAt(int familyIndex, int versionIndex) const;
-    /** The price changes that make it pending, one line each (old → new); empty when it is not pending. */
-    QStringList inventoryChangesAt(int familyIndex, int versionIndex) const;
-    /**
-     * Accepts them as the accept button does; false out of range, on a locked
-     * version (never rewritten) or before the fingerprint provider is set.
-     */
-    bool acceptInventoryChangesAt(int familyIndex, int versionIndex);
     /** Enables the accept button exactly when the current version has changes to accept. */
     void refreshAcceptInventoryButton();
     /** Refreshes both workspaces' calculation states; with `emitChangeSignals`, announces the changed ones. */

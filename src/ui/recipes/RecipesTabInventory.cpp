@@ -17,6 +17,7 @@
 #include "workbench/recipes/RecipeCharacterSource.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeVersionInventory.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
 #include "ui/PlainMessageBox.h"
@@ -85,56 +86,13 @@ void RecipesTab::acceptInventoryChanges()
         if (!offerNewVersionForLockedEdit() || !currentVersion() || activeVersionEditingBlocked())
             return;
     }
-    RecipeVersion version = *currentVersion();
-    inventoryLink().rebase(version);
-    // Announced below, in the workspace the version lives in.
-    m_workbench->editor().storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
-
+    // The one road the batch commit's refusal takes too; the stamp is announced in the workspace the
+    // version lives in: announcing the other one would leave an accepted Lab recipe unsaved and stale
+    // after a restart.
+    if (!acceptInventoryChangesAt(*m_workbench, inventoryLink(), m_workbench->selection().versionAddress()))
+        return;
     refreshAcceptInventoryButton();
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
-    // The stamp belongs to the workspace the version lives in: announcing the
-    // other one would leave an accepted Lab recipe unsaved and stale after a restart.
-    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
-        announceLabRecipesChanged();
-    else
-        announceRecipesChanged();
-}
-
-bool RecipesTab::inventoryChangesPendingAt(int familyIndex, int versionIndex) const
-{
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    if (familyIndex < 0 || familyIndex >= families.size() || versionIndex < 0
-        || versionIndex >= families.at(familyIndex).versions.size())
-        return false;
-    const RecipeFamily &family = families.at(familyIndex);
-    // A locked version is never restamped, so a batch of it is not held back for prices it cannot take;
-    // the batch is costed from the stock as it is.
-    if (family.versions.at(versionIndex).isLocked)
-        return false;
-    return inventoryLink().changesPending(Recipe::fromVersion(family.versions.at(versionIndex), family.type));
-}
-
-QStringList RecipesTab::inventoryChangesAt(int familyIndex, int versionIndex) const
-{
-    if (!inventoryChangesPendingAt(familyIndex, versionIndex))
-        return {};
-    const RecipeFamily &family = familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
-    return inventoryLink().changedLines(Recipe::fromVersion(family.versions.at(versionIndex), family.type));
-}
-
-bool RecipesTab::acceptInventoryChangesAt(int familyIndex, int versionIndex)
-{
-    const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
-    const RecipeVersion *stored = m_workbench->selection().versionAt(address);
-    if (!inventoryLink().hasProvider() || !stored || stored->isLocked)
-        return false;
-    RecipeVersion version = *stored;
-    inventoryLink().rebase(version);
-    m_workbench->editor().storeVersion(address, version, RecipeStoreMode::Quiet);
-    refreshAcceptInventoryButton();
-    showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
-    announceRecipesChanged();
-    return true;
 }
 
 void RecipesTab::refreshAcceptInventoryButton()

@@ -62,11 +62,6 @@ int RecipesTab::familyIndexForRow(int row) const
     return familyIndexForRowIn(currentWorkspace(), row);
 }
 
-int RecipesTab::familyIndexForRowInMyRecipes(int row) const
-{
-    return familyIndexForRowIn(RecipeWorkspace::MyRecipes, row);
-}
-
 int RecipesTab::rowForFamilyIndex(int familyIndex) const
 {
     const QList<RecipeFamily> &families = currentFamilies();
@@ -113,15 +108,6 @@ const RecipeFamily *RecipesTab::currentFamily() const
 const RecipeVersion *RecipesTab::activeVersion() const
 {
     return m_workbench->selection().activeVersion();
-}
-
-int RecipesTab::activeVersionIndexAt(int familyIndex) const
-{
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    if (familyIndex < 0 || familyIndex >= families.size())
-        return 0;
-    // The batches tab addresses a version by this number: 0 is always a usable answer.
-    return qMax(0, families.at(familyIndex).activeFlagIndex());
 }
 
 const RecipeVersion *RecipesTab::currentVersion() const

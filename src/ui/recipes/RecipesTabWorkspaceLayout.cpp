@@ -158,6 +158,9 @@ void RecipesTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     workspaceSplit->followShow();
+    // Another tab may have accepted the shown version's inventory changes meanwhile (the batch
+    // commit's refusal does): the button says what holds now.
+    refreshAcceptInventoryButton();
     if (!firstShowDone) {
         firstShowDone = true;
         analysisScroll->scheduleReset(true);

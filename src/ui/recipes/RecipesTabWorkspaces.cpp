@@ -253,45 +253,6 @@ void RecipesTab::inspectVersion(int versionIndex, bool reload)
     updateLockState();
 }
 
-int RecipesTab::versionCountAt(int familyIndex) const
-{
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    return familyIndex >= 0 && familyIndex < families.size() ? int(families.at(familyIndex).versions.size()) : 0;
-}
-
-int RecipesTab::versionNumberAt(int familyIndex, int versionIndex) const
-{
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    if (familyIndex < 0 || familyIndex >= families.size())
-        return -1;
-    const QList<RecipeVersion> &versions = families.at(familyIndex).versions;
-    return versionIndex >= 0 && versionIndex < versions.size() ? versions.at(versionIndex).versionNumber : -1;
-}
-
-QString RecipesTab::versionLabelAt(int familyIndex, int versionIndex) const
-{
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    if (familyIndex < 0 || familyIndex >= families.size())
-        return {};
-    const QList<RecipeVersion> &versions = families.at(familyIndex).versions;
-    if (versionIndex < 0 || versionIndex >= versions.size())
-        return {};
-    const RecipeVersion &version = versions.at(versionIndex);
-    // The state keeps its own leading space, so the label shows two after the dash. A locked
-    // version's lock is the picture the list shows beside it: a stock Linux desktop has no font
-    // with U+1F512 and drew a box.
-    return tr("v%1 — %2").arg(version.versionNumber).arg(version.isLocked ? tr(" Production") : tr(" ✏ Draft"));
-}
-
-bool RecipesTab::versionLockedAt(int familyIndex, int versionIndex) const
-{
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    if (familyIndex < 0 || familyIndex >= families.size())
-        return false;
-    const QList<RecipeVersion> &versions = families.at(familyIndex).versions;
-    return versionIndex >= 0 && versionIndex < versions.size() && versions.at(versionIndex).isLocked;
-}
-
 // ---------------------------------------------------------------------------
 // Rows, names and the Lab selector
 

@@ -3,7 +3,6 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/DisplayNumber.h"
 #include "core/RecipeFamily.h"
-#include "inventory/InventoryFingerprint.h"
 #include "platform/Clock.h"
 #include "platform/ManagedFileService.h"
 #include "production/BatchCostExport.h"
@@ -12,6 +11,10 @@
 #include "production/ProductionOutcome.h"
 #include "session/AppSession.h"
 #include "storage/ProductionKnowledgeEvidence.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/RecipeVersionInventory.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -86,29 +89,60 @@ void BatchesWorkbench::prepareWeighedMasses()
     });
 }
 
+void BatchesWorkbench::setRecipeWorkbench(RecipeWorkbench *recipes)
+{
+    m_recipes = recipes;
+    m_inventoryLink = recipes ? std::make_unique<RecipeInventoryLink>(*recipes) : nullptr;
+}
+
+const RecipeFamily *BatchesWorkbench::myFamily(int familyIndex) const
+{
+    const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
+    return m_recipes && familyIndex >= 0 && familyIndex < families.size() ? &families.at(familyIndex) : nullptr;
+}
+
+const RecipeVersion *BatchesWorkbench::myVersion(int familyIndex, int versionIndex) const
+{
+    const RecipeFamily *family = myFamily(familyIndex);
+    return family && versionIndex >= 0 && versionIndex < family->versions.size() ? &family->versions.at(versionIndex)
+                                                                                  : nullptr;
+}
+
 int BatchesWorkbench::familyIndexForRow(int row) const
 {
-    return m_source.isSet() && row >= 0 ? m_source.familyIndexForRow(row) : -1;
+    return m_recipes ? RecipeSnapshots::familyIndexOfBatchRow(m_session->myRecipeFamilies(), m_session->settings(), row)
+                     : -1;
 }
 
 int BatchesWorkbench::versionCount(int familyIndex) const
 {
-    return m_source.isSet() && familyIndex >= 0 ? m_source.versionCount(familyIndex) : 0;
+    const RecipeFamily *family = myFamily(familyIndex);
+    return family ? int(family->versions.size()) : 0;
 }
 
 int BatchesWorkbench::activeVersionIndex(int familyIndex) const
 {
-    return m_source.activeVersionIndex ? m_source.activeVersionIndex(familyIndex) : 0;
+    const RecipeFamily *family = myFamily(familyIndex);
+    return family ? qMax(0, family->activeFlagIndex()) : 0;
 }
 
 QString BatchesWorkbench::versionLabel(int familyIndex, int versionIndex) const
 {
-    return m_source.versionLabel ? m_source.versionLabel(familyIndex, versionIndex) : QString::number(versionIndex + 1);
+    const RecipeVersion *version = myVersion(familyIndex, versionIndex);
+    if (!version)
+        return {};
+    // The state keeps its own leading space, so the label shows two after the dash. A locked
+    // version's lock is the picture the list shows beside it: a stock Linux desktop has no font
+    // with U+1F512 and drew a box.
+    return BatchesText::tr("v%1 — %2")
+        .arg(version->versionNumber)
+        .arg(version->isLocked ? BatchesText::tr(" Production") : BatchesText::tr(" ✏ Draft"));
 }
 
 bool BatchesWorkbench::versionLocked(int familyIndex, int versionIndex) const
 {
-    return m_source.versionLocked && m_source.versionLocked(familyIndex, versionIndex);
+    const RecipeVersion *version = myVersion(familyIndex, versionIndex);
+    return version && version->isLocked;
 }
 
 QString BatchesWorkbench::versionMarkText(int familyIndex, int versionIndex) const
@@ -126,9 +160,8 @@ QString BatchesWorkbench::versionMarkText(int familyIndex, int versionIndex) con
 RecipeVersionSnapshot BatchesWorkbench::snapshotAt(int row, int versionIndex) const
 {
     const int family = familyIndexForRow(row);
-    if (row >= 0 && row < m_storedSnapshots.size() && family >= 0 && versionIndex >= 0
-        && versionIndex < m_source.versionCount(family))
-        return m_source.snapshotForVersion(family, versionIndex);
+    if (row >= 0 && row < m_storedSnapshots.size() && myVersion(family, versionIndex))
+        return m_recipes->snapshots().batchForVersion(family, versionIndex);
     return RecipeVersionSnapshot();
 }
 
@@ -136,11 +169,10 @@ int BatchesWorkbench::versionIndexOfNumber(int familyIndex, int versionNumber, i
 {
     if (versionNumber < 0)
         return fallback;
+    // Read from the versions, not their snapshots: a snapshot resolves every line against the stock.
     const int count = versionCount(familyIndex);
     for (int i = 0; i < count; ++i) {
-        const int number = m_source.versionNumber ? m_source.versionNumber(familyIndex, i)
-                                                  : m_source.snapshotForVersion(familyIndex, i).versionNumber;
-        if (number == versionNumber)
+        if (myVersion(familyIndex, i)->versionNumber == versionNumber)
             return i;
     }
     return fallback;
@@ -220,26 +252,33 @@ QString BatchesWorkbench::shelfLifeRange(const RecipeVersionSnapshot &snapshot, 
 
 QString BatchesWorkbench::recipeProblem(bool rowInside, const RecipeVersionSnapshot &snapshot) const
 {
-    return BatchPlanning::recipeProblem(!m_storedSnapshots.isEmpty() && m_source.isSet(), rowInside, snapshot);
+    return BatchPlanning::recipeProblem(!m_storedSnapshots.isEmpty() && m_recipes, rowInside, snapshot);
 }
 
-bool BatchesWorkbench::inventoryChangesPending(int familyIndex, int versionIndex,
-                                               const RecipeVersionSnapshot &snapshot) const
+bool BatchesWorkbench::inventoryChangesPending(int familyIndex, int versionIndex) const
 {
-    // The recipes tab's rule when it gives one, so the refusal matches the offer there.
-    if (m_source.inventoryChangesPending)
-        return m_source.inventoryChangesPending(familyIndex, versionIndex);
-    return inventoryFingerprint(m_session->inventoryItems()) != snapshot.inventoryFingerprint;
+    return m_recipes
+           && inventoryChangesPendingAt(*m_recipes, *m_inventoryLink,
+                                        {RecipeWorkspace::MyRecipes, familyIndex, versionIndex});
 }
 
 QStringList BatchesWorkbench::inventoryChanges(int familyIndex, int versionIndex) const
 {
-    return m_source.inventoryChanges ? m_source.inventoryChanges(familyIndex, versionIndex) : QStringList();
+    return m_recipes ? inventoryChangesAt(*m_recipes, *m_inventoryLink,
+                                          {RecipeWorkspace::MyRecipes, familyIndex, versionIndex})
+                     : QStringList();
+}
+
+bool BatchesWorkbench::canAcceptInventoryChanges() const
+{
+    return m_inventoryLink && m_inventoryLink->hasProvider();
 }
 
 bool BatchesWorkbench::acceptInventoryChanges(int familyIndex, int versionIndex)
 {
-    return m_source.acceptInventoryChanges && m_source.acceptInventoryChanges(familyIndex, versionIndex);
+    return m_recipes
+           && acceptInventoryChangesAt(*m_recipes, *m_inventoryLink,
+                                       {RecipeWorkspace::MyRecipes, familyIndex, versionIndex});
 }
 
 const QList<BatchRecord> &BatchesWorkbench::history() const

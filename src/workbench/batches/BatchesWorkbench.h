@@ -6,7 +6,6 @@
 #include "production/BatchCommitService.h"
 #include "production/BatchHistoryView.h"
 #include "production/BatchPlanning.h"
-#include "production/BatchRecipeSource.h"
 #include "production/ProductionService.h"
 
 #include <QList>
@@ -15,10 +14,15 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class AppSession;
 class BatchInventory;
+class RecipeInventoryLink;
+class RecipeWorkbench;
+struct RecipeFamily;
+struct RecipeVersion;
 
 /** A committed batch as the batches tab shows it read-only: tables, totals and chart. */
 struct CommittedBatchView
@@ -52,8 +56,8 @@ struct CommittedBatchView
 
 /**
  * The batches tab's producer, without widgets: it reads the session (stock,
- * settings, catalog, batch history, production log) and the "My Recipes"
- * versions handed to it, computes what the tab shows (the plan of a version at
+ * settings, catalog, batch history, production log, the "My Recipes"
+ * versions through the recipe workbench it is given), computes what the tab shows (the plan of a version at
  * a size, the history rows, a committed batch) and takes the tab's commands
  * (commit, delete, exports), each checked before it reaches the session.
  *
@@ -76,9 +80,14 @@ public:
     // ---------------------------------------------------------------------
     // The versions that can be planned
 
-    /** Where the versions of the "My Recipes" families are read (the recipes tab answers). */
-    void setRecipeSource(const BatchRecipeSource &source) { m_source = source; }
-    bool hasRecipeSource() const { return m_source.isSet(); }
+    /**
+     * The recipe workbench over the same session (not owned, must outlive this one): the
+     * "My Recipes" versions are read from the session as it stands, their snapshots at its
+     * batch weight, and a version's inventory changes are judged and accepted by its rule.
+     * Until it is set no version can be planned.
+     */
+    void setRecipeWorkbench(RecipeWorkbench *recipes);
+    bool hasRecipeSource() const { return m_recipes != nullptr; }
     /** The "My Recipes" snapshots, one per family, in list order. */
     void setStoredSnapshots(const QList<RecipeVersionSnapshot> &snapshots) { m_storedSnapshots = snapshots; }
     const QList<RecipeVersionSnapshot> &storedSnapshots() const { return m_storedSnapshots; }
@@ -94,15 +103,15 @@ public:
     }
     const QString &plannedRecipeName() const { return m_plannedRecipeName; }
     int plannedVersionNumber() const { return m_plannedVersionNumber; }
-    /** The family of a row of the snapshot list; -1 without a source or for a row it does not know. */
+    /** The family of a row of the snapshot list (`RecipeSnapshots::batches`); -1 without a source or for a row it does not know. */
     int familyIndexForRow(int row) const;
     /** 0 without a source or a family. */
     int versionCount(int familyIndex) const;
-    /** The version the family has active; 0 when the source does not say. */
+    /** The version the family has active; 0 without one, so the answer always addresses a version. */
     int activeVersionIndex(int familyIndex) const;
-    /** The version's label, else its number from 1. */
+    /** "v2 —  Production" (shown beside the lock) / "v1 —  ✏ Draft"; empty out of range. */
     QString versionLabel(int familyIndex, int versionIndex) const;
-    /** Whether the version is locked for production; false when the source does not say. */
+    /** Whether the version is locked for production; false out of range. */
     bool versionLocked(int familyIndex, int versionIndex) const;
     /**
      * What the mark of version `versionIndex` of family `familyIndex` in the version list says
@@ -134,16 +143,17 @@ public:
     /** The recipe check: empty when `snapshot` (at a row inside the list when `rowInside`) can be committed. */
     QString recipeProblem(bool rowInside, const RecipeVersionSnapshot &snapshot) const;
     /**
-     * Whether the version stands on inventory data that changed since it was
-     * priced: the recipe source's answer, else the snapshot's stored
-     * inventory fingerprint against the stock's.
+     * Whether the version stands on inventory prices that changed since it was priced: the
+     * rule by which the recipes tab offers "Accept inventory changes"
+     * (`inventoryChangesPendingAt`), so the refusal never points at a disabled button.
+     * False without a source.
      */
-    bool inventoryChangesPending(int familyIndex, int versionIndex, const RecipeVersionSnapshot &snapshot) const;
-    /** The price changes behind that answer, one line per item (old → new); empty when the source names none. */
+    bool inventoryChangesPending(int familyIndex, int versionIndex) const;
+    /** The price changes behind that answer, one line per item (old → new); empty when nothing is pending. */
     QStringList inventoryChanges(int familyIndex, int versionIndex) const;
-    /** Whether the source can accept those changes in place. */
-    bool canAcceptInventoryChanges() const { return bool(m_source.acceptInventoryChanges); }
-    /** Accepts them as the recipes tab's button does; true when the version was stamped. */
+    /** Whether those changes can be accepted in place: there is a source that reads the stock. */
+    bool canAcceptInventoryChanges() const;
+    /** Accepts them as the recipes tab's button does (`acceptInventoryChangesAt`); true when the version was stamped. */
     bool acceptInventoryChanges(int familyIndex, int versionIndex);
 
     // ---------------------------------------------------------------------
@@ -252,7 +262,13 @@ private:
     };
     mutable QFuture<WeighedMasses> m_weighedAhead;
     void prepareWeighedMasses();
-    BatchRecipeSource m_source;
+    /** Family `familyIndex` of "My Recipes"; null without a source or out of range. */
+    const RecipeFamily *myFamily(int familyIndex) const;
+    /** Version `versionIndex` of that family; null when either is out of range. */
+    const RecipeVersion *myVersion(int familyIndex, int versionIndex) const;
+    RecipeWorkbench *m_recipes = nullptr;
+    /** Over `m_recipes`: the stock a version is judged and stamped against. */
+    std::unique_ptr<RecipeInventoryLink> m_inventoryLink;
     QList<RecipeVersionSnapshot> m_storedSnapshots;
     QString m_plannedRecipeName;
     int m_plannedVersionNumber = -1;

@@ -115,14 +115,30 @@ QList<RecipeVersionSnapshot> RecipeSnapshots::batches() const
     // One snapshot a family at most, reserved once: the batches tab keeps the list.
     snapshots.reserve(myFamilies().size());
     for (const RecipeFamily &family : myFamilies()) {
-        if (!listed(family, m_settings))
-            continue;
-        const int active = family.activeFlagIndex();
-        if (active < 0)
-            continue;
-        snapshots.append(familyBatch(family, family.versions.at(active)));
+        if (hasBatchRow(family, m_settings))
+            snapshots.append(familyBatch(family, family.versions.at(family.activeFlagIndex())));
     }
     return snapshots;
+}
+
+bool RecipeSnapshots::hasBatchRow(const RecipeFamily &family, const AppSettings &settings)
+{
+    return listed(family, settings) && family.activeFlagIndex() >= 0;
+}
+
+int RecipeSnapshots::familyIndexOfBatchRow(const QList<RecipeFamily> &families, const AppSettings &settings, int row)
+{
+    if (row < 0)
+        return -1;
+    int listedRow = 0;
+    for (int index = 0; index < families.size(); ++index) {
+        if (!hasBatchRow(families.at(index), settings))
+            continue;
+        if (listedRow == row)
+            return index;
+        ++listedRow;
+    }
+    return -1;
 }
 
 RecipeVersionSnapshot RecipeSnapshots::batchForVersion(int familyIndex, int versionIndex) const

@@ -39,9 +39,17 @@ public:
 
     /** Whether `family` takes part in the snapshots and the My Recipes list: showcases only while shown. */
     static bool listed(const RecipeFamily &family, const AppSettings &settings);
+    /** Whether `family` has a row in `batches`: it is listed and has an active version. */
+    static bool hasBatchRow(const RecipeFamily &family, const AppSettings &settings);
 
     /** The active version of every listed "My Recipes" family, for the batches tab. */
     QList<RecipeVersionSnapshot> batches() const;
+    /**
+     * The index in `families` of the family whose snapshot is row `row` of `batches`
+     * over `families` with `settings`; -1 for a row past the list or below 0. Read
+     * without making a snapshot.
+     */
+    static int familyIndexOfBatchRow(const QList<RecipeFamily> &families, const AppSettings &settings, int row);
     /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
     RecipeVersionSnapshot batchForVersion(int familyIndex, int versionIndex) const;
     /** Every version of every listed "My Recipes" family as stored (lines unresolved), for the compare tab. */

@@ -3,6 +3,7 @@
 #include "ui/production/BatchesTab.h"
 #include "session/AppSession.h"
 #include "workbench/batches/BatchesWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
 #include "support/ui/ThemeForScope.h"
@@ -51,6 +52,47 @@ RecipeVersionSnapshot springMix()
     return snapshot;
 }
 
+/** A "My Recipes" family of one active version holding what `snapshot` names. */
+RecipeFamily familyOf(const RecipeVersionSnapshot &snapshot)
+{
+    RecipeVersion version;
+    version.name = snapshot.name;
+    version.versionNumber = snapshot.versionNumber;
+    version.items = snapshot.items;
+    version.eggsPerKg = snapshot.eggsPerKg;
+    version.isLocked = snapshot.isLocked;
+    version.isActive = true;
+    RecipeFamily family;
+    family.familyName = snapshot.name;
+    family.familyId = QStringLiteral("family-%1").arg(qHash(snapshot.name));
+    family.versions = {version};
+    return family;
+}
+
+/**
+ * The recipes of `families` in the session's "My Recipes", read by `workbench` through
+ * `recipes` at a batch of `batchKg`, as the window wires them; returns the list the window
+ * hands the tab.
+ */
+QList<RecipeVersionSnapshot> putRecipes(AppSession &session, BatchesWorkbench &workbench, RecipeWorkbench &recipes,
+                                        const QList<RecipeFamily> &families, double batchKg = 1.0)
+{
+    session.setRecipeFamilies(families);
+    recipes.setBatchWeight(batchKg);
+    workbench.setRecipeWorkbench(&recipes);
+    return recipes.snapshots().batches();
+}
+
+/** `putRecipes` of one family for each of `snapshots`. */
+QList<RecipeVersionSnapshot> putRecipes(AppSession &session, BatchesWorkbench &workbench, RecipeWorkbench &recipes,
+                                        const QList<RecipeVersionSnapshot> &snapshots, double batchKg = 1.0)
+{
+    QList<RecipeFamily> families;
+    for (const RecipeVersionSnapshot &snapshot : snapshots)
+        families << familyOf(snapshot);
+    return putRecipes(session, workbench, recipes, families, batchKg);
+}
+
 } // namespace
 
 class TestBatchesTab : public QObject
@@ -78,8 +120,6 @@ private slots:
     void recipeListShowsWholeNames();
 
 private:
-    BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
-
     QTemporaryDir m_install;
 };
 
@@ -90,18 +130,6 @@ void TestBatchesTab::initTestCase()
     setInstallDataDirOverride(m_install.path());
 }
 
-BatchRecipeSource TestBatchesTab::source(const QList<RecipeVersionSnapshot> &snapshots) const
-{
-    BatchRecipeSource s;
-    s.familyIndexForRow = [](int row) { return row; };
-    s.versionCount = [](int) { return 1; };
-    s.activeVersionIndex = [](int) { return 0; };
-    s.versionLabel = [](int, int) { return QStringLiteral("v1"); };
-    s.snapshotForVersion = [snapshots](int family, int) { return snapshots.value(family); };
-    s.inventoryChangesPending = [](int, int) { return false; };
-    return s;
-}
-
 void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
 {
     QTemporaryDir root;
@@ -109,11 +137,11 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     FakeBatchInventory inventory;
     BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
-    const RecipeVersionSnapshot snapshot = springMix();
-    workbench.setRecipeSource(source({snapshot}));
+    RecipeWorkbench recipes(session.get());
+    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, {springMix()});
 
-    tab.setRecipesSnapshot({snapshot});
-    tab.setRecipesSnapshot({snapshot});
+    tab.setRecipesSnapshot(snapshots);
+    tab.setRecipesSnapshot(snapshots);
     QVERIFY(tab.presentationPending());
     QCOMPARE(tab.presentationRebuildCount(), 0);
     QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"))->count(), 0);
@@ -134,16 +162,19 @@ void TestBatchesTab::aLockedVersionShowsTheLockAsAPicture()
     FakeBatchInventory inventory;
     BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
-    const RecipeVersionSnapshot snapshot = springMix();
-    BatchRecipeSource recipes = source({snapshot});
-    recipes.versionCount = [](int) { return 2; };
-    recipes.versionLabel = [](int, int version) {
-        return version == 0 ? QStringLiteral("v1 —  Production") : QStringLiteral("v2 —  Draft");
-    };
-    recipes.versionLocked = [](int, int version) { return version == 0; };
-    workbench.setRecipeSource(recipes);
+    // v1 produced and locked, v2 the draft it goes on in.
+    RecipeFamily family = familyOf(springMix());
+    family.versions.first().isLocked = true;
+    family.versions.first().isActive = false;
+    RecipeVersion draft = family.versions.first();
+    draft.versionNumber = 2;
+    draft.isLocked = false;
+    draft.isActive = true;
+    family.versions << draft;
+    RecipeWorkbench recipes(session.get());
+    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, QList<RecipeFamily>{family});
     tab.updateIconColors(QColor(Qt::red));
-    tab.setRecipesSnapshot({snapshot});
+    tab.setRecipesSnapshot(snapshots);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
 
@@ -275,11 +306,11 @@ void TestBatchesTab::planShowsScaledRows()
     line.type = RecipeLineType::Dry;
     line.gramsPerKg = 700;
     snapshot.items = {line};
-    snapshot.batchWeightKg = 2.0;
-    workbench.setRecipeSource(source({snapshot}));
+    RecipeWorkbench recipes(session.get());
+    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, {snapshot}, 2.0);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.setRecipesSnapshot({snapshot});
+    tab.setRecipesSnapshot(snapshots);
     const auto tables = tab.findChildren<QTableWidget *>();
     const QTableWidget *ingredients = nullptr;
     for (const QTableWidget *table : tables) {
@@ -323,15 +354,15 @@ void TestBatchesTab::shelfLifeIsEstimatedWhenItsTipIsAsked()
     };
     snapshot.items = {line(0, "Fish Meal", 600), line(1, "Semolina", 400)};
     snapshot.eggsPerKg = 6;
-    snapshot.batchWeightKg = 2.0;
-    workbench.setRecipeSource(source({snapshot}));
+    RecipeWorkbench recipes(session.get());
+    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, {snapshot}, 2.0);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     auto *profiles = tab.findChild<QComboBox *>(QStringLiteral("batchDryingCombo"));
     auto *button = tab.findChild<QToolButton *>(QStringLiteral("batchShelfLifeInfo"));
     QVERIFY(profiles && button);
     const int estimates = asyncAdviceAuditCounters().shelfEstimates.loadRelaxed();
-    tab.setRecipesSnapshot({snapshot});
+    tab.setRecipesSnapshot(snapshots);
     profiles->setCurrentIndex(drying);
     QVERIFY(tab.selectedRecipeEntry().has_value());
     QCOMPARE(asyncAdviceAuditCounters().shelfEstimates.loadRelaxed(), estimates);
@@ -478,35 +509,33 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     stock.ingredientIndex = fishmeal;
     stock.quantity = 5000;
     stock.unit = QStringLiteral("g");
+    stock.costPerUnit = 0.012;
     session->setInventoryItems({stock});
     FakeBatchInventory inventory;
     BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Spring mix");
-    snapshot.isLocked = true;
     RecipeLine line;
     line.ingredientIndex = fishmeal;
+    line.ingredientId = QStringLiteral("fishmeal");
     line.name = QStringLiteral("Fish Meal");
     line.type = RecipeLineType::Dry;
     line.gramsPerKg = 1000;
     snapshot.items = {line};
-    BatchRecipeSource recipes = source({snapshot});
-    // The recipes tab's answer: out of date until accepted.
-    bool pending = true;
-    int accepts = 0;
-    recipes.inventoryChangesPending = [&pending](int, int) { return pending; };
-    const QString change = QStringLiteral("Fish Meal: price € 0.0100 → € 0.0120");
-    recipes.inventoryChanges = [&pending, &change](int, int) { return pending ? QStringList{change} : QStringList(); };
-    recipes.acceptInventoryChanges = [&pending, &accepts](int family, int version) {
-        ++accepts;
-        pending = false;
-        return family == 0 && version == 0;
+    // A draft priced when fish meal cost € 0.0100 a gram: out of date until accepted.
+    RecipeFamily family = familyOf(snapshot);
+    family.versions.first().costLines = {{fishmeal, 0.010, QStringLiteral("Fish Meal")}};
+    RecipeWorkbench recipes(session.get());
+    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, QList<RecipeFamily>{family});
+    // Named per kilogram, as the inventory shows a price.
+    const QString change = QStringLiteral("Fish Meal: price € 10.00/kg → € 12.00/kg");
+    const auto pricedAt = [&session] {
+        return session->myRecipeFamilies().constFirst().versions.constFirst().costLines.constFirst().costPerUnit;
     };
-    workbench.setRecipeSource(recipes);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.setRecipesSnapshot({snapshot});
+    tab.setRecipesSnapshot(snapshots);
     QSignalSpy requests(&tab, &BatchesTab::commitBatchRequested);
 
     // The refusal offers the way forward; after it, the batch confirmation.
@@ -538,7 +567,8 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     QCOMPARE(seen.value(0), QStringLiteral("Inventory Changes Not Accepted"));
     // The box names what changed, as the recipes tab's warning does.
     QVERIFY2(texts.value(0).contains(QStringLiteral("• ") + change), qPrintable(texts.value(0)));
-    QCOMPARE(accepts, accepted);
+    // Accepted, the version stands on the stock's price; cancelled, it keeps the one it had.
+    QCOMPARE(pricedAt(), accepted ? 0.012 : 0.010);
     QCOMPARE(int(requests.count()), committed);
     if (committed)
         QCOMPARE(seen.value(1), QStringLiteral("Confirm Batch"));
@@ -602,12 +632,13 @@ void TestBatchesTab::commitStaysInReachWithALongNotice()
         line.gramsPerKg = 900.0 / lines;
         snapshot.items << line;
     }
-    workbench.setRecipeSource(source({snapshot}));
+    RecipeWorkbench recipes(session.get());
+    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, {snapshot});
     // The Batches page of a 1280 × 800 window, below the tab bar and above the status bar.
     tab.resize(1280, 720);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.setRecipesSnapshot({snapshot});
+    tab.setRecipesSnapshot(snapshots);
     QCoreApplication::processEvents();
     QVERIFY2(tab.planNoticeText().count(QLatin1Char('\n')) >= lines, qPrintable(tab.planNoticeText()));
 
@@ -644,16 +675,17 @@ void TestBatchesTab::recipeListShowsWholeNames()
     FakeBatchInventory inventory;
     BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
     BatchesTab tab(&workbench);
-    QList<RecipeVersionSnapshot> snapshots;
+    QList<RecipeVersionSnapshot> names;
     for (const char *name : {"Spring Robin Red Fishmeal v3", "QVN Showcase - Elite Balanced Fishmeal (boilie)",
                              "QVN Showcase - Shelf Stable Krill Egg Powder Boilie",
                              "QVN Showcase - Creamy Birdfood Nut Boilie"}) {
         RecipeVersionSnapshot snapshot;
         snapshot.name = QLatin1String(name);
         snapshot.versionNumber = 1;
-        snapshots << snapshot;
+        names << snapshot;
     }
-    workbench.setRecipeSource(source(snapshots));
+    RecipeWorkbench recipes(session.get());
+    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, names);
     // The Batches page of the window, below the tab bar and above the status bar.
     tab.resize(width, width * 9 / 16);
     tab.show();

@@ -8,7 +8,10 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "support/FakeBatchInventory.h"
+#include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeVersionInventory.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
@@ -447,8 +450,12 @@ void TestRecipesTabInventory::costTypedAfterSelectionIsOfferedAtOnce()
     family.versions[active].costLines = {{5, 0.02, QStringLiteral("Krill Meal")}};
     show(RecipeWorkspace::MyRecipes, {family});
     m_tab->updateRecipeEditorForMode();
+    // The batch commit asks the batches workbench, which reads the session through the recipe workbench.
+    FakeBatchInventory stock;
+    BatchesWorkbench batches(m_session.get(), &stock, QString());
+    batches.setRecipeWorkbench(m_workbench.get());
     QVERIFY(!part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
-    QVERIFY(!m_tab->inventoryChangesPendingAt(0, active));
+    QVERIFY(!batches.inventoryChangesPending(0, active));
 
     // A cost typed in My Inventory while the recipe stays selected: the rows arrive, nothing is clicked.
     QList<InventoryIngredientRow> rows = fixtureRows();
@@ -459,13 +466,16 @@ void TestRecipesTabInventory::costTypedAfterSelectionIsOfferedAtOnce()
     putStock(rows);
     // The button and the batch commit's check answer alike, without another click.
     QVERIFY(part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
-    QVERIFY(m_tab->inventoryChangesPendingAt(0, active));
+    QVERIFY(batches.inventoryChangesPending(0, active));
 
-    // Accepting from the batch commit's refusal clears both.
-    QVERIFY(m_tab->acceptInventoryChangesAt(0, active));
-    QVERIFY(!m_tab->inventoryChangesPendingAt(0, active));
+    // Accepting from the batch commit's refusal, while the batches tab is shown, clears both: the
+    // recipes tab shows it when it is shown again.
+    QVERIFY(batches.acceptInventoryChanges(0, active));
+    QVERIFY(!batches.inventoryChangesPending(0, active));
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
     QVERIFY(!part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
-    QVERIFY(!m_tab->acceptInventoryChangesAt(3, 0));
+    QVERIFY(!batches.acceptInventoryChanges(3, 0));
 }
 
 void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace_data()
@@ -552,8 +562,9 @@ void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
     QVERIFY(part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
 
     // The batch commit neither holds a locked version back nor restamps it.
-    QVERIFY(!m_tab->inventoryChangesPendingAt(0, 0));
-    QVERIFY(!m_tab->acceptInventoryChangesAt(0, 0));
+    const RecipeVersionAddress producedAt{RecipeWorkspace::MyRecipes, 0, 0};
+    QVERIFY(!inventoryChangesPendingAt(*m_workbench, m_tab->inventoryLink(), producedAt));
+    QVERIFY(!acceptInventoryChangesAt(*m_workbench, m_tab->inventoryLink(), producedAt));
 
     m_tab->acceptInventoryChanges();
     QCOMPARE(questions.size(), 1);
@@ -568,7 +579,7 @@ void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
         const RecipeVersion &taken = activeVersion(RecipeWorkspace::MyRecipes);
         QVERIFY(!taken.isLocked);
         QCOMPARE(taken.inventoryFingerprint, fingerprintNow());
-        QVERIFY(!m_tab->inventoryChangesPendingAt(0, 1));
+        QVERIFY(!inventoryChangesPendingAt(*m_workbench, m_tab->inventoryLink(), {RecipeWorkspace::MyRecipes, 0, 1}));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeVersionInventory.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -557,8 +558,9 @@ void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock()
     show(RecipeWorkspace::MyRecipes, {f}, 0);
 
     // The batches tab asks this before any stock moves.
-    QCOMPARE(m_tab->inventoryChangesPendingAt(0, 0), refused);
-    QCOMPARE(m_tab->inventoryChangesAt(0, 0).isEmpty(), !refused);
+    const RecipeVersionAddress producedAt{RecipeWorkspace::MyRecipes, 0, 0};
+    QCOMPARE(inventoryChangesPendingAt(*m_workbench, m_tab->inventoryLink(), producedAt), refused);
+    QCOMPARE(inventoryChangesAt(*m_workbench, m_tab->inventoryLink(), producedAt).isEmpty(), !refused);
 
     // Once the batch is made, its own consumption may have repriced the row from the lots left: the
     // commit locks the produced version in its own change, and the tab says nothing about prices.

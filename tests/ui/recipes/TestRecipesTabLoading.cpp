@@ -112,8 +112,6 @@ private slots:
     void lockStateFollowsTheVersion();
     void uniqueMyRecipeName_data();
     void uniqueMyRecipeName();
-    void versionLabels_data();
-    void versionLabels();
     void visibleRowForFamily_data();
     void visibleRowForFamily();
     void editorEmptyState_data();
@@ -888,33 +886,6 @@ void TestRecipesTabLoading::uniqueMyRecipeName()
         list.append(family(taken));
     install(list);
     QCOMPARE(m_tab->uniqueMyRecipeName(name), expected);
-}
-
-void TestRecipesTabLoading::versionLabels_data()
-{
-    QTest::addColumn<int>("familyIndex");
-    QTest::addColumn<int>("versionIndex");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<bool>("locked");
-
-    // The lock is the picture the batches tab puts beside a locked version, not a sign in the text.
-    QTest::addRow("locked keeps both spaces") << 0 << 1 << "v2 —  Production" << true;
-    QTest::addRow("draft") << 0 << 0 << "v1 —  ✏ Draft" << false;
-    QTest::addRow("family out of range") << 3 << 0 << "" << false;
-    QTest::addRow("version out of range") << 0 << 2 << "" << false;
-}
-
-void TestRecipesTabLoading::versionLabels()
-{
-    QFETCH(int, familyIndex);
-    QFETCH(int, versionIndex);
-    QFETCH(QString, expected);
-    QFETCH(bool, locked);
-
-    install({family(QStringLiteral("Base"), QStringLiteral("il"))});
-    QCOMPARE(m_tab->versionLabelAt(familyIndex, versionIndex), expected);
-    QCOMPARE(m_tab->versionLockedAt(familyIndex, versionIndex), locked);
-    QCOMPARE(m_tab->versionCountAt(familyIndex), familyIndex == 0 ? 2 : 0);
 }
 
 void TestRecipesTabLoading::visibleRowForFamily_data()

@@ -58,8 +58,6 @@ private slots:
     void noCurrentRecipe();
     void showcasesAreAddedOnce_data();
     void showcasesAreAddedOnce();
-    void activeVersionIndexAtNeverFails_data();
-    void activeVersionIndexAtNeverFails();
     void analysisViewStateKey_data();
     void analysisViewStateKey();
     void currentRecipeIdIsTheRuntimeId();
@@ -132,12 +130,6 @@ void TestRecipesTabState::rowMapsToFamily()
     show(RecipeWorkspace(workspace), families, 0);
 
     QCOMPARE(m_tab->familyIndexForRow(row), expected);
-    if (workspace == int(RecipeWorkspace::MyRecipes)) {
-        QCOMPARE(m_tab->familyIndexForRowInMyRecipes(row), expected);
-    } else {
-        // The batches tab's mapping reads My Recipes whatever is shown (empty here).
-        QCOMPARE(m_tab->familyIndexForRowInMyRecipes(row), -1);
-    }
 }
 
 void TestRecipesTabState::currentRecipeCarriesTypeAndPurpose_data()
@@ -248,31 +240,6 @@ void TestRecipesTabState::showcasesAreAddedOnce()
     // A second pass finds every showcase by name.
     appendShowcaseFamilies(families);
     QCOMPARE(families.size(), existing.size() + added);
-}
-
-void TestRecipesTabState::activeVersionIndexAtNeverFails_data()
-{
-    QTest::addColumn<int>("familyIndex");
-    QTest::addColumn<int>("expected");
-
-    // My Recipes: "iia" (active third), "ii" (none active).
-    QTest::addRow("active third version") << 0 << 2;
-    QTest::addRow("no active version") << 1 << 0;
-    QTest::addRow("past the end") << 2 << 0;
-    QTest::addRow("negative") << -1 << 0;
-}
-
-void TestRecipesTabState::activeVersionIndexAtNeverFails()
-{
-    QFETCH(int, familyIndex);
-    QFETCH(int, expected);
-
-    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("A"), QStringLiteral("iia")),
-                                      family(QStringLiteral("B"), QStringLiteral("ii"))},
-         0);
-    // Shown workspace does not matter: the index is of My Recipes.
-    show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"))}, 0);
-    QCOMPARE(m_tab->activeVersionIndexAt(familyIndex), expected);
 }
 
 void TestRecipesTabState::analysisViewStateKey_data()

@@ -6,6 +6,8 @@
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
+#include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "QvnVersion.h"
 
 #include <QFile>
@@ -23,6 +25,29 @@ namespace {
 // Stand-ins in the data rows for the fish meal's catalog row and the first row past the catalog.
 constexpr int kFish = -100;
 constexpr int kPastCatalog = -200;
+
+/**
+ * A family `name` with one version a letter of `versions`: "a" active, "i" inactive, "l"
+ * active and locked, "s" an active built-in showcase; numbered from `firstNumber`.
+ */
+RecipeFamily family(const QString &name, const QString &versions, int firstNumber = 1)
+{
+    RecipeFamily f;
+    f.familyName = name;
+    f.familyId = name.toLower();
+    for (int i = 0; i < versions.size(); ++i) {
+        RecipeVersion v;
+        v.versionNumber = firstNumber + i;
+        v.name = name;
+        const QChar kind = versions.at(i);
+        v.isActive = kind != QLatin1Char('i');
+        v.isLocked = kind == QLatin1Char('l');
+        if (kind == QLatin1Char('s'))
+            v.versionNote = QStringLiteral("Built-in showcase preset");
+        f.versions.append(v);
+    }
+    return f;
+}
 } // namespace
 
 /** The batches tab's plan, history and commands without a widget. */
@@ -37,7 +62,13 @@ private slots:
     void planScalesAndChecksTheStock_data();
     void planScalesAndChecksTheStock();
     void versionsOutsideTheListAreEmpty();
-    void aVersionIsFoundByItsNumberWithoutItsSnapshot();
+    void rowsAreTheSnapshotRows_data();
+    void rowsAreTheSnapshotRows();
+    void versionLabels_data();
+    void versionLabels();
+    void activeVersionIndexNeverFails_data();
+    void activeVersionIndexNeverFails();
+    void aVersionIsFoundByItsNumber();
     void outdatedInventory();
     void refusedCommitsChangeNothing_data();
     void refusedCommitsChangeNothing();
@@ -51,6 +82,8 @@ private:
     /** Fish meal in stock (`grams`) and a version of one fish meal line at `gramsPerKg`. */
     RecipeVersionSnapshot stockAndVersion(double grams, double gramsPerKg);
     BatchCommitRequest validForm() const;
+    /** "My Recipes" of the session becomes `families`, the settings showing the showcases or not. */
+    void putFamilies(const QList<RecipeFamily> &families, bool showShowcases = false);
 
     QTemporaryDir m_install;
     std::unique_ptr<QTemporaryDir> m_root;
@@ -116,6 +149,14 @@ BatchCommitRequest TestBatchesWorkbench::validForm() const
     return form;
 }
 
+void TestBatchesWorkbench::putFamilies(const QList<RecipeFamily> &families, bool showShowcases)
+{
+    AppSettings settings = m_session->settings();
+    settings.showPrebuiltRecipes = showShowcases;
+    m_session->setSettings(settings);
+    m_session->setRecipeFamilies(families);
+}
+
 void TestBatchesWorkbench::buildingReadsNoStore()
 {
     QVERIFY(!m_session->productionStoresLoaded());
@@ -169,87 +210,191 @@ void TestBatchesWorkbench::versionsOutsideTheListAreEmpty()
 {
     BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
     const RecipeVersionSnapshot version = stockAndVersion(5000, 700);
+    RecipeFamily spring = family(QStringLiteral("Spring mix"), QStringLiteral("ia"));
+    for (RecipeVersion &v : spring.versions)
+        v.items = version.items;
+    putFamilies({spring});
     // Without a source nothing can be planned, whatever the list holds.
     workbench.setStoredSnapshots({version});
     QCOMPARE(workbench.snapshotAt(0, 0).name, QString());
+    QCOMPARE(workbench.versionCount(0), 0);
     QCOMPARE(workbench.recipeProblem(true, version), QStringLiteral("No recipe selected."));
 
-    BatchRecipeSource source;
-    source.familyIndexForRow = [](int row) { return row; };
-    source.versionCount = [](int) { return 2; };
-    source.snapshotForVersion = [version](int, int index) {
-        RecipeVersionSnapshot v = version;
-        v.versionNumber = index + 1;
-        return v;
-    };
-    workbench.setRecipeSource(source);
+    RecipeWorkbench recipes(m_session.get());
+    workbench.setRecipeWorkbench(&recipes);
     QCOMPARE(workbench.snapshotAt(0, 1).versionNumber, 2);
+    QCOMPARE(workbench.snapshotAt(0, 1).items.size(), 1);
     QCOMPARE(workbench.snapshotAt(0, 2).name, QString());
     QCOMPARE(workbench.snapshotAt(1, 0).name, QString());
     QCOMPARE(workbench.snapshotAt(-1, 0).name, QString());
     QCOMPARE(workbench.versionIndexOfNumber(0, 2, -1), 1);
     QCOMPARE(workbench.versionIndexOfNumber(0, 7, -1), -1);
-    QCOMPARE(workbench.versionLabel(0, 1), QStringLiteral("2"));
     QVERIFY(workbench.recipeProblem(true, version).isEmpty());
     QCOMPARE(workbench.recipeProblem(false, version), QStringLiteral("Invalid recipe selection."));
 }
 
-void TestBatchesWorkbench::aVersionIsFoundByItsNumberWithoutItsSnapshot()
+void TestBatchesWorkbench::rowsAreTheSnapshotRows_data()
 {
-    // A snapshot resolves every line against the stock: finding the version shown before a
-    // rebuild made one for each version of the family, for its number alone.
+    QTest::addColumn<bool>("showShowcases");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("expected");
+
+    // Each letter is one family of one version (see `family`).
+    QTest::addRow("first row") << true << "aia" << 0 << 0;
+    QTest::addRow("inactive family has no row, the next moves up") << true << "aia" << 1 << 2;
+    QTest::addRow("past the last row") << true << "aia" << 2 << -1;
+    QTest::addRow("negative row") << true << "aia" << -1 << -1;
+    QTest::addRow("showcase hidden when off") << false << "sa" << 0 << 1;
+    QTest::addRow("showcase listed when on") << true << "sa" << 0 << 0;
+    QTest::addRow("locked family keeps its row") << false << "lsa" << 1 << 2;
+}
+
+void TestBatchesWorkbench::rowsAreTheSnapshotRows()
+{
+    QFETCH(bool, showShowcases);
+    QFETCH(QString, kinds);
+    QFETCH(int, row);
+    QFETCH(int, expected);
+
+    QList<RecipeFamily> families;
+    for (int i = 0; i < kinds.size(); ++i)
+        families.append(family(QStringLiteral("F%1").arg(i), kinds.mid(i, 1)));
+    putFamilies(families, showShowcases);
+    RecipeWorkbench recipes(m_session.get());
     BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
-    const RecipeVersionSnapshot version = stockAndVersion(5000, 700);
-    int snapshots = 0;
-    BatchRecipeSource source;
-    source.familyIndexForRow = [](int row) { return row; };
-    source.versionCount = [](int) { return 4; };
-    source.snapshotForVersion = [version, &snapshots](int, int index) {
-        ++snapshots;
-        RecipeVersionSnapshot v = version;
-        v.versionNumber = 10 + index;
-        return v;
-    };
-    source.versionNumber = [](int, int index) { return 10 + index; };
-    workbench.setRecipeSource(source);
+    workbench.setRecipeWorkbench(&recipes);
+    const QList<RecipeVersionSnapshot> rows = RecipeSnapshots(*m_session, {}).batches();
+    workbench.setStoredSnapshots(rows);
+
+    QCOMPARE(workbench.familyIndexForRow(row), expected);
+    // A row of the list the tab shows is the family the plan reads.
+    if (expected >= 0)
+        QCOMPARE(rows.at(row).name, families.at(expected).familyName);
+    else
+        QVERIFY(row < 0 || row >= rows.size());
+}
+
+void TestBatchesWorkbench::versionLabels_data()
+{
+    QTest::addColumn<int>("familyIndex");
+    QTest::addColumn<int>("versionIndex");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("locked");
+
+    // The lock is the picture the version list puts beside a locked version, not a sign in the text.
+    QTest::addRow("locked keeps both spaces") << 0 << 1 << "v2 —  Production" << true;
+    QTest::addRow("draft") << 0 << 0 << "v1 —  ✏ Draft" << false;
+    QTest::addRow("family out of range") << 3 << 0 << "" << false;
+    QTest::addRow("version out of range") << 0 << 2 << "" << false;
+}
+
+void TestBatchesWorkbench::versionLabels()
+{
+    QFETCH(int, familyIndex);
+    QFETCH(int, versionIndex);
+    QFETCH(QString, expected);
+    QFETCH(bool, locked);
+
+    putFamilies({family(QStringLiteral("Base"), QStringLiteral("il"))});
+    RecipeWorkbench recipes(m_session.get());
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
+    workbench.setRecipeWorkbench(&recipes);
+    QCOMPARE(workbench.versionLabel(familyIndex, versionIndex), expected);
+    QCOMPARE(workbench.versionLocked(familyIndex, versionIndex), locked);
+    QCOMPARE(workbench.versionCount(familyIndex), familyIndex == 0 ? 2 : 0);
+}
+
+void TestBatchesWorkbench::activeVersionIndexNeverFails_data()
+{
+    QTest::addColumn<int>("familyIndex");
+    QTest::addColumn<int>("expected");
+
+    // "iia" (active third), "ii" (none active).
+    QTest::addRow("active third version") << 0 << 2;
+    QTest::addRow("no active version") << 1 << 0;
+    QTest::addRow("past the end") << 2 << 0;
+    QTest::addRow("negative") << -1 << 0;
+}
+
+void TestBatchesWorkbench::activeVersionIndexNeverFails()
+{
+    QFETCH(int, familyIndex);
+    QFETCH(int, expected);
+
+    putFamilies({family(QStringLiteral("A"), QStringLiteral("iia")), family(QStringLiteral("B"), QStringLiteral("ii"))});
+    m_session->setLabRecipeFamilies({family(QStringLiteral("Lab"), QStringLiteral("a"))});
+    RecipeWorkbench recipes(m_session.get());
+    // Whatever the recipes tab shows, the index is of "My Recipes".
+    recipes.selection().setWorkspace(RecipeWorkspace::RecipeLab);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
+    workbench.setRecipeWorkbench(&recipes);
+    QCOMPARE(workbench.activeVersionIndex(familyIndex), expected);
+}
+
+void TestBatchesWorkbench::aVersionIsFoundByItsNumber()
+{
+    // Numbers need not follow the places: a family whose first version is v10.
+    putFamilies({family(QStringLiteral("Spring mix"), QStringLiteral("iiia"), 10)});
+    RecipeWorkbench recipes(m_session.get());
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
+    workbench.setRecipeWorkbench(&recipes);
     QCOMPARE(workbench.versionIndexOfNumber(0, 12, -1), 2);
     QCOMPARE(workbench.versionIndexOfNumber(0, 7, 3), 3);
-    QCOMPARE(snapshots, 0);
+    QCOMPARE(workbench.versionIndexOfNumber(0, -1, 1), 1);
 }
 
 void TestBatchesWorkbench::outdatedInventory()
 {
     BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
-    RecipeVersionSnapshot version = stockAndVersion(5000, 700);
-    version.inventoryFingerprint = inventoryFingerprint(m_session->inventoryItems());
-    // Without the recipes tab's rule the prices the version was costed on decide.
-    QVERIFY(!workbench.inventoryChangesPending(0, 0, version));
+    const RecipeVersionSnapshot line = stockAndVersion(5000, 700);
     QList<InventoryItem> items = m_session->inventoryItems();
+    items.first().costPerUnit = 0.002;
+    m_session->setInventoryItems(items);
+    // A draft priced at the stock's price, and its produced v1 at an older one.
+    RecipeFamily spring = family(QStringLiteral("Spring mix"), QStringLiteral("la"));
+    spring.versions[0].isActive = false;
+    for (RecipeVersion &v : spring.versions) {
+        v.items = line.items;
+        // The line names its ingredient, as a line of the recipes tab does: the price follows its row.
+        v.items.first().ingredientId = QStringLiteral("fishmeal");
+        v.inventoryFingerprint = inventoryFingerprint(m_session->inventoryItems());
+        v.costLines = {{m_fishmeal, v.isLocked ? 0.001 : 0.002, QStringLiteral("Fish Meal")}};
+    }
+    putFamilies({spring});
+    // Without a source nothing can be judged or accepted.
+    QVERIFY(!workbench.inventoryChangesPending(0, 1));
+    QVERIFY(!workbench.canAcceptInventoryChanges());
+    QVERIFY(!workbench.acceptInventoryChanges(0, 1));
+
+    RecipeWorkbench recipes(m_session.get());
+    workbench.setRecipeWorkbench(&recipes);
+    QVERIFY(workbench.canAcceptInventoryChanges());
+    // The prices the version was costed on decide, not the stock's quantities.
+    QVERIFY(!workbench.inventoryChangesPending(0, 1));
     items.first().quantity = 4000;
     m_session->setInventoryItems(items);
-    QVERIFY(!workbench.inventoryChangesPending(0, 0, version));
+    QVERIFY(!workbench.inventoryChangesPending(0, 1));
     items.first().costPerUnit = 0.003;
     m_session->setInventoryItems(items);
-    QVERIFY(workbench.inventoryChangesPending(0, 0, version));
-    QVERIFY(!workbench.canAcceptInventoryChanges());
-    QVERIFY(!workbench.acceptInventoryChanges(0, 0));
+    QVERIFY(workbench.inventoryChangesPending(0, 1));
+    const QStringList changes = workbench.inventoryChanges(0, 1);
+    QCOMPARE(changes.size(), 1);
+    QVERIFY2(changes.first().contains(QStringLiteral("Fish Meal")), qPrintable(changes.first()));
 
-    // With it, its answer counts, and accepting goes to it.
-    bool pending = true;
-    BatchRecipeSource source;
-    source.familyIndexForRow = [](int row) { return row; };
-    source.versionCount = [](int) { return 1; };
-    source.snapshotForVersion = [version](int, int) { return version; };
-    source.inventoryChangesPending = [&pending](int, int) { return pending; };
-    source.acceptInventoryChanges = [&pending](int, int) {
-        pending = false;
-        return true;
-    };
-    workbench.setRecipeSource(source);
-    version.inventoryFingerprint = inventoryFingerprint(m_session->inventoryItems());
-    QVERIFY(workbench.inventoryChangesPending(0, 0, version));
-    QVERIFY(workbench.acceptInventoryChanges(0, 0));
-    QVERIFY(!workbench.inventoryChangesPending(0, 0, version));
+    // A produced version is never held back nor restamped: its batch is costed from the stock as it is.
+    QVERIFY(!workbench.inventoryChangesPending(0, 0));
+    QVERIFY(workbench.inventoryChanges(0, 0).isEmpty());
+    QVERIFY(!workbench.acceptInventoryChanges(0, 0));
+    QCOMPARE(m_session->myRecipeFamilies().constFirst().versions.at(0).costLines.constFirst().costPerUnit, 0.001);
+    QVERIFY(!workbench.acceptInventoryChanges(3, 0));
+
+    // Accepting stamps the version in the session, announced so it is saved.
+    QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
+    QVERIFY(workbench.acceptInventoryChanges(0, 1));
+    QVERIFY(!workbench.inventoryChangesPending(0, 1));
+    QCOMPARE(m_session->myRecipeFamilies().constFirst().versions.at(1).costLines.constFirst().costPerUnit, 0.003);
+    QVERIFY(!announced.isEmpty());
 }
 
 void TestBatchesWorkbench::refusedCommitsChangeNothing_data()
