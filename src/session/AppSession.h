@@ -559,6 +559,11 @@ signals:
     void settingsChanged();
     /** "My Recipes" changed. */
     void recipesChanged();
+    /**
+     * A batch commit locked the version it was made of in "My Recipes" family `familyIndex`,
+     * in its own journaled change (sent after `recipesChanged`, once the change is written or queued).
+     */
+    void producedVersionLocked(int familyIndex);
     void labRecipesChanged();
     /** The inventory items changed. */
     void inventoryChanged();

@@ -239,7 +239,11 @@ QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<Bat
     // Told while the writes are held: the listeners' own saves wait for the one write below.
     emit batchHistoryChanged();
     emit productionLogChanged();
-    return writeBatchChange(batchId, false, locked);
+    const QStringList failed = writeBatchChange(batchId, false, locked);
+    // The recipes follow a lock once the change that holds it is on its way.
+    if (locked)
+        emit producedVersionLocked(lock->familyIndex);
+    return failed;
 }
 
 bool AppSession::lockProducedVersion(const ProducedVersionLock &lock)

@@ -135,8 +135,6 @@ void MainWindow::connectBatchesTab()
     // The versions are read from the session through the recipe workbench, never the recipes tab.
     if (m_recipeWorkbench)
         batchesWorkbench()->setRecipeWorkbench(m_recipeWorkbench);
-    if (m_recipesTab)
-        connect(m_batchesTab, &::BatchesTab::batchCommitted, m_recipesTab, &::RecipesTab::finalizeProductionVersion);
     m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);
     connect(m_batchesTab, &::BatchesTab::deleteBatchRequested, this, &MainWindow::deleteCommittedBatch);
@@ -202,11 +200,9 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
             batchNotWrittenNotice(result.batchId, true, result.failedFiles, m_session->unsavedFiles());
         m_prompts->warning(this, notice.title, notice.text);
     }
-    // The commit locked the produced version in its change; the recipes follow it.
+    // The commit locked the produced version in its change; the recipes followed it from the session.
     const int familyIndex = result.producedFamilyIndex;
     const int versionIndex = result.producedVersionIndex;
-    if (result.lockProducedVersion)
-        emit m_batchesTab->batchCommitted(familyIndex, versionIndex);
     if (result.failedFiles.isEmpty()) {
         // The lock is read back from the family, not assumed.
         QString text = result.successText;

@@ -84,7 +84,6 @@ signals:
     /** The confirmed plan; the nine form values are filled, the rest is the receiver's. */
     void commitBatchRequested(const BatchCommitRequest &request);
     void deleteBatchRequested(const QString &batchId);
-    void batchCommitted(int familyIndex, int versionIndex);
 
 protected:
     void showEvent(QShowEvent *event) override;

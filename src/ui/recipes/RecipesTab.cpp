@@ -69,6 +69,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::refreshDue, this,
             [this](RecipesRefreshFlags flags, const QString &reason) { runRecipeDisplayRefresh(flags, reason); });
     connect(m_workbench, &RecipeWorkbench::adviceMergesSettled, this, &RecipesTab::showMergedAdvice);
+    connect(m_workbench, &RecipeWorkbench::producedVersionFollowed, this, &RecipesTab::showProducedVersionLock);
     connect(m_workbench, &RecipeWorkbench::sharedAnalysisInvalidated, this, [this] {
         clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
     });

@@ -407,12 +407,6 @@ public slots:
     /** Deletes the current family unless one of its versions is locked. */
     void deleteRecipe();
     /**
-     * Shows what a batch commit's lock left of "My Recipes" family `familyIndex`
-     * (the commit locked the produced version `versionIndex` itself): the recipe
-     * open moves to the family's current version when it is that family.
-     */
-    void finalizeProductionVersion(int familyIndex, int versionIndex);
-    /**
      * Opens "My Recipes" family `familyIndex` and carries its version
      * `versionIndex` on as a new version (`createNewVersionFrom`); the new
      * version's index, -1 when the family is not listed.
@@ -673,6 +667,11 @@ private:
     const RecipeCompositionInsight *currentAnalysis() const;
     /** Shows a state the workbench merged a background advice result into. */
     void showMergedAdvice(const RecipeDisplayState &state);
+    /**
+     * Shows what a batch commit's lock left of "My Recipes" family `familyIndex`; `pickMoved`:
+     * the recipe open moved to the family's current version (`producedVersionFollowed`).
+     */
+    void showProducedVersionLock(int familyIndex, bool pickMoved);
     void setImproveAvailabilityAfterJob();
     /** The diagnostics strip's report availability and summary, and the diagnosis panel's. */
     void syncDiagnosticsSummary(bool available, const QString &reason);

@@ -272,21 +272,18 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
 // ---------------------------------------------------------------------------
 // Production finalisation
 
-void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
+void RecipesTab::showProducedVersionLock(int familyIndex, bool pickMoved)
 {
-    Q_UNUSED(versionIndex)
     // The commit locked the produced version in its own change. The tab shows the family as it now
-    // stands: the recipe open moves to the family's current version only when it is that family, and a
+    // stands: the recipe open moved to the family's current version only when it is that family, and a
     // recipe of another family (or of the Lab) stays as it was shown.
-    if (familyIndex < 0 || familyIndex >= familiesOf(RecipeWorkspace::MyRecipes).size())
+    if (familyIndex < 0 || familyIndex >= familiesOf(RecipeWorkspace::MyRecipes).size()
+        || currentWorkspace() != RecipeWorkspace::MyRecipes)
         return;
-    if (m_workbench->selection().followActiveVersion(RecipeWorkspace::MyRecipes, familyIndex)) {
-        m_workbench->editor().bumpRevision();
-        if (currentWorkspace() == RecipeWorkspace::MyRecipes)
-            refreshAfterFamilyChange(std::nullopt, false);
-    } else if (currentWorkspace() == RecipeWorkspace::MyRecipes) {
+    if (pickMoved)
+        refreshAfterFamilyChange(std::nullopt, false);
+    else
         refreshRecipeList(std::nullopt);
-    }
 }
 
 int RecipesTab::createNewVersionFromMyRecipe(int familyIndex, int versionIndex)

@@ -90,7 +90,11 @@ RecipeWorkbench::~RecipeWorkbench()
 
 void RecipeWorkbench::setSession(AppSession *session)
 {
+    disconnect(m_producedLockConnection);
     m_session = session;
+    if (m_session)
+        m_producedLockConnection = connect(m_session, &AppSession::producedVersionLocked, this,
+                                           &RecipeWorkbench::followProducedVersionLock);
     m_editor.setSession(session);
     m_stateValid = false;
     // Another session's rows revision says nothing about these rows.

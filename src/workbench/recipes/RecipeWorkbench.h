@@ -627,9 +627,17 @@ signals:
     void sharedAnalysisInvalidated(quint64 generation);
     /** Coalesced requests are due: the owner runs them (batch totals and `refresh`). */
     void refreshDue(RecipesRefreshFlags flags, const QString &reason);
+    /**
+     * A batch commit locked a version of "My Recipes" family `familyIndex` in the session;
+     * `pickMoved`: it is the family picked there, and its pick went to the family's new
+     * current version (`RecipeWorkspaceSelection::followActiveVersion`).
+     */
+    void producedVersionFollowed(int familyIndex, bool pickMoved);
 
 private:
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
+    /** The session locked a produced version of family `familyIndex`: the pick follows it (RecipeWorkbenchSnapshots.cpp). */
+    void followProducedVersionLock(int familyIndex);
     void onRefreshTimeout();
     /** Cancels the advice jobs when the settings differ from those the workbench last saw. */
     void followSettingsChange();
@@ -650,6 +658,7 @@ private:
     void replaceKeptState(const std::function<void(RecipeDisplayData &)> &change);
 
     AppSession *m_session = nullptr;
+    QMetaObject::Connection m_producedLockConnection;
     RecipeEditor m_editor;
     RecipesWorkspaceLayoutState m_workspaceLayout;
     const AppSettings *m_settings = nullptr;

@@ -32,3 +32,12 @@ RecipeSnapshots RecipeWorkbench::snapshots() const
 {
     return RecipeSnapshots(m_session, settings(), inventoryRows(), snapshotBatch());
 }
+
+void RecipeWorkbench::followProducedVersionLock(int familyIndex)
+{
+    // The commit may have made another version current: a pick on the produced one moves with it.
+    const bool moved = selection().followActiveVersion(RecipeWorkspace::MyRecipes, familyIndex);
+    if (moved)
+        m_editor.bumpRevision();
+    emit producedVersionFollowed(familyIndex, moved);
+}

@@ -503,18 +503,30 @@ void TestRecipesTabLifecycle::shownRecipeFollowsOnlyItsOwnLock()
              ? QList<RecipeFamily>{family(QStringLiteral("Lab"), QStringLiteral("iia"))}
              : families(RecipeWorkspace::MyRecipes),
          shownRow);
-    // What the batch commit's change leaves in "My Recipes".
-    editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) {
-        QVERIFY(list[0].lockAfterProduction(2, QDateTime::currentDateTimeUtc()));
-    });
-
-    m_tab->finalizeProductionVersion(0, 2);
+    // A batch of Carp v3 is committed: its change locks v3 in "My Recipes", and the tab follows the session.
+    ProducedVersionLock lock;
+    lock.familyIndex = 0;
+    lock.versionIndex = 2;
+    lock.lockedAtUtc = QDateTime::currentDateTimeUtc();
+    BatchRecord batch;
+    batch.batchId = QStringLiteral("B1");
+    batch.recipeName = QStringLiteral("Carp");
+    m_session->storeBatchCommit(batch.batchId, {batch}, {}, lock);
+    QVERIFY(families(RecipeWorkspace::MyRecipes).at(0).versions.at(2).isLocked);
 
     // The table shows a current version that takes edits, never an older one of another family's place.
     QVERIFY(m_tab->currentVersion());
     QCOMPARE(m_tab->currentVersion()->versionNumber, shownNumberAfter);
     QVERIFY(!m_tab->isViewingHistoricalVersion());
     QVERIFY(!m_tab->activeVersionEditingBlocked());
+    // And the version box says so: the version open, and the produced one now a production version.
+    if (workspace == int(RecipeWorkspace::MyRecipes)) {
+        const auto *versions = part<QComboBox>("versionCombo");
+        QVERIFY2(versions->currentText().startsWith(QStringLiteral("v%1 — ").arg(shownNumberAfter)),
+                 qPrintable(versions->currentText()));
+        if (shownRow == 0)
+            QCOMPARE(versions->itemText(2), QStringLiteral("v3 — Historical • Production"));
+    }
 }
 
 void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock_data()
