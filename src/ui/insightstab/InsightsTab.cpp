@@ -74,14 +74,9 @@ GoalSelectorItem goalItemAt(const QComboBox *selector, int position)
 
 } // namespace
 
-InsightsTab::InsightsTab(QWidget *parent)
-    : InsightsTab(nullptr, parent)
-{
-}
-
 InsightsTab::InsightsTab(InsightsWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
-    , m_workbench(workbench ? workbench : new InsightsWorkbench(this))
+    , m_workbench(workbench)
     , m_sharedCharacterStore(m_workbench->sharedCharacterCache())
 {
     buildFrame();
@@ -332,50 +327,9 @@ void InsightsTab::setRecipes(const QList<Recipe> &recipes)
     refreshPhysicsTimePreview();
 }
 
-void InsightsTab::setInventory(const QList<InventoryIngredientRow> *rows)
-{
-    m_workbench->setInventoryRows(rows);
-    refreshPhysicsTimePreview();
-}
-
-void InsightsTab::setIngredients(const IngredientCatalog *catalog)
-{
-    if (!m_workbench->setCatalog(catalog))
-        return;
-    RecipeCharacter::invalidateCache(characterStore());
-    if (!m_workbench->startupHydrationActive())
-        refreshRecipeCharacterUi();
-}
-
-void InsightsTab::setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const DisplayLanguage &language)
-{
-    m_workbench->setRevisions(catalogRevision, inventoryRevision);
-    m_workbench->setLanguage(language);
-}
-
-void InsightsTab::setEggLiquidMl(double ml)
-{
-    m_workbench->setEggLiquidMl(ml);
-}
-
-void InsightsTab::setEggCostPerUnit(double cost)
-{
-    m_workbench->setEggCostPerUnit(cost);
-}
-
 void InsightsTab::setAmountDisplayMode(bool percent)
 {
     m_workbench->setAmountDisplayMode(percent);
-}
-
-void InsightsTab::setRecipeCharacterStore(RecipeCharacterCache *store)
-{
-    m_sharedCharacterStore = store;
-}
-
-void InsightsTab::setStartupHydrationActive(bool active)
-{
-    m_workbench->setStartupHydrationActive(active);
 }
 
 void InsightsTab::markDirty()

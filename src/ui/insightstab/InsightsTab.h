@@ -46,7 +46,6 @@ class InsightsTab : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InsightsTab(QWidget *parent = nullptr);
     /**
      * A tab over `workbench` (not owned, outlives the tab), which the window
      * builds over the session; the tab shares its session's profile cache.
@@ -59,20 +58,7 @@ public:
 
     /** Replaces the recipe list (copies), keeps the selection, refreshes now or when shown. */
     void setRecipes(const QList<Recipe> &recipes);
-    /** The in-stock catalog rows (not owned, may be null). */
-    void setInventory(const QList<InventoryIngredientRow> *rows);
-    /** The effective catalog (not owned); another one empties the character cache. */
-    void setIngredients(const IngredientCatalog *catalog);
-    /** Revisions of the catalog and rows, and the interface language, that the analyses are keyed by. */
-    void setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const DisplayLanguage &language);
-    /** Millilitres per egg; 0 or less stores 55. */
-    void setEggLiquidMl(double ml);
-    /** Cost of one egg, for the cost the reference panel and the limiting factors read. */
-    void setEggCostPerUnit(double cost);
     void setAmountDisplayMode(bool percent);
-    /** The character cache shared with the recipes tab (not owned; null uses the tab's own). */
-    void setRecipeCharacterStore(RecipeCharacterCache *store);
-    void setStartupHydrationActive(bool active);
     void markDirty();
     /** Refreshes once when something arrived while hidden or hydrating. */
     void runDeferredUpdate();

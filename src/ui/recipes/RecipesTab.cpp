@@ -103,7 +103,6 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
 
 void RecipesTab::showSession()
 {
-    m_session = m_workbench->session();
     // While the session still fills its stores the tab skips its refreshes; the window ends that.
     startupHydrationInProgress = m_workbench->sessionLoading();
     followCatalog(true);

@@ -30,7 +30,6 @@
 #include <memory>
 #include <optional>
 
-class AppSession;
 class InfoPanel;
 class LiquidContributionDialog;
 class QSplitter;
@@ -83,8 +82,6 @@ public:
     RecipesTab(RecipeWorkbench *workbench, QWidget *parent);
     ~RecipesTab() override;
 
-    /** The session the workbench stands on, which owns both workspaces' families (may be null: both lists read empty). */
-    AppSession *session() const { return m_session; }
     /** The workbench that computes what the tab shows and the recipe snapshots other tabs take (not owned). */
     RecipeWorkbench *workbench() const { return m_workbench; }
 
@@ -760,7 +757,6 @@ private:
     // State. The workbench computes and keeps the display state, the selection of both
     // workspaces, the loading flag and the batch weight; the widgets draw them.
     RecipeWorkbench *m_workbench = nullptr;
-    AppSession *m_session = nullptr;
     bool showPrebuiltRecipesApplied = true;
     bool startupHydrationInProgress = false;
     bool postStartupRefreshRunning = false;

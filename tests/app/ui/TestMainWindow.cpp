@@ -483,7 +483,7 @@ void TestMainWindow::recipesPageShowsTheSessionsFamilies()
     RecipesTab *tab = w->recipesTab();
     QVERIFY(tab);
     QCOMPARE(w->tabs()->widget(MainWindow::RecipesTab), static_cast<QWidget *>(tab));
-    QCOMPARE(tab->session(), session.get());
+    QCOMPARE(tab->workbench()->session(), session.get());
     // The tab reads the session's lists: the user's family first, then the showcases.
     const QList<RecipeFamily> &mine = session->myRecipeFamilies();
     QCOMPARE(&tab->getMyRecipeFamilies(), &mine);

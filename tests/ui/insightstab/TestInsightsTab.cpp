@@ -9,6 +9,7 @@
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/insights/InsightsWorkbench.h"
+#include "support/ui/InsightsTabSession.h"
 #include "analysis/results/HookbaitDualPerformance.h"
 #include "workbench/insights/advice/InsightsCoach.h"
 #include "core/ReferenceProfile.h"
@@ -45,8 +46,8 @@ Recipe makeRecipe(const QString &name, const QString &goal = QString())
 /** A tab whose analyses only record the recipe names they were given. */
 struct TabFixture
 {
-    InsightsTab tab;
-    QList<InventoryIngredientRow> rows;
+    InsightsTabSession over;
+    InsightsTab tab{&over.workbench, nullptr};
     QStringList analysed;
 
     TabFixture()
@@ -60,7 +61,6 @@ struct TabFixture
                                              const RecipeCompositionInsight &, const InsightConfig &) {
             return RecipeImprovementAdvice();
         });
-        tab.setInventory(&rows);
     }
 };
 
@@ -186,7 +186,8 @@ void TestInsightsTab::columnsFollowTheTabWidth()
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *page = new InsightsTab(&window);
+    InsightsTabSession over;
+    auto *page = new InsightsTab(&over.workbench, &window);
     page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     layout->addWidget(page);
     InsightsTab &tab = *page;
@@ -222,7 +223,8 @@ void TestInsightsTab::columnsFollowTheTabWidth()
 
 void TestInsightsTab::stateBeforeFirstRefresh()
 {
-    InsightsTab tab;
+    InsightsTabSession over;
+    InsightsTab tab(&over.workbench, nullptr);
     const InsightsGridWidgets &grid = tab.grid();
     QCOMPARE(grid.qualityScoreLabel->text(), QStringLiteral("0 / 100"));
     QVERIFY(grid.qualityBandLabel->text().isEmpty());
@@ -308,7 +310,11 @@ void TestInsightsTab::hiddenListsRefreshOnceOnShow()
     fixture.tab.show();
     QCOMPARE(fixture.analysed.size(), 2);
     fixture.tab.hide();
-    fixture.tab.setEggLiquidMl(0.0);
+    // An egg of no liquid in the settings reads as the standard egg.
+    AppSettings settings = fixture.over.session.settings();
+    settings.eggLiquidMl = 0.0;
+    fixture.over.session.setSettings(settings);
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Second")), makeRecipe(QStringLiteral("Third"))});
     QCOMPARE(fixture.tab.workbench()->eggLiquidMl(), 55.0);
 }
 
@@ -566,7 +572,8 @@ void TestInsightsTab::recipeListSelectorKeepsSelection()
 
 void TestInsightsTab::detailActionsOpenOnlyWithContent()
 {
-    InsightsTab tab;
+    InsightsTabSession over;
+    InsightsTab tab(&over.workbench, nullptr);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     int opened = 0;
@@ -600,7 +607,8 @@ void TestInsightsTab::secondaryTextsTakeTheThemeColour_data()
 void TestInsightsTab::secondaryTextsTakeTheThemeColour()
 {
     QFETCH(QString, label);
-    InsightsTab tab;
+    InsightsTabSession over;
+    InsightsTab tab(&over.workbench, nullptr);
     const InsightsGridWidgets &grid = tab.grid();
     const QHash<QString, QLabel *> labels = {{QStringLiteral("scoreDescription"), grid.scoreDescriptionLabel},
                                              {QStringLiteral("goalResultCaption"), grid.goalResultCaptionLabel},
@@ -618,7 +626,8 @@ void TestInsightsTab::secondaryTextsTakeTheThemeColour()
 
 void TestInsightsTab::referencePanelRequestsReachTheRecipe()
 {
-    InsightsTab tab;
+    InsightsTabSession over;
+    InsightsTab tab(&over.workbench, nullptr);
     ReferenceProfilePanel *panel = tab.referenceProfilePanel();
     QVERIFY(panel);
     QCOMPARE(panel->parentWidget(), tab.grid().referenceProfilePanelHost);
@@ -921,7 +930,8 @@ void TestInsightsTab::cardsAndSecondaryTextsArePolishedOnce()
     QColor secondaryColour;
     QColor warningsBackground;
     {
-        InsightsTab tab;
+        InsightsTabSession over;
+    InsightsTab tab(&over.workbench, nullptr);
         // The grid is added under a content widget already polished: its widgets are polished
         // by the requests their construction posted, as in the window's event loop.
         tab.ensurePolished();

@@ -4,6 +4,7 @@
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 #include "workbench/insights/InsightsWorkbench.h"
+#include "support/ui/InsightsTabSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,8 +32,8 @@ Recipe makeRecipe(const QString &name, const QString &sessionId, double grams = 
 /** A tab whose analyses are empty and whose optimizer waits until the test lets it finish. */
 struct OptimizerTabFixture
 {
-    InsightsTab tab;
-    QList<InventoryIngredientRow> rows;
+    InsightsTabSession over;
+    InsightsTab tab{&over.workbench, nullptr};
     QSemaphore release;
 
     OptimizerTabFixture()
@@ -58,7 +59,6 @@ struct OptimizerTabFixture
             result.changes = {OptimizationChange{QStringLiteral("reduce"), QStringLiteral("Fishmeal"), -100.0}};
             return result;
         });
-        tab.setInventory(&rows);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
     }
