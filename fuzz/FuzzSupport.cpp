@@ -30,8 +30,8 @@ Ingredient FuzzSupport::fixtureIngredient(const char *id, const char *name, cons
     Ingredient ingredient;
     ingredient.id = QLatin1String(id);
     ingredient.name = QLatin1String(name);
-    ingredient.tab = QLatin1String(tab);
-    ingredient.unit = ingredient.tab == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+    ingredient.form = knownRecipeLineType(QString::fromLatin1(tab));
+    ingredient.unit = ingredient.form == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml");
     return ingredient;
 }
 

@@ -361,7 +361,7 @@ InventoryIngredientRow stockRow(int index, const char *id, const char *name, con
     row.ingredientIndex = index;
     row.id = QLatin1String(id);
     row.name = QLatin1String(name);
-    row.tab = QLatin1String(tab);
+    row.form = knownRecipeLineType(QString::fromLatin1(tab));
     return row;
 }
 

@@ -77,13 +77,13 @@ RecipeLineType lineTypeFor(const QString &id, const QList<InventoryIngredientRow
 {
     const QString key = id.trimmed();
     for (const InventoryIngredientRow &row : rows) {
-        if (ingredientLookupKey(row).trimmed() == key && !row.tab.trimmed().isEmpty())
-            return recipeLineTypeFromWord(row.tab);
+        if (ingredientLookupKey(row).trimmed() == key && row.form)
+            return *row.form;
     }
     if (catalog) {
         for (const Ingredient &ingredient : *catalog) {
-            if (ingredient.id.trimmed() == key && !ingredient.tab.trimmed().isEmpty())
-                return recipeLineTypeFromWord(ingredient.tab);
+            if (ingredient.id.trimmed() == key && ingredient.form)
+                return *ingredient.form;
         }
     }
     return RecipeLineType::Dry;

@@ -172,14 +172,14 @@ void ControlledImpactContext::setLineTypes(const QList<InventoryIngredientRow> &
     // Catalog first so that the rows, the analysis's own view, win.
     if (catalog) {
         for (const Ingredient &ingredient : *catalog) {
-            if (!ingredient.id.trimmed().isEmpty() && !ingredient.tab.trimmed().isEmpty())
-                lineTypes.insert(ingredient.id.trimmed(), recipeLineTypeFromWord(ingredient.tab));
+            if (!ingredient.id.trimmed().isEmpty() && ingredient.form)
+                lineTypes.insert(ingredient.id.trimmed(), *ingredient.form);
         }
     }
     for (const InventoryIngredientRow &row : rows) {
         const QString key = ingredientLookupKey(row).trimmed();
-        if (!key.isEmpty() && !row.tab.trimmed().isEmpty())
-            lineTypes.insert(key, recipeLineTypeFromWord(row.tab));
+        if (!key.isEmpty() && row.form)
+            lineTypes.insert(key, *row.form);
     }
 }
 

@@ -35,7 +35,7 @@ bool AddIngredientDialogState::buildIngredient(Ingredient &out, const Ingredient
         ing.id = loadedIngredientId.trimmed();
     else
         ing.id = catalog ? uniqueIngredientId(trimmedName, *catalog) : ingredientIdBaseForName(trimmedName);
-    ing.tab = physicalForm;
+    ing.form = physicalForm;
 
     // Editing without touching the category keeps the loaded text when it is only
     // another spelling of the same registry category.
@@ -50,7 +50,7 @@ bool AddIngredientDialogState::buildIngredient(Ingredient &out, const Ingredient
     ing.category = chosen;
     applyCategoryFields(QvnCategoryRegistry::instance(), ing);
 
-    ing.unit = ing.tab == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+    ing.unit = recipeLineUnit(physicalForm);
     ing.usageMin = fieldValue(usageMin);
     ing.usageMax = fieldValue(usageMax);
     ing.protein = fieldValue(protein);

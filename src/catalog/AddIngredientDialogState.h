@@ -14,8 +14,8 @@
 struct AddIngredientDialogState
 {
     QString name;
-    /** Item data of the physical-form choice: "dry", "liquid" or "flavour". */
-    QString physicalForm;
+    /** The physical-form choice. */
+    RecipeLineType physicalForm = RecipeLineType::Dry;
     /** Item data of the selected category. */
     QString category;
     /** Index of the selected category in its choice. */

@@ -26,7 +26,7 @@ BundledCatalogDefault defaultOf(const Ingredient &row)
     d.gluten = row.gluten.valueOr(0.0);
     d.oilContent = row.oilContent.valueOr(0.0);
     d.dryEggPowderPercent = row.dryEggPowderPercent;
-    d.tab = row.tab;
+    d.form = row.form;
     d.unit = row.unit;
     d.notes = row.notes;
     d.description = row.description;

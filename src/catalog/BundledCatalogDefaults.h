@@ -49,7 +49,7 @@ struct BundledCatalogDefault
     double oilContent = 0.0;
     /** −1 means not applicable. */
     qint32 dryEggPowderPercent = -1;
-    QString tab;
+    std::optional<RecipeLineType> form;
     QString unit;
     QString notes;
     QString description;

@@ -172,7 +172,8 @@ CatalogDriftResult catalogFieldDrift(const Ingredient &saved, const BundledCatal
     result.add(classifyFieldDrift(QStringLiteral("binding"), saved.binding, bundled.binding, g, g.binding));
     result.add(densityDrift(saved.density, bundled));
     result.add(categoryDrift(saved.category, bundled));
-    result.add(textDrift(QStringLiteral("tab"), saved.tab, bundled.tab, true));
+    result.add(
+        textDrift(QStringLiteral("tab"), recipeLineTypeWord(saved.form), recipeLineTypeWord(bundled.form), true));
     result.add(textDrift(QStringLiteral("unit"), saved.unit, bundled.unit, true));
     result.add(textDrift(QStringLiteral("notes"), saved.notes, bundled.notes, false));
     result.add(textDrift(QStringLiteral("description"), saved.description, bundled.description, false));

@@ -39,7 +39,7 @@ QString catalogFingerprintLine(const Ingredient &i)
         text(i.intelligenceTags),
         text(i.functionalTags),
         tags.join(QLatin1Char(',')),
-        text(i.tab),
+        text(recipeLineTypeWord(i.form)),
         text(i.unit),
         optional6(i.protein),
         optional6(i.fat),

@@ -187,7 +187,7 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
         ing.category = fields.at(2).trimmed();
         const QString state = fields.at(3).trimmed().toLower();
         ing.unit = fields.at(4).trimmed();
-        ing.tab = ingredientTabFor(ing.category, state);
+        ing.form = ingredientFormFor(ing.category, state);
         ing.protein = catalogNumberOrUnset(id, fields.at(5), "protein");
         ing.fat = catalogNumberOrUnset(id, fields.at(6), "fat");
         ing.fiber = catalogNumberOrUnset(id, fields.at(7), "fiber");

@@ -102,7 +102,7 @@ Ingredient readIngredient(const QJsonObject &o)
     ing.id = o.contains(QLatin1String("id")) ? JsonFields::text(o, "id") : ingredientIdFromName(ing.name);
     ing.category = JsonFields::text(o, "category");
     applyCategoryFields(QvnCategoryRegistry::instance(), ing);
-    ing.tab = JsonFields::text(o, "tab");
+    readIngredientFormWord(ing, JsonFields::text(o, "tab"));
     ing.unit = JsonFields::text(o, "unit");
     ing.protein = optionalOf(o, "protein");
     ing.fat = optionalOf(o, "fat");
@@ -197,7 +197,7 @@ QJsonObject writeIngredient(const Ingredient &ing)
     o.insert(QStringLiteral("name"), ing.name);
     o.insert(QStringLiteral("id"), ing.id);
     o.insert(QStringLiteral("category"), ing.category);
-    o.insert(QStringLiteral("tab"), ing.tab);
+    o.insert(QStringLiteral("tab"), ingredientFormWord(ing));
     o.insert(QStringLiteral("unit"), ing.unit);
     putOptional(o, "protein", ing.protein);
     putOptional(o, "fat", ing.fat);

@@ -181,7 +181,7 @@ QStringList IngredientDetailTexts::liquidCompositionLines(const Ingredient &ingr
 QString IngredientDetailTexts::liquidCompositionCaption(const Ingredient &ingredient)
 {
     if (ingredient.liquidComposition.present
-        || ingredient.tab.compare(QLatin1String("liquid"), Qt::CaseInsensitive) != 0)
+        || ingredient.form != RecipeLineType::Liquid)
         return QString();
     return tr("Liquid composition: fallback estimate");
 }
@@ -272,7 +272,9 @@ QString IngredientDetailTexts::categoryDisplayText(const QString &category)
 
 QString IngredientDetailTexts::formRowText(const Ingredient &ingredient)
 {
-    const QString kind = ingredientKindLabel(ingredient.tab.trimmed());
+    // A word the program does not read as a form is shown as the user wrote it.
+    const QString kind = ingredient.form ? ingredientKindLabel(*ingredient.form)
+                                         : ingredient.formWordAsStored.value_or(QString()).trimmed();
     const QString unit = ingredient.unit.trimmed();
     if (kind.isEmpty() && unit.isEmpty())
         return kDash;
@@ -283,15 +285,17 @@ QString IngredientDetailTexts::formRowText(const Ingredient &ingredient)
     return QStringLiteral("%1 / %2").arg(kind, unit);
 }
 
-QString IngredientDetailTexts::ingredientKindLabel(const QString &kind)
+QString IngredientDetailTexts::ingredientKindLabel(RecipeLineType kind)
 {
-    if (kind == QLatin1String("dry"))
-        return tr("Dry");
-    if (kind == QLatin1String("liquid"))
+    switch (kind) {
+    case RecipeLineType::Liquid:
         return tr("Liquid");
-    if (kind == QLatin1String("flavour") || kind == QLatin1String("flavor"))
+    case RecipeLineType::Flavour:
         return tr("Flavour");
-    return kind;
+    case RecipeLineType::Dry:
+        break;
+    }
+    return tr("Dry");
 }
 
 QString IngredientDetailTexts::tagsRowText(const Ingredient &ingredient)

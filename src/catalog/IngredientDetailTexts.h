@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DisplayLanguage.h"
+#include "core/RecipeLineType.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -63,8 +64,8 @@ public:
     static QString categoryDisplayText(const QString &category);
     /** "kind / unit", either alone, or "—". */
     static QString formRowText(const Ingredient &ingredient);
-    /** "dry", "liquid", "flavour"/"flavor" translated; any other text unchanged. */
-    static QString ingredientKindLabel(const QString &kind);
+    /** The form's name in the interface language: "Dry", "Liquid" or "Flavour". */
+    static QString ingredientKindLabel(RecipeLineType kind);
     /** The intelligence tags, else the functional tags, formatted; "—" when neither. */
     static QString tagsRowText(const Ingredient &ingredient);
     /**

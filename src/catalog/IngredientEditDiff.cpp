@@ -78,7 +78,7 @@ IngredientEditDiff IngredientEditDiff::compare(const Ingredient &a, const Ingred
         f |= AminoChanged;
     if (referenceDiffers(a, b))
         f |= ReferenceChanged;
-    if (foldedDiffers(a.tab, b.tab) || foldedDiffers(a.unit, b.unit))
+    if (a.form != b.form || foldedDiffers(a.unit, b.unit))
         f |= TabOrUnitChanged;
     if (a.description != b.description || a.notes != b.notes)
         f |= NotesChanged;

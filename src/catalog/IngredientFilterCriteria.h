@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
 #include "core/Vocabulary.h"
 
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 struct Ingredient;
 
@@ -26,7 +29,7 @@ struct IngredientFilterCriteria
 {
     QString category;
     QString secondaryCategory;
-    QString type;
+    std::optional<RecipeLineType> type;
     QString searchText;
     QSet<QString> tags;
     int tagMatchMode = TagMatchMode::Any;

@@ -44,7 +44,7 @@ PreparedQuery prepareQuery(const QString &query)
     return prepared;
 }
 
-RelevanceSubject relevanceSubject(const QString &id, const QString &name, const QString &physicalForm,
+RelevanceSubject relevanceSubject(const QString &id, const QString &name, std::optional<RecipeLineType> form,
                                   const QString &searchText, const DisplayLanguage &language)
 {
     RelevanceSubject subject;
@@ -65,7 +65,7 @@ RelevanceSubject relevanceSubject(const QString &id, const QString &name, const 
                 subject.nameWords << word;
         }
     }
-    subject.liquidForm = physicalForm.trimmed().toLower().startsWith(QLatin1String("liq"));
+    subject.liquidForm = form == RecipeLineType::Liquid;
     subject.searchText = normalizeSearchText(searchText);
     return subject;
 }
@@ -179,26 +179,26 @@ double relevanceScore(const RelevanceSubject &subject, const PreparedQuery &quer
     return score;
 }
 
-double relevanceScore(const QString &id, const QString &name, const QString &physicalForm,
+double relevanceScore(const QString &id, const QString &name, std::optional<RecipeLineType> form,
                       const QString &searchText, const QString &query, const DisplayLanguage &language)
 {
     const PreparedQuery prepared = prepareQuery(query);
     if (prepared.text.isEmpty())
         return 0.0;
-    return relevanceScore(relevanceSubject(id, name, physicalForm, searchText, language), prepared);
+    return relevanceScore(relevanceSubject(id, name, form, searchText, language), prepared);
 }
 
 double relevanceForIngredient(const Ingredient &ingredient, const QString &searchText, const QString &query,
                               const DisplayLanguage &language)
 {
-    return relevanceScore(ingredient.id, ingredient.name, ingredient.tab, searchText, query, language);
+    return relevanceScore(ingredient.id, ingredient.name, ingredient.form, searchText, query, language);
 }
 
 double relevanceForInventoryRow(const InventoryIngredientRow &row, const QString &searchText,
                                 const QString &query, const DisplayLanguage &language)
 {
     const QString id = row.id.isEmpty() ? ingredientLookupKey(row) : row.id;
-    return relevanceScore(id, row.name, row.tab, searchText, query, language);
+    return relevanceScore(id, row.name, row.form, searchText, query, language);
 }
 
 } // namespace IngredientSearch

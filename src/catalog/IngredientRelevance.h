@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/DisplayLanguage.h"
+#include "core/RecipeLineType.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct Ingredient;
 struct InventoryIngredientRow;
@@ -55,7 +58,7 @@ struct RelevanceSubject
 };
 
 /** The subject of an ingredient id, name, physical form and search text, with its names and aliases in `language`. */
-RelevanceSubject relevanceSubject(const QString &id, const QString &name, const QString &physicalForm,
+RelevanceSubject relevanceSubject(const QString &id, const QString &name, std::optional<RecipeLineType> form,
                                   const QString &searchText, const DisplayLanguage &language);
 
 /** The score of a prepared query for a prepared subject (same points as `relevanceScore`). */
@@ -69,7 +72,7 @@ bool matchesPreparedQuery(const QString &normalizedSearchText, const PreparedQue
  * physical form and its search text (from `searchTextForIngredient` or
  * `searchTextForInventoryRow`).
  */
-double relevanceScore(const QString &id, const QString &name, const QString &physicalForm,
+double relevanceScore(const QString &id, const QString &name, std::optional<RecipeLineType> form,
                       const QString &searchText, const QString &query, const DisplayLanguage &language);
 
 /** `relevanceScore` with the ingredient's id, name and physical form. */

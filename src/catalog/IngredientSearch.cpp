@@ -363,7 +363,7 @@ QString searchTextForIngredient(const Ingredient &ingredient, const DisplayLangu
         add(term);
     if (!ingredient.primaryCategoryId.isEmpty())
         add(ingredient.primaryCategoryId);
-    add(ingredient.tab);
+    add(recipeLineTypeWord(ingredient.form));
     add(ingredient.unit);
     add(ingredient.intelligenceTags);
     add(ingredient.functionalTags);
@@ -408,7 +408,7 @@ QString searchTextForInventoryRow(const InventoryIngredientRow &row, const Displ
     add(row.name);
     add(IngredientNameLocalizer::displayNameForMode(key, row.name, IngredientNameMode::Automatic, language));
     add(IngredientNameLocalizer::displayNameForMode(key, row.name, IngredientNameMode::Localized, language));
-    add(row.tab);
+    add(recipeLineTypeWord(row.form));
     for (const QString &alias : IngredientNameLocalizer::aliases(key, language))
         add(alias);
     nutritionKeywordGroups(terms, taken, row.protein, row.fat, row.digestibility, row.solubility,
@@ -426,7 +426,7 @@ QString ingredientCacheKey(const Ingredient &ingredient, const DisplayLanguage &
         normalizeSearchText(ingredient.id),
         normalizeSearchText(ingredient.name),
         normalizeSearchText(ingredient.category),
-        normalizeSearchText(ingredient.tab),
+        recipeLineTypeWord(ingredient.form),
         keyNumber(ingredient.protein),
         keyNumber(ingredient.fat),
         keyNumber(ingredient.digestibility),
@@ -445,7 +445,7 @@ QString inventoryRowCacheKey(const InventoryIngredientRow &row, const DisplayLan
     const QStringList parts = {
         normalizeSearchText(row.id),
         normalizeSearchText(row.name),
-        normalizeSearchText(row.tab),
+        recipeLineTypeWord(row.form),
         keyNumber(row.protein),
         keyNumber(row.fat),
         keyNumber(row.digestibility),

@@ -4,11 +4,14 @@
 #include "core/IngredientKnowledgeBlocks.h"
 #include "core/IngredientReference.h"
 #include "core/OptionalNumber.h"
+#include "core/RecipeLineType.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 /**
  * One catalog ingredient. The main window keeps the effective catalog as a
@@ -27,7 +30,20 @@ struct Ingredient
     QString secondaryCategoryId;
     QSet<QString> tagIds;
     bool categoryUnresolved = false;
-    QString tab;
+    /**
+     * The physical form: part of the dry mix, a liquid or a flavour. A recipe line made
+     * from the ingredient is of this kind. None when the catalog gave no word that names
+     * a form (an empty or unknown one): the catalog lists such an ingredient with the dry
+     * ones, and rules that look at the form fall back on the category and the oil flag.
+     */
+    std::optional<RecipeLineType> form;
+    /**
+     * The word the catalog file held for the form when it is not the form's own stored word
+     * (another case or spelling, "oil", an empty or unknown word). The catalog writer puts it
+     * back while it still reads as `form`, so a save leaves a form the user did not change as
+     * they wrote it. Unset for a form the program chose.
+     */
+    std::optional<QString> formWordAsStored;
     QString unit;
 
     OptionalNumber protein;

@@ -36,15 +36,30 @@ QString ingredientIdFromName(const QString &name)
     return kept;
 }
 
-QString ingredientTabFor(const QString &category, const QString &physicalState)
+RecipeLineType ingredientFormFor(const QString &category, const QString &physicalState)
 {
     const QString cat = category.toLower();
     if (cat.contains(QLatin1String("flavour")) || cat.contains(QLatin1String("flavor"))
         || cat.contains(QLatin1String("aroma")))
-        return QStringLiteral("flavour");
+        return RecipeLineType::Flavour;
     if (physicalState.toLower().contains(QLatin1String("liquid")))
-        return QStringLiteral("liquid");
-    return QStringLiteral("dry");
+        return RecipeLineType::Liquid;
+    return RecipeLineType::Dry;
+}
+
+void readIngredientFormWord(Ingredient &ingredient, const QString &word)
+{
+    ingredient.form = knownRecipeLineType(word);
+    ingredient.formWordAsStored.reset();
+    if (word != recipeLineTypeWord(ingredient.form))
+        ingredient.formWordAsStored = word;
+}
+
+QString ingredientFormWord(const Ingredient &ingredient)
+{
+    if (ingredient.formWordAsStored && knownRecipeLineType(*ingredient.formWordAsStored) == ingredient.form)
+        return *ingredient.formWordAsStored;
+    return recipeLineTypeWord(ingredient.form);
 }
 
 int clampedDryEggPowderPercent(int percent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RecipeLineType.h"
+
 #include <QList>
 #include <QString>
 
@@ -32,11 +34,25 @@ Ingredient *findCatalogRowByKey(QList<Ingredient> *catalog, const QString &id);
 QString ingredientIdFromName(const QString &name);
 
 /**
- * The line kind of a catalog row: "flavour" when `category` contains
- * "flavour", "flavor" or "aroma"; otherwise "liquid" when `physicalState`
- * contains "liquid"; otherwise "dry". Both tests ignore case.
+ * The form of a catalog row: a flavour when `category` contains "flavour",
+ * "flavor" or "aroma"; otherwise a liquid when `physicalState` contains
+ * "liquid"; otherwise dry. Both tests ignore case.
  */
-QString ingredientTabFor(const QString &category, const QString &physicalState);
+RecipeLineType ingredientFormFor(const QString &category, const QString &physicalState);
+
+/**
+ * Sets `ingredient`'s form from the word a catalog file holds for it, read as
+ * `knownRecipeLineType` reads it (none for an empty or unknown word). A word
+ * other than the form's own ("Liquid", "oil", "paste") is kept beside the form
+ * for `ingredientFormWord`.
+ */
+void readIngredientFormWord(Ingredient &ingredient, const QString &word);
+
+/**
+ * The word a catalog file keeps for `ingredient`'s form: the word it was read
+ * from while that still reads as the form, else the form's own word ("" for none).
+ */
+QString ingredientFormWord(const Ingredient &ingredient);
 
 /** `percent` clamped to −1..100 as writers store `dryEggPowderPercent`. */
 int clampedDryEggPowderPercent(int percent);

@@ -27,7 +27,7 @@ QList<InventoryIngredientRow> buildInventoryIngredientRows(const QList<Ingredien
         row.ingredientIndex = i;
         row.id = ingredient.id;
         row.name = ingredient.name;
-        row.tab = ingredient.tab;
+        row.form = ingredient.form;
         row.usageMin = ingredient.usageMin;
         row.usageMax = ingredient.usageMax;
         row.protein = ingredient.protein;

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 /**
  * A catalog ingredient joined with its stock, built by the main window. A row
  * exists only for a catalog ingredient that is in the inventory; the physical
@@ -20,8 +22,8 @@ struct InventoryIngredientRow
     int ingredientIndex = -1;
     QString id;
     QString name;
-    /** Copy of the ingredient's `tab` ("dry", "liquid", "flavour", "oil", ...). */
-    QString tab;
+    /** Copy of the ingredient's `form`; none when the catalog gave none. */
+    std::optional<RecipeLineType> form;
     /** Price of one gram (or millilitre) in the user's currency. */
     double costPerUnit = 0.0;
     /** Stock on hand in the inventory's base unit (gram or millilitre). */

@@ -29,6 +29,11 @@ QString recipeLineTypeWord(RecipeLineType type)
     return QString::fromLatin1(kRecipeLineTypes[0].word);
 }
 
+QString recipeLineTypeWord(std::optional<RecipeLineType> type)
+{
+    return type ? recipeLineTypeWord(*type) : QString();
+}
+
 QString recipeLineUnit(RecipeLineType type)
 {
     return type == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml");

@@ -23,6 +23,9 @@ enum class RecipeLineType : qint32 {
 /** The word files keep for `type`: "dry", "liquid" or "flavour". */
 QString recipeLineTypeWord(RecipeLineType type);
 
+/** The word of `type`, or an empty word for none: what the catalog keeps for a form nobody gave. */
+QString recipeLineTypeWord(std::optional<RecipeLineType> type);
+
 /**
  * The unit a line of `type` is measured in: "g" for the dry mix, "ml" for liquids and
  * flavours, which are poured. Tables, sheets, labels and exports show amounts in it.
@@ -45,6 +48,15 @@ RecipeLineType recipeLineTypeFromWord(QStringView word, bool *ok = nullptr);
 
 /** The kind `word` spells as `recipeLineTypeFromWord` reads it; none for any other word and an empty one. */
 std::optional<RecipeLineType> knownRecipeLineType(QStringView word);
+
+/**
+ * The kind of a line made from an ingredient of `form`. An ingredient whose form
+ * the catalog does not give is dry, as the catalog lists it.
+ */
+constexpr RecipeLineType recipeLineTypeOfForm(std::optional<RecipeLineType> form)
+{
+    return form.value_or(RecipeLineType::Dry);
+}
 
 /** One dry line cannot hold more than the kilogram of dry mix it is counted against. */
 inline constexpr double kRecipeDryLineMaxGramsPerKg = 1000.0;

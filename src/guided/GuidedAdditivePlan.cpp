@@ -78,7 +78,7 @@ bool guidedIsBinderOrStructureText(const QString &text)
 
 double guidedAdditiveBaseDryAmount(const Ingredient &ingredient, const QString &roleLabel)
 {
-    const QString a = QStringList{ingredient.name, ingredient.category, ingredient.tab, roleLabel}
+    const QString a = QStringList{ingredient.name, ingredient.category, recipeLineTypeWord(ingredient.form), roleLabel}
                           .join(QLatin1Char(' '))
                           .toLower();
     if (guidedIsBinderOrStructureText(a))

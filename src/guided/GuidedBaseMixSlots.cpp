@@ -25,9 +25,7 @@ int firstScore(const QString &text, std::initializer_list<ScoredWord> words, int
 
 GuidedBaseMixSlot guidedBaseMixSlotOf(const Ingredient &ingredient, const QString &text)
 {
-    const QString form = ingredient.tab.trimmed().toLower();
-    if (form == QLatin1String("liquid") || form == QLatin1String("oil") || form == QLatin1String("flavour")
-        || form == QLatin1String("flavor"))
+    if (ingredient.form && *ingredient.form != RecipeLineType::Dry)
         return GuidedBaseMixSlot::None;
     static const GuidedKeywordList shelf("propylene glycol|glycerin|glycerine|glycerol|sorbate|preservative|salt");
     static const GuidedKeywordList attractor(

@@ -220,8 +220,9 @@ QString guidedBudgetMatchText(const GuidedReferencePlanLine &line, const Ingredi
 {
     QString text = line.alias + QLatin1Char(' ') + line.name;
     if (ingredient) {
+        const QString form = recipeLineTypeWord(ingredient->form);
         for (const QString *field : {&ingredient->name, &ingredient->category, &ingredient->intelligenceTags,
-                                     &ingredient->functionalTags, &ingredient->tab, &ingredient->functionalRole,
+                                     &ingredient->functionalTags, &form, &ingredient->functionalRole,
                                      &ingredient->description, &ingredient->notes})
             text += QLatin1Char(' ') + *field;
     }

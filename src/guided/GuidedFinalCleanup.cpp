@@ -133,10 +133,7 @@ bool guidedCleanupIsMilkProtein(const QString &text)
 
 bool guidedFlavourOrShelfKind(const QString &text, const Ingredient &ingredient)
 {
-    const QString form = ingredient.tab.trimmed().toLower();
-    if (form == QLatin1String("flavour") || form == QLatin1String("flavor") || form == QLatin1String("oil"))
-        return true;
-    if (ingredient.isOil)
+    if (ingredient.form == RecipeLineType::Flavour || ingredient.isOil)
         return true;
     const bool caseinate = text.contains(QLatin1String("caseinate"));
     if (containsAnyCi(text, {"potassium sorbate"}))

@@ -12,8 +12,9 @@ QString guidedIngredientSearchText(const Ingredient &ingredient)
     static const QString separator = QStringLiteral(" \n ");
     QString text;
     text.reserve(256);
+    const QString form = recipeLineTypeWord(ingredient.form);
     const QString *fields[] = {&ingredient.name,           &ingredient.id,          &ingredient.category,
-                               &ingredient.tab,            &ingredient.functionalTags, &ingredient.intelligenceTags,
+                               &form,                      &ingredient.functionalTags, &ingredient.intelligenceTags,
                                &ingredient.functionalRole, &ingredient.seasonal,     &ingredient.description,
                                &ingredient.notes,          &ingredient.matchedKey};
     bool first = true;
@@ -28,13 +29,16 @@ QString guidedIngredientSearchText(const Ingredient &ingredient)
 
 GuidedIngredientPhase guidedIngredientPhase(const Ingredient &ingredient)
 {
-    const QString form = ingredient.tab.trimmed().toLower();
-    if (form == QLatin1String("dry"))
-        return GuidedIngredientPhase::Dry;
-    if (form == QLatin1String("liquid") || form == QLatin1String("oil"))
-        return GuidedIngredientPhase::Liquid;
-    if (form == QLatin1String("flavour") || form == QLatin1String("flavor"))
-        return GuidedIngredientPhase::Flavour;
+    if (ingredient.form) {
+        switch (*ingredient.form) {
+        case RecipeLineType::Dry:
+            return GuidedIngredientPhase::Dry;
+        case RecipeLineType::Liquid:
+            return GuidedIngredientPhase::Liquid;
+        case RecipeLineType::Flavour:
+            return GuidedIngredientPhase::Flavour;
+        }
+    }
     const QString category = ingredient.category.trimmed().toLower();
     if (category == QLatin1String("flavour") || category == QLatin1String("flavor")
         || category == QLatin1String("aroma"))
@@ -63,7 +67,7 @@ bool guidedIsLiquidIngredient(const Ingredient &ingredient, const QString &searc
 
 RecipeLineType guidedRecipeSectionOf(const Ingredient &ingredient)
 {
-    return recipeLineTypeFromWord(ingredient.tab);
+    return recipeLineTypeOfForm(ingredient.form);
 }
 
 bool guidedFormMatches(const Ingredient &ingredient, const QString &searchText, bool expectLiquid)
@@ -112,12 +116,8 @@ bool labGuidedIsLiquidCandidate(const Ingredient &ingredient)
 
 bool labGuidedIsLiquidOrHumectant(const Ingredient &ingredient, const QString &searchText)
 {
-    const QString form = ingredient.tab.trimmed().toLower();
-    if (form == QLatin1String("dry"))
-        return false;
-    if (form == QLatin1String("liquid") || form == QLatin1String("oil") || form == QLatin1String("flavour")
-        || form == QLatin1String("flavor"))
-        return true;
+    if (ingredient.form)
+        return *ingredient.form != RecipeLineType::Dry;
     if (ingredient.isOil || ingredient.isHumectant)
         return true;
     static const GuidedKeywordList words("propylene glycol| pg |glycerin|glycerine|glycerol|liquid preservative");

@@ -6,7 +6,7 @@ namespace {
 
 bool isDryForm(const Ingredient &ingredient)
 {
-    return ingredient.tab.trimmed().toLower() == QLatin1String("dry");
+    return ingredient.form == RecipeLineType::Dry;
 }
 
 const GuidedKeywordList &speciesWords()

@@ -272,7 +272,8 @@ void guidedPlanLogTotals(const GuidedPlanState &state, const GuidedPlanRequest &
                                                   << " role=" << guidedShelfKindName(kind)
                                                   << " amount=" << state.amounts[i];
             qCDebug(lcGuided).noquote().nospace() << "[LAB_GUIDED_FINAL_AMOUNT] name=" << state.ingredients[i]->name
-                                                  << " tab=" << state.ingredients[i]->tab << " bucket=" << bucket
+                                                  << " tab=" << recipeLineTypeWord(state.ingredients[i]->form)
+                                                  << " bucket=" << bucket
                                                   << " grams=" << state.amounts[i];
         }
     }

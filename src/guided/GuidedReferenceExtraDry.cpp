@@ -14,7 +14,9 @@ constexpr int kBinderDonorPriority = 10;
 
 QString donorText(const Ingredient &ingredient)
 {
-    return (ingredient.name + QLatin1Char(' ') + ingredient.category + QLatin1Char(' ') + ingredient.tab).toLower();
+    return (ingredient.name + QLatin1Char(' ') + ingredient.category + QLatin1Char(' ')
+            + recipeLineTypeWord(ingredient.form))
+        .toLower();
 }
 
 bool hasBinderTag(const Ingredient &ingredient)

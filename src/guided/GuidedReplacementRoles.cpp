@@ -181,7 +181,8 @@ GuidedReplacementRole guidedReplacementRoleOf(int recipeType, const GuidedRefere
     // ("precipitated with mineral acid") that would give a casein the salt role.
     const QString nameText = simplifiedLower(text + QLatin1Char(' ') + (ingredient ? ingredient->name : QString()));
     if (ingredient) {
-        for (const QString *field : {&ingredient->name, &ingredient->id, &ingredient->category, &ingredient->tab,
+        const QString form = recipeLineTypeWord(ingredient->form);
+        for (const QString *field : {&ingredient->name, &ingredient->id, &ingredient->category, &form,
                                      &ingredient->functionalTags, &ingredient->intelligenceTags,
                                      &ingredient->functionalRole, &ingredient->description, &ingredient->notes})
             text += QLatin1Char(' ') + *field;
@@ -228,7 +229,7 @@ GuidedReplacementRole guidedReplacementRoleOf(int recipeType, const GuidedRefere
 
 QString guidedReplacementFamilyText(const Ingredient &ingredient)
 {
-    const QStringList parts{ingredient.name,           ingredient.category,        ingredient.tab,
+    const QStringList parts{ingredient.name,           ingredient.category,        recipeLineTypeWord(ingredient.form),
                             ingredient.functionalRole, ingredient.functionalTags,  ingredient.intelligenceTags,
                             ingredient.description,    ingredient.notes};
     return simplifiedLower(parts.join(QLatin1Char(' ')));

@@ -7,7 +7,7 @@ QString guidedShelfSearchText(const Ingredient &ingredient)
 {
     const QStringList parts{ingredient.name,           ingredient.id,             ingredient.category,
                             ingredient.intelligenceTags, ingredient.functionalTags, ingredient.functionalRole,
-                            ingredient.tab};
+                            recipeLineTypeWord(ingredient.form)};
     return parts.join(QLatin1Char(' ')).toLower();
 }
 
@@ -64,7 +64,8 @@ double guidedShelfExtraAmount(const Ingredient &ingredient, const QString &roleL
                                               << " kind=" << int(kind) << " amount=" << core << " unit=g";
         return core;
     }
-    const QString a = QStringList{ingredient.name, ingredient.category, ingredient.tab, ingredient.unit, roleLabel}
+    const QString a = QStringList{ingredient.name, ingredient.category, recipeLineTypeWord(ingredient.form),
+                                  ingredient.unit, roleLabel}
                           .join(QLatin1Char(' '))
                           .toLower();
     // "imp" is a whole word here, so a shrimp meal is a meal (50 g), not a flavour enhancer (5 g).

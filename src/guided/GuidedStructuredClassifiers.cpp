@@ -57,9 +57,7 @@ double GuidedDryTargets::of(int bucket) const
 
 GuidedStructuredBucket guidedStructuredBucketOf(const Ingredient &ingredient, const QString &s)
 {
-    const QString form = ingredient.tab.trimmed().toLower();
-    if (form == QLatin1String("liquid") || form == QLatin1String("oil") || form == QLatin1String("flavour")
-        || form == QLatin1String("flavor"))
+    if (ingredient.form && *ingredient.form != RecipeLineType::Dry)
         return GuidedStructuredBucket::Other;
 
     static const GuidedKeywordList shelf("sorbate|benzoate|preservative|citric acid|ascorbic acid|rock salt|sea salt");

@@ -175,7 +175,8 @@ void guidedPlanBuckets(GuidedPlanState &state, const GuidedPlanRequest &request)
         state.itemBucket.insert(i, bucket);
         if (detail) {
             qCDebug(lcGuided).noquote().nospace() << "[LAB_GUIDED_DRY_BUCKET] name=" << ingredient.name
-                                                  << " tab=" << ingredient.tab << " bucket=" << bucket;
+                                                  << " tab=" << recipeLineTypeWord(ingredient.form)
+                                                  << " bucket=" << bucket;
         }
     }
 

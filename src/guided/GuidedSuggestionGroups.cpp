@@ -81,8 +81,7 @@ bool defaultCheck(const GuidedGroupRequest &request, const QString &title, const
         }
         if (pg || counts.liquid >= 4)
             return false;
-        const QString form = ingredient.tab.trimmed().toLower();
-        if ((form == QLatin1String("flavour") || form == QLatin1String("flavor")) && !counts.flavour) {
+        if (ingredient.form == RecipeLineType::Flavour && !counts.flavour) {
             counts.flavour = true;
         } else if ((has(text, "liquid hydrolysate") || has(text, "liquid food") || has(text, "liquid liver")
                     || has(text, "liver liquid") || has(text, "liquid yeast"))

@@ -32,7 +32,7 @@ void InventoryRowLookup::rebuild(const QList<InventoryIngredientRow> &rows)
         Ingredient ingredient;
         ingredient.id = ingredientLookupKey(row);
         ingredient.name = row.name;
-        ingredient.tab = row.tab;
+        ingredient.form = row.form;
         rowsAsCatalog.append(ingredient);
     }
     rowKeys = IngredientKeyIndex(rowsAsCatalog);

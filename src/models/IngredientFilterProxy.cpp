@@ -21,16 +21,6 @@ const IngredientTableModel *tableModel(const QAbstractItemModel *model)
 
 } // namespace
 
-QString normalizeIngredientKind(const QString &type)
-{
-    const QString t = type.trimmed().toLower();
-    if (t.startsWith(QLatin1String("liq")))
-        return QStringLiteral("liquid");
-    if (t.startsWith(QLatin1String("flav")))
-        return QStringLiteral("flavour");
-    return QStringLiteral("dry");
-}
-
 bool isIngredientEditPerfTraceEnabled()
 {
     return lcModelsEditPerf().isDebugEnabled();
@@ -65,7 +55,7 @@ void IngredientFilterProxy::rerank()
     sort(0, Qt::AscendingOrder);
 }
 
-void IngredientFilterProxy::setTypeFilter(const QString &type)
+void IngredientFilterProxy::setTypeFilter(std::optional<RecipeLineType> type)
 {
     if (type == m_typeFilter)
         return;
@@ -156,12 +146,10 @@ void IngredientFilterProxy::checkCacheSource() const
 
 bool IngredientFilterProxy::typeMatches(int sourceRow) const
 {
-    const QString wanted = m_typeFilter.trimmed().toLower();
-    if (wanted.isEmpty())
+    if (!m_typeFilter)
         return true;
-    const QString kind = normalizeIngredientKind(
-        sourceModel()->index(sourceRow, 0).data(IngredientTableModel::TypeRole).toString());
-    return kind == wanted;
+    return sourceModel()->index(sourceRow, 0).data(IngredientTableModel::TypeRole).value<RecipeLineType>()
+           == *m_typeFilter;
 }
 
 QString IngredientFilterProxy::cachedSearchText(int sourceRow) const
@@ -253,7 +241,7 @@ double IngredientFilterProxy::cachedRelevance(int sourceRow, const Ingredient &i
     auto it = m_subjectCache.constFind(sourceRow);
     if (it == m_subjectCache.constEnd())
         it = m_subjectCache.insert(sourceRow,
-                                   IngredientSearch::relevanceSubject(ingredient.id, ingredient.name, ingredient.tab,
+                                   IngredientSearch::relevanceSubject(ingredient.id, ingredient.name, ingredient.form,
                                                                       cachedSearchText(sourceRow),
                                                                       language()));
     return IngredientSearch::relevanceScore(it.value(), m_query);
@@ -293,7 +281,7 @@ void IngredientFilterProxy::prewarmSearchCache()
     }
     if (trace)
         qCDebug(lcModelsSearch).noquote().nospace()
-            << "[SEARCH_PERF_PREWARM_PROXY] type=" << m_typeFilter.trimmed().toLower() << " sourceRows=" << rows
+            << "[SEARCH_PERF_PREWARM_PROXY] type=" << recipeLineTypeWord(m_typeFilter) << " sourceRows=" << rows
             << " cachedRows=" << cached << " elapsedMs=" << timer.elapsed();
 }
 
@@ -308,8 +296,7 @@ void IngredientFilterProxy::refreshSourceRow(int sourceRow)
     const Ingredient *ingredient = table->ingredientAt(sourceRow);
     if (!ingredient)
         return;
-    const QString wanted = m_typeFilter.trimmed().toLower();
-    if (!wanted.isEmpty() && wanted != normalizeIngredientKind(ingredient->tab))
+    if (m_typeFilter && recipeLineTypeOfForm(ingredient->form) != *m_typeFilter)
         return;
     m_searchTextCache.insert(sourceRow, IngredientSearch::searchTextForIngredient(*ingredient, language()));
     if (!m_normalizedSearchText.isEmpty()) {

@@ -12,12 +12,6 @@
 
 class QAbstractItemModel;
 
-/**
- * Physical form of a type text: "liquid" when it starts with "liq", "flavour"
- * when it starts with "flav", otherwise "dry" (also for an empty text).
- */
-QString normalizeIngredientKind(const QString &type);
-
 /** Whether filter and sort calls are counted (QVN_DEBUG_INGREDIENT_EDIT_PERF or QVN_DEBUG_SEARCH_PERF). */
 bool isIngredientEditPerfTraceEnabled();
 
@@ -29,7 +23,7 @@ bool isIngredientEditPerfTraceEnabled();
  * Search texts are costly, so each source row's text is built once and kept until
  * the source model is reset or changes its row count, or the row is refreshed;
  * relevance scores are computed in one pass per filter or query change. The owner
- * sets "dry", "liquid" or "flavour"; an empty type filter shows every form.
+ * sets the form; no type filter shows every form.
  * GUI thread only.
  */
 class IngredientFilterProxy : public QSortFilterProxyModel
@@ -42,8 +36,8 @@ public:
     /** Drops the caches whenever the new source is reset. */
     void setSourceModel(QAbstractItemModel *sourceModel) override;
 
-    /** The physical form shown ("dry", "liquid", "flavour"). */
-    void setTypeFilter(const QString &type);
+    /** The physical form shown; none shows every form. An ingredient without a form shows as dry. */
+    void setTypeFilter(std::optional<RecipeLineType> type);
     /** Primary category id; blank for all. */
     void setCategoryFilter(const QString &categoryId);
     /** Secondary category id; blank for all. */
@@ -90,7 +84,7 @@ private:
     DisplayLanguage language() const { return m_language ? m_language() : DisplayLanguage{}; }
 
     std::function<DisplayLanguage()> m_language;
-    QString m_typeFilter;
+    std::optional<RecipeLineType> m_typeFilter;
     IngredientFilterCriteria m_criteria;
     int m_viewMode = int(CatalogViewFilter::All);
     QString m_rawSearchText;

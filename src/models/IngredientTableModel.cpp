@@ -125,10 +125,8 @@ QVariant IngredientTableModel::data(const QModelIndex &index, int role) const
         return {};
     const int column = index.column();
     switch (role) {
-    case TypeRole: {
-        const QString type = ingredient->tab.trimmed().toLower();
-        return type.isEmpty() ? QStringLiteral("dry") : type;
-    }
+    case TypeRole:
+        return QVariant::fromValue(recipeLineTypeOfForm(ingredient->form));
     case CatalogIndexRole:
         return index.row();
     case UserAddedRole:

@@ -22,7 +22,7 @@ public:
 
     /** Roles answered for every column. */
     enum Role {
-        /** The `tab` text lower-cased and trimmed; "dry" when empty. */
+        /** The ingredient's form (`RecipeLineType`); dry when the catalog gave none. */
         TypeRole = Qt::UserRole + 1,
         /** The catalog index (int). */
         CatalogIndexRole = Qt::UserRole + 2,

@@ -186,8 +186,9 @@ double buoyancyIssueReasons(const Ingredient &ingredient, const QSet<QString> &g
 
 RecipeLineType ingredientLiquidKind(const Ingredient &ingredient)
 {
-    const QString text = QStringList{ingredient.category, ingredient.tab, ingredient.functionalTags,
-                                     ingredient.intelligenceTags, ingredient.name, ingredient.id}
+    const QString text = QStringList{ingredient.category,         recipeLineTypeWord(ingredient.form),
+                                     ingredient.functionalTags,   ingredient.intelligenceTags,
+                                     ingredient.name,             ingredient.id}
                              .join(QLatin1Char(' '))
                              .toLower();
     if (ingredient.isHumectant

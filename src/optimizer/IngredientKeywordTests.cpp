@@ -35,7 +35,7 @@ bool isDryRecipeLine(const RecipeLine &line)
 bool isEmulsifierIngredient(const Ingredient &ingredient)
 {
     const QString text = QStringList{ingredient.name,     ingredient.id,
-                                     ingredient.category, ingredient.tab,
+                                     ingredient.category, recipeLineTypeWord(ingredient.form),
                                      ingredient.functionalTags, ingredient.intelligenceTags}
                              .join(QLatin1Char(' '))
                              .toLower();
@@ -47,7 +47,7 @@ bool isLiquidIngredient(const Ingredient &ingredient)
     if (ingredient.isOil)
         return true;
     if (ingredient.category.toLower().contains(QLatin1String("liquid"))
-        || ingredient.tab.toLower().contains(QLatin1String("liquid")))
+        || ingredient.form == RecipeLineType::Liquid)
         return true;
     const QString name = ingredient.name.toLower();
     if (containsAny(name, {QLatin1String("csl"), QLatin1String("syrup"), QLatin1String("molasses"),

@@ -31,7 +31,7 @@ IngredientTraits classifyIngredientTraits(const Ingredient &ingredient)
     t.isFlavourOrColour =
         has(QStringView(u"flavour")) || has(QStringView(u"color")) || has(QStringView(u"sweetener"));
     t.isLiquidForm = ingredient.category.trimmed().toLower().contains(QStringView(u"liquid"))
-        || ingredient.tab.trimmed().toLower().contains(QStringView(u"liquid"))
+        || ingredient.form == RecipeLineType::Liquid
         || t.idLower.contains(QStringView(u"syrup")) || t.idLower.contains(QStringView(u"molasses"))
         || (t.idLower.contains(QStringView(u"liquid")) && !t.mentionsLiquid);
     t.isProtein = has(QStringView(u"protein")) || t.isMilk

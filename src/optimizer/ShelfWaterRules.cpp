@@ -178,7 +178,7 @@ Recipe recipeWithInventoryLineDelta(const Recipe &recipe, const InventoryIngredi
     Ingredient ingredient;
     ingredient.id = lineKey;
     ingredient.name = row.name;
-    ingredient.category = row.tab;
+    ingredient.form = row.form;
     return recipeWithAddedIngredient(recipe, ingredient, grams);
 }
 

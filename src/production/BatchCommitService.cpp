@@ -223,7 +223,7 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
         if (const Ingredient *ingredient = catalogIngredient(r.catalog, item.ingredientIndex)) {
             item.name = ingredient->name;
             // The catalog's form stands in for a line the entry does not give.
-            item.type = knownRecipeLineType(ingredient->tab);
+            item.type = ingredient->form;
         }
         if (r.entry && i < r.entry->items.size()) {
             item.gramsPerKg = r.entry->items.at(i).gramsPerKg;

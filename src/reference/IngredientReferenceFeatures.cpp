@@ -107,17 +107,11 @@ QHash<QString, QString> loadTranslationAliasIndex()
     return index;
 }
 
-QString normalizeIngredientTab(const QString &tab)
+bool areFormsCompatible(const Ingredient &a, const Ingredient &b)
 {
-    const QString text = tab.trimmed().toLower();
-    return text == QLatin1String("flavor") ? QStringLiteral("flavour") : text;
-}
-
-bool areTabsCompatible(const Ingredient &a, const Ingredient &b)
-{
-    const QString ta = normalizeIngredientTab(a.tab);
-    const QString tb = normalizeIngredientTab(b.tab);
-    return ta.isEmpty() || tb.isEmpty() || ta == tb || isPair(ta, tb, "liquid", "flavour");
+    if (!a.form || !b.form)
+        return true;
+    return (*a.form == RecipeLineType::Dry) == (*b.form == RecipeLineType::Dry);
 }
 
 QString referenceCategoryKey(const Ingredient &ingredient)
@@ -150,7 +144,7 @@ bool isFlavourLike(const Ingredient &ingredient)
 {
     if (referenceCategoryKey(ingredient) == QLatin1String("FLAVOUR"))
         return true;
-    if (normalizeIngredientTab(ingredient.tab) == QLatin1String("flavour"))
+    if (ingredient.form == RecipeLineType::Flavour)
         return true;
     const QString text = (ingredient.category + QLatin1Char(' ') + ingredient.functionalTags).toLower();
     return text.contains(QLatin1String("flavour")) || text.contains(QLatin1String("flavor"));
@@ -158,9 +152,10 @@ bool isFlavourLike(const Ingredient &ingredient)
 
 bool areIngredientsIncompatible(const Ingredient &a, const Ingredient &b)
 {
-    const QString ta = normalizeIngredientTab(a.tab);
-    const QString tb = normalizeIngredientTab(b.tab);
-    if (!ta.isEmpty() && !tb.isEmpty() && isPair(ta, tb, "dry", "liquid"))
+    const auto dryAndLiquid = [](const Ingredient &x, const Ingredient &y) {
+        return x.form == RecipeLineType::Dry && y.form == RecipeLineType::Liquid;
+    };
+    if (dryAndLiquid(a, b) || dryAndLiquid(b, a))
         return true;
     const QString ka = referenceCategoryKey(a);
     const QString kb = referenceCategoryKey(b);

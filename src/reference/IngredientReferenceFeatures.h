@@ -48,10 +48,8 @@ void addReferenceKeyVariants(QStringList &keys, const QString &text);
  */
 QHash<QString, QString> loadTranslationAliasIndex();
 
-/** Trimmed, lower-cased tab; "flavor" becomes "flavour". */
-QString normalizeIngredientTab(const QString &tab);
-/** Either tab empty, equal tabs, or liquid with flavour. */
-bool areTabsCompatible(const Ingredient &a, const Ingredient &b);
+/** Either form unknown, equal forms, or a liquid with a flavour. */
+bool areFormsCompatible(const Ingredient &a, const Ingredient &b);
 
 /** The upper-cased primary category id, else the family whose keyword the category text holds, else empty. */
 QString referenceCategoryKey(const Ingredient &ingredient);

@@ -307,7 +307,7 @@ IngredientReferenceSuggestions suggestIngredientReferences(const IngredientRefer
             if (hint) {
                 identity.matchKind = ReferenceCandidateMatchKind::ExactAliasIdentity;
                 identity.confidence01 = 0.92;
-            } else if (categoriesCompatible && areTabsCompatible(subject, c) && overlap >= 0.7) {
+            } else if (categoriesCompatible && areFormsCompatible(subject, c) && overlap >= 0.7) {
                 double confidence = 0.75 + 0.25 * overlap;
                 if (sameCategory) {
                     confidence += 0.05;

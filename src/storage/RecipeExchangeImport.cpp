@@ -61,7 +61,7 @@ void fillFromStock(RecipeLine &line, const InventoryIngredientRow &row, const QS
     line.ingredientIndex = row.ingredientIndex;
     line.ingredientId = id;
     line.name = row.name;
-    line.type = recipeLineTypeFromWord(row.tab);
+    line.type = recipeLineTypeOfForm(row.form);
 }
 
 /** A hand-picked profile without a selection time came with the file: mark it as imported. */

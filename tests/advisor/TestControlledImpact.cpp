@@ -239,7 +239,7 @@ private slots:
         InventoryIngredientRow oil;
         oil.id = QStringLiteral("cod_liver_oil");
         oil.name = QStringLiteral("Cod Liver Oil");
-        oil.tab = QStringLiteral("liquid");
+        oil.form = RecipeLineType::Liquid;
         rows.append(oil);
         IngredientCatalog catalog{TestSupport::identityRow("betaine", "Betaine", "flavour")};
         QCOMPARE(lineTypeFor("cod_liver_oil", rows, &catalog), RecipeLineType::Liquid);
@@ -577,7 +577,7 @@ private slots:
         ControlledImpactContext c = contextFor(baseRecipe());
         InventoryIngredientRow oil;
         oil.id = QStringLiteral("cod_liver_oil");
-        oil.tab = QStringLiteral("liquid");
+        oil.form = RecipeLineType::Liquid;
         c.setLineTypes({oil}, &m_showcase.catalog);
         const ControlledImpactApplied built = c.buildAppliedRecipe(req);
         QVERIFY2(built.recipe.has_value(), qPrintable(built.status.message));
@@ -762,7 +762,7 @@ private slots:
             InventoryIngredientRow row;
             row.id = QStringLiteral("fishmeal");
             row.name = QStringLiteral("Fishmeal");
-            row.tab = QStringLiteral("dry");
+            row.form = RecipeLineType::Dry;
             rows.append(row);
         }
         InsightConfig config = m_showcase.config();

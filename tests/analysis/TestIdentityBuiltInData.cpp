@@ -78,11 +78,11 @@ void TestIdentityBuiltInData::initTestCase()
         row.name = f.at(1);
         const QString category = f.at(2).toLower();
         if (category.contains("flavour") || category.contains("flavor") || category.contains("aroma"))
-            row.tab = QStringLiteral("flavour");
+            row.form = RecipeLineType::Flavour;
         else if (f.at(3).toLower().contains("liquid"))
-            row.tab = QStringLiteral("liquid");
+            row.form = RecipeLineType::Liquid;
         else
-            row.tab = QStringLiteral("dry");
+            row.form = RecipeLineType::Dry;
         m_idKeys.insert(canonicalIngredientKey(row.id));
         m_catalog.append(row);
     }
@@ -105,7 +105,7 @@ void TestIdentityBuiltInData::everyRowResolvesToItself()
     const IngredientKeyIndex index(m_catalog);
     for (int i = 0; i < m_catalog.size(); ++i) {
         const Ingredient &row = m_catalog.at(i);
-        const IngredientResolution r = IngredientIdentity::resolve(row.id, row.name, knownRecipeLineType(row.tab),
+        const IngredientResolution r = IngredientIdentity::resolve(row.id, row.name, row.form,
                                                                    m_catalog, index);
         QVERIFY2(r.kind == IngredientResolutionKind::EXACT_CANONICAL_ID && r.catalogIndex == i,
                  qPrintable(row.id + " -> " + r.kindName + " " + r.ingredientId));

@@ -169,7 +169,7 @@ private slots:
         row.id = key;
         row.functionalTags = functionalTags;
         row.category = category;
-        row.tab = tab;
+        row.form = knownRecipeLineType(tab);
         const LineSignalFlags flags
             = RecipeInsightsService::lineSignalFlags(key, withCatalog ? &row : nullptr, name, tags);
         QCOMPARE(setFlags(flags), expected);

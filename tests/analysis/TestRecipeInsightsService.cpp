@@ -60,7 +60,7 @@ Ingredient dryRow(const QString &id, const QString &name, double binding, double
 {
     Ingredient ingredient = catalogRow(id, binding);
     ingredient.name = name;
-    ingredient.tab = QStringLiteral("dry");
+    ingredient.form = RecipeLineType::Dry;
     ingredient.protein.set(protein);
     return ingredient;
 }
@@ -486,7 +486,7 @@ private slots:
         recipe.items << catalogLine("mystery_meal", "Mystery meal", 200);
         Ingredient meal = catalogRow(QStringLiteral("mystery_meal"), 0.3);
         meal.name = QStringLiteral("Mystery meal");
-        meal.tab = QStringLiteral("dry");
+        meal.form = RecipeLineType::Dry;
         meal.unit = QStringLiteral("g");
         meal.protein.set(60.0);
         const IngredientCatalog catalog{meal};
@@ -737,7 +737,7 @@ private slots:
         QFETCH(bool, legacyPair);
         Ingredient plankton = catalogRow(QStringLiteral("plankton_hydro_calanus_liquid"), 0.1);
         plankton.name = QStringLiteral("Plankton Hydro (Calanus) Liquid");
-        plankton.tab = QStringLiteral("liquid");
+        plankton.form = RecipeLineType::Liquid;
         IngredientCatalog catalog{dryRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 0.3, 65.0),
                                   dryRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), 0.5, 12.0),
                                   dryRow(QStringLiteral("wheat_gluten"), QStringLiteral("Wheat gluten"), 0.9, 75.0),
@@ -800,12 +800,12 @@ private slots:
         Ingredient fishmeal = catalogRow(QStringLiteral("fishmeal"), 0.3);
         fishmeal.name = QStringLiteral("Fishmeal");
         fishmeal.category = QStringLiteral("Protein");
-        fishmeal.tab = QStringLiteral("dry");
+        fishmeal.form = RecipeLineType::Dry;
         fishmeal.protein.set(65.0);
         Ingredient semolina = catalogRow(QStringLiteral("semolina"), 0.3);
         semolina.name = QStringLiteral("Semolina");
         semolina.category = QStringLiteral("Cereal");
-        semolina.tab = QStringLiteral("dry");
+        semolina.form = RecipeLineType::Dry;
         semolina.protein.set(12.0);
         IngredientCatalog catalog{fishmeal, semolina};
         AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
@@ -859,12 +859,12 @@ private slots:
         Ingredient fishmeal = catalogRow(QStringLiteral("fishmeal"), 0.3);
         fishmeal.name = QStringLiteral("Fishmeal");
         fishmeal.category = QStringLiteral("Protein");
-        fishmeal.tab = QStringLiteral("dry");
+        fishmeal.form = RecipeLineType::Dry;
         fishmeal.protein.set(65.0);
         Ingredient semolina = catalogRow(QStringLiteral("semolina"), 0.3);
         semolina.name = QStringLiteral("Semolina");
         semolina.category = QStringLiteral("Cereal");
-        semolina.tab = QStringLiteral("dry");
+        semolina.form = RecipeLineType::Dry;
         semolina.protein.set(12.0);
         IngredientCatalog catalog{fishmeal, semolina};
         AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
@@ -966,7 +966,7 @@ private slots:
         QFETCH(int, edit);
         Ingredient fishmeal = catalogRow(QStringLiteral("fishmeal"), 0.3);
         fishmeal.name = QStringLiteral("Fishmeal");
-        fishmeal.tab = QStringLiteral("dry");
+        fishmeal.form = RecipeLineType::Dry;
         fishmeal.protein.set(65.0);
         IngredientCatalog catalog{fishmeal, catalogRow(QStringLiteral("semolina"), 0.3)};
         AnalysisCall call{baseRecipe(), InsightConfig{}, {}};

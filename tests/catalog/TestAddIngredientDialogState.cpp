@@ -20,7 +20,7 @@ AddIngredientDialogState stateNamed(const QString &name)
 {
     AddIngredientDialogState s;
     s.name = name;
-    s.physicalForm = "dry";
+    s.physicalForm = RecipeLineType::Dry;
     s.category = "Marine Protein";
     s.categoryIndex = 3;
     return s;
@@ -153,10 +153,10 @@ void TestAddIngredientDialogState::unitFollowsForm()
     QFETCH(QString, form);
     QFETCH(QString, unit);
     AddIngredientDialogState s = stateNamed("X");
-    s.physicalForm = form;
+    s.physicalForm = recipeLineTypeFromWord(form);
     Ingredient out;
     QVERIFY(s.buildIngredient(out));
-    QCOMPARE(out.tab, form);
+    QCOMPARE(recipeLineTypeWord(out.form), form);
     QCOMPARE(out.unit, unit);
 }
 

@@ -95,7 +95,7 @@ void TestBuiltInCatalogResources::productParserAcceptsEveryRow()
     for (const Ingredient &ingredient : catalog) {
         QVERIFY2(!ingredient.categoryUnresolved, qPrintable(ingredient.id + QLatin1Char(' ') + ingredient.category));
         const bool flavour = ingredient.category == QLatin1String("Flavour");
-        QCOMPARE(ingredient.tab, flavour ? QStringLiteral("flavour") : ingredient.unit == QLatin1String("ml") ? QStringLiteral("liquid") : QStringLiteral("dry"));
+        QCOMPARE(ingredient.form, flavour ? RecipeLineType::Flavour : ingredient.unit == QLatin1String("ml") ? RecipeLineType::Liquid : RecipeLineType::Dry);
         QVERIFY2(!ingredient.nutritionSource.isEmpty(), qPrintable(ingredient.id));
         if (!IngredientAmino::isUsableProfile(ingredient.aminoProfile))
             continue;

@@ -127,7 +127,7 @@ void TestClassifiedCatalogCsv::sections()
     const QString path = writeTable(m_dir, "sections.csv", kHeader + "\n" + baseRow("x", "X", category, state));
     IngredientCatalog catalog;
     QVERIFY(importClassifiedCatalogCsv(path, &catalog));
-    QCOMPARE(catalog.first().tab, tab);
+    QCOMPARE(recipeLineTypeWord(catalog.first().form), tab);
 }
 
 void TestClassifiedCatalogCsv::namedColumns_data()

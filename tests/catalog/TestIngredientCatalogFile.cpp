@@ -1,6 +1,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/InstallDataPath.h"
 #include "catalog/IngredientCatalogFile.h"
+#include "core/IngredientFieldRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,16 @@ QString writeJson(const QTemporaryDir &dir, const QByteArray &bytes)
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
     return path;
+}
+
+/** The "tab" value of the first ingredient of the catalog file at `path`, as the file holds it. */
+QJsonValue storedFormWord(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QJsonValue(QJsonValue::Undefined);
+    const QJsonArray ingredients = QJsonDocument::fromJson(f.readAll()).object().value("ingredients").toArray();
+    return ingredients.isEmpty() ? QJsonValue(QJsonValue::Undefined) : ingredients.first().toObject().value("tab");
 }
 
 QByteArray catalogWith(const QJsonObject &ingredient, int schemaVersion = -1)
@@ -39,6 +50,9 @@ private slots:
     void optionalNumbers_data();
     void optionalNumbers();
     void usageMaxFollowsMin();
+    void formWords_data();
+    void formWords();
+    void changedFormWritesItsOwnWord();
     void eggPowderPercent_data();
     void eggPowderPercent();
     void aminoProfileRoundTrip_data();
@@ -148,6 +162,61 @@ void TestIngredientCatalogFile::usageMaxFollowsMin()
     QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "E"}, {"evaporationFactor", "1.2"}})),
                                       &catalog));
     QCOMPARE(catalog.first().evaporationFactor, 0.0);
+}
+
+void TestIngredientCatalogFile::formWords_data()
+{
+    QTest::addColumn<QJsonValue>("stored");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("written");
+    QTest::addRow("dry") << QJsonValue("dry") << "dry" << "dry";
+    QTest::addRow("liquid") << QJsonValue("liquid") << "liquid" << "liquid";
+    QTest::addRow("flavour") << QJsonValue("flavour") << "flavour" << "flavour";
+    QTest::addRow("capitalised word") << QJsonValue("Liquid") << "liquid" << "Liquid";
+    QTest::addRow("blanks around the word") << QJsonValue(" dry ") << "dry" << " dry ";
+    QTest::addRow("oil is a liquid") << QJsonValue("oil") << "liquid" << "oil";
+    QTest::addRow("flavor spelling") << QJsonValue("flavor") << "flavour" << "flavor";
+    QTest::addRow("unknown word names no form") << QJsonValue("paste") << "" << "paste";
+    QTest::addRow("empty word") << QJsonValue("") << "" << "";
+    QTest::addRow("no word") << QJsonValue(QJsonValue::Undefined) << "" << "";
+}
+
+void TestIngredientCatalogFile::formWords()
+{
+    QFETCH(QJsonValue, stored);
+    QFETCH(QString, form);
+    QFETCH(QString, written);
+    QJsonObject ingredient{{"name", "F"}};
+    if (!stored.isUndefined())
+        ingredient.insert("tab", stored);
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith(ingredient)), &catalog));
+    QCOMPARE(recipeLineTypeWord(catalog.first().form), form);
+
+    // A save leaves the word the user wrote as it was.
+    const QString path = m_dir.filePath("form.json");
+    QVERIFY(saveIngredientCatalogJson(path, catalog).ok);
+    QCOMPARE(storedFormWord(path), QJsonValue(written));
+    IngredientCatalog reloaded;
+    QVERIFY(loadIngredientCatalogJson(path, &reloaded));
+    QCOMPARE(reloaded.first().form, catalog.first().form);
+}
+
+void TestIngredientCatalogFile::changedFormWritesItsOwnWord()
+{
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith({{"name", "Oil"}, {"tab", "oil"}})), &catalog));
+    QCOMPARE(catalog.first().form, RecipeLineType::Liquid);
+    catalog.first().form = RecipeLineType::Flavour;
+    const QString path = m_dir.filePath("changed.json");
+    QVERIFY(saveIngredientCatalogJson(path, catalog).ok);
+    QCOMPARE(storedFormWord(path), QJsonValue("flavour"));
+
+    Ingredient chosen;
+    chosen.name = "Made here";
+    chosen.form = RecipeLineType::Liquid;
+    QVERIFY(saveIngredientCatalogJson(path, {chosen}).ok);
+    QCOMPARE(storedFormWord(path), QJsonValue("liquid"));
 }
 
 void TestIngredientCatalogFile::eggPowderPercent_data()

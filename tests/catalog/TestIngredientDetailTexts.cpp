@@ -1,3 +1,4 @@
+#include "core/IngredientFieldRules.h"
 #include "catalog/IngredientDetailTexts.h"
 #include "catalog/ClassifiedCatalogCsv.h"
 #include "catalog/ReferenceCodes.h"
@@ -227,11 +228,11 @@ void TestIngredientDetailTexts::builtInAminoSourcesTranslated()
 void TestIngredientDetailTexts::liquidComposition()
 {
     Ingredient liquid;
-    liquid.tab = QStringLiteral("LIQUID");
+    liquid.form = knownRecipeLineType(QStringLiteral("LIQUID"));
     QVERIFY(T::liquidCompositionLines(liquid).isEmpty());
     QCOMPARE(T::liquidCompositionCaption(liquid), QStringLiteral("Liquid composition: fallback estimate"));
     Ingredient dry;
-    dry.tab = QStringLiteral("dry");
+    dry.form = RecipeLineType::Dry;
     QCOMPARE(T::liquidCompositionCaption(dry), QString());
 
     liquid.liquidComposition.present = true;
@@ -393,7 +394,7 @@ void TestIngredientDetailTexts::identityTexts()
     QFETCH(QString, form);
     QFETCH(QString, tags);
     Ingredient i;
-    i.tab = tab;
+    readIngredientFormWord(i, tab);
     i.unit = unit;
     i.intelligenceTags = intelligenceTags;
     i.functionalTags = functionalTags;

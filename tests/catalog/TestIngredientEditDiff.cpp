@@ -1,3 +1,4 @@
+#include "core/IngredientFieldRules.h"
 #include "catalog/IngredientEditDiff.h"
 #include "catalog/CategoryFields.h"
 #include "catalog/NewIngredientCategoryCheck.h"
@@ -19,7 +20,7 @@ Ingredient krill()
     r.id = "krill_meal";
     r.name = "Krill Meal";
     r.category = "Marine Protein";
-    r.tab = "dry";
+    r.form = RecipeLineType::Dry;
     r.unit = "g";
     r.usageMax.set(20);
     r.hasReferenceAssignment = true;
@@ -88,8 +89,8 @@ void TestIngredientEditDiff::changeGroups_data()
         r.category = "Marine Ingredients";
         applyCategoryFields(QvnCategoryRegistry::instance(), r);
     }) << quint32(0x004);
-    QTest::addRow("tab dry to liquid") << Edit([](Ingredient &r) { r.tab = "liquid"; }) << quint32(0x080);
-    QTest::addRow("tab Dry to dry") << Edit([](Ingredient &r) { r.tab = " Dry"; }) << quint32(0);
+    QTest::addRow("tab dry to liquid") << Edit([](Ingredient &r) { r.form = RecipeLineType::Liquid; }) << quint32(0x080);
+    QTest::addRow("tab Dry to dry") << Edit([](Ingredient &r) { readIngredientFormWord(r, QStringLiteral(" Dry")); }) << quint32(0);
     QTest::addRow("usage max") << Edit([](Ingredient &r) { r.usageMax.set(25); }) << quint32(0x200);
     QTest::addRow("protein set to 0") << Edit([](Ingredient &r) { r.protein.set(0); }) << quint32(0x008);
     QTest::addRow("absent numbers with other values")

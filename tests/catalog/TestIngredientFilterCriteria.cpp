@@ -208,7 +208,7 @@ void TestIngredientFilterCriteria::firstFailureDecides()
     QVERIFY(!c.matches(i));
     // Type and query are carried for the owner and never tested.
     c.tags.clear();
-    c.type = QStringLiteral("liquid");
+    c.type = RecipeLineType::Liquid;
     c.searchText = QStringLiteral("nothing like it");
     QVERIFY(c.matches(i));
 }

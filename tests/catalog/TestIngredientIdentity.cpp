@@ -185,7 +185,8 @@ void TestIngredientIdentity::kindCompatibility_data()
     QTest::addRow("dry takes dry") << false << RecipeLineType::Dry << "dry" << true;
     QTest::addRow("dry refuses flavour") << false << RecipeLineType::Dry << "flavour" << false;
     QTest::addRow("flavour line takes liquid") << false << RecipeLineType::Flavour << "liquid" << true;
-    QTest::addRow("flavour line refuses flavor spelling") << false << RecipeLineType::Flavour << "flavor" << false;
+    // The catalog reads "flavor" as a flavour, as it reads "Dry " as dry.
+    QTest::addRow("flavour line takes flavor spelling") << false << RecipeLineType::Flavour << "flavor" << true;
     QTest::addRow("row form with capital and blank") << false << RecipeLineType::Dry << "Dry " << true;
     QTest::addRow("empty table only for open kinds") << false << RecipeLineType::Dry << "" << false;
     QTest::addRow("empty table with no kind") << true << RecipeLineType::Dry << "" << true;

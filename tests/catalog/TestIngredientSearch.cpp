@@ -253,7 +253,7 @@ void TestIngredientSearch::inventoryRowText()
 {
     InventoryIngredientRow row;
     row.name = QStringLiteral("Fish Meal");
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     row.protein.set(70.0);
     row.solubility.set(0.8);
     row.bindingStrength.set(0.7);
@@ -302,7 +302,7 @@ void TestIngredientSearch::cacheKeys()
 
     InventoryIngredientRow row;
     row.name = QStringLiteral("Fish Meal");
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     const QString rowKey = S::inventoryRowCacheKey(row, english);
     QVERIFY2(rowKey.startsWith(QStringLiteral("|fish meal|dry|-1|-1|-1|-1|-1|")), qPrintable(rowKey));
     QVERIFY2(rowKey.endsWith(IngredientNameLocalizer::aliasTokens(QStringLiteral("fish_meal"), english) + QStringLiteral("|en")),
@@ -387,7 +387,7 @@ void TestIngredientSearch::relevance()
     QFETCH(QString, searchText);
     QFETCH(QString, query);
     QFETCH(double, expected);
-    const double score = S::relevanceScore(id, name, form, searchText, query, kEnglishNames);
+    const double score = S::relevanceScore(id, name, knownRecipeLineType(form), searchText, query, kEnglishNames);
     QVERIFY2(qAbs(score - expected) < 1e-9, qPrintable(QStringLiteral("score %1, expected %2").arg(score).arg(expected)));
 }
 
@@ -397,7 +397,7 @@ void TestIngredientSearch::relevanceWrappers()
     QCOMPARE(S::relevanceForIngredient(krill, QString(), QStringLiteral("krill meal"), kEnglishNames), 1900.0);
     InventoryIngredientRow row;
     row.name = QStringLiteral("Krill Meal");
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     // No id: the lookup key "krill_meal" stands in for it.
     QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal"), kEnglishNames), 1900.0);
     row.id = QStringLiteral("krill_concentrate");

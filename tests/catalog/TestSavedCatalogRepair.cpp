@@ -31,7 +31,7 @@ BundledCatalogDefault krillDefault()
     d.digestibility = 0.8;
     d.binding = 0.4;
     d.density = 0.45;
-    d.tab = "dry";
+    d.form = RecipeLineType::Dry;
     d.unit = "g";
     return d;
 }
@@ -52,7 +52,7 @@ Ingredient krillRow()
     r.binding.set(0.4);
     r.bindingRating.set(0.4);
     r.density.set(0.45);
-    r.tab = "dry";
+    r.form = RecipeLineType::Dry;
     r.unit = "g";
     return r;
 }
@@ -182,7 +182,7 @@ void TestSavedCatalogRepair::fieldDrift_data()
                                                    << true << "" << none << false;
     QTest::addRow("category the user chose") << Edit([](Ingredient &r) { r.category = "Cereal"; }) << true
                                              << "category" << none << true;
-    QTest::addRow("tab the user changed") << Edit([](Ingredient &r) { r.tab = "liquid"; }) << true << "tab" << none
+    QTest::addRow("tab the user changed") << Edit([](Ingredient &r) { r.form = RecipeLineType::Liquid; }) << true << "tab" << none
                                           << true;
     QTest::addRow("notes the user wrote") << Edit([](Ingredient &r) { r.notes = "soak first"; }) << true << "notes"
                                           << none << true;

@@ -35,12 +35,12 @@ QList<InventoryIngredientRow> prices()
     InventoryIngredientRow semolina;
     semolina.ingredientIndex = 0;
     semolina.name = QStringLiteral("Semolina");
-    semolina.tab = QStringLiteral("dry");
+    semolina.form = RecipeLineType::Dry;
     semolina.costPerUnit = 0.002;
     InventoryIngredientRow fish;
     fish.ingredientIndex = 1;
     fish.name = QStringLiteral("Fish meal");
-    fish.tab = QStringLiteral("dry");
+    fish.form = RecipeLineType::Dry;
     fish.costPerUnit = 0.004;
     return {semolina, fish};
 }

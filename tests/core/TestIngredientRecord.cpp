@@ -263,7 +263,7 @@ void TestIngredientRecord::tabFromCategoryAndState()
     QFETCH(QString, category);
     QFETCH(QString, state);
     QFETCH(QString, tab);
-    QCOMPARE(ingredientTabFor(category, state), tab);
+    QCOMPARE(recipeLineTypeWord(ingredientFormFor(category, state)), tab);
 }
 
 void TestIngredientRecord::dryEggPowderPercentIsClamped_data()

@@ -48,7 +48,7 @@ IngredientCatalog catalogOf(int ingredients, int withAmino)
         Ingredient ingredient;
         ingredient.id = QStringLiteral("ingredient_%1").arg(i);
         ingredient.name = QStringLiteral("Ingredient %1").arg(i);
-        ingredient.tab = QStringLiteral("dry");
+        ingredient.form = RecipeLineType::Dry;
         ingredient.unit = QStringLiteral("g");
         if (i % 3 == 0)
             ingredient.protein = OptionalNumber(20.0);

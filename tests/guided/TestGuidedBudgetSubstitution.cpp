@@ -11,7 +11,7 @@ Ingredient make(const QString &name, const QString &tab = QStringLiteral("dry"))
     Ingredient ingredient;
     ingredient.id = name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
     ingredient.name = name;
-    ingredient.tab = tab;
+    ingredient.form = knownRecipeLineType(tab);
     return ingredient;
 }
 

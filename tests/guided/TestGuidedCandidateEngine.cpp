@@ -10,7 +10,7 @@ Ingredient make(const QString &id, const QString &primary, const QString &second
     Ingredient ingredient;
     ingredient.id = id;
     ingredient.name = id;
-    ingredient.tab = QStringLiteral("dry");
+    ingredient.form = RecipeLineType::Dry;
     ingredient.primaryCategoryId = primary;
     ingredient.secondaryCategoryId = secondary;
     for (const QString &tag : tags)

@@ -17,7 +17,7 @@ Ingredient make(const QString &name, const QString &tab = QStringLiteral("dry"),
     Ingredient ingredient;
     ingredient.id = name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
     ingredient.name = name;
-    ingredient.tab = tab;
+    ingredient.form = knownRecipeLineType(tab);
     ingredient.description = description;
     return ingredient;
 }
@@ -115,7 +115,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(int, score);
         Ingredient ingredient;
-        ingredient.tab = tab;
+        ingredient.form = knownRecipeLineType(tab);
         QCOMPARE(int(guidedBaseMixSlotOf(ingredient, text)), slot);
         QCOMPARE(guidedBaseMixPreferenceScore(ingredient, text), score);
     }

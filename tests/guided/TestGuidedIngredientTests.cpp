@@ -11,7 +11,7 @@ Ingredient make(const QString &name, const QString &tab = QString(), const QStri
 {
     Ingredient ingredient;
     ingredient.name = name;
-    ingredient.tab = tab;
+    ingredient.form = knownRecipeLineType(tab);
     ingredient.category = category;
     return ingredient;
 }

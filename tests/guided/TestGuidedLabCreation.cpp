@@ -71,7 +71,7 @@ private:
     static Ingredient dry(const QString &id, const QString &name)
     {
         Ingredient result = ingredient(id, name, QStringLiteral("Base"));
-        result.tab = QStringLiteral("dry");
+        result.form = RecipeLineType::Dry;
         return result;
     }
     // Indices: 0 semolina, 1 soya flour, 2 wheat flour, 3 rice flour, 4 acid casein, 5 whey protein,
@@ -80,7 +80,7 @@ private:
     {
         Ingredient liquid = ingredient(QStringLiteral("garlic_liquid"), QStringLiteral("Garlic Liquid"),
                                        QStringLiteral("Liquid"));
-        liquid.tab = QStringLiteral("liquid");
+        liquid.form = RecipeLineType::Liquid;
         return {dry(QStringLiteral("semolina"), QStringLiteral("Semolina")),
                 dry(QStringLiteral("soya_flour"), QStringLiteral("Soya Flour")),
                 dry(QStringLiteral("wheat_flour"), QStringLiteral("Wheat Flour")),

@@ -16,7 +16,7 @@ Ingredient ingredient(const QString &id, const QString &name, const QString &tab
     Ingredient i;
     i.id = id;
     i.name = name;
-    i.tab = tab;
+    i.form = knownRecipeLineType(tab);
     i.description = description;
     return i;
 }

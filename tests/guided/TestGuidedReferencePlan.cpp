@@ -17,7 +17,7 @@ Ingredient make(const QString &id, const QString &name, const QString &tab = QSt
     Ingredient ingredient;
     ingredient.id = id;
     ingredient.name = name;
-    ingredient.tab = tab;
+    ingredient.form = knownRecipeLineType(tab);
     return ingredient;
 }
 

@@ -16,7 +16,7 @@ Ingredient make(const QString &name, const QString &tab = QStringLiteral("dry"))
 {
     Ingredient ingredient;
     ingredient.name = name;
-    ingredient.tab = tab;
+    ingredient.form = knownRecipeLineType(tab);
     return ingredient;
 }
 

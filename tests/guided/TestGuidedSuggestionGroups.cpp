@@ -30,7 +30,7 @@ private:
         Ingredient ingredient;
         ingredient.id = id;
         ingredient.name = name;
-        ingredient.tab = tab;
+        ingredient.form = knownRecipeLineType(tab);
         return ingredient;
     }
     static GuidedGroupRequest request(const GuidedCatalog &catalog)

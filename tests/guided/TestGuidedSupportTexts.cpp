@@ -134,7 +134,7 @@ private slots:
         QFETCH(QString, searchText);
         QFETCH(int, kind);
         Ingredient ingredient;
-        ingredient.tab = tab;
+        ingredient.form = knownRecipeLineType(tab);
         QCOMPARE(int(guidedStructuredKindOf(ingredient, searchText)), kind);
     }
 
@@ -143,7 +143,7 @@ private slots:
         Ingredient ingredient;
         ingredient.name = QStringLiteral("Krill Meal");
         ingredient.id = QStringLiteral("KRILL");
-        ingredient.tab = QStringLiteral("Dry");
+        ingredient.form = knownRecipeLineType(QStringLiteral("Dry"));
         ingredient.intelligenceTags = QStringLiteral("Marine");
         ingredient.notes = QStringLiteral("Fine");
         ingredient.matchedKey = QStringLiteral("krill_meal");
@@ -182,7 +182,7 @@ private slots:
         QFETCH(bool, asLiquid);
         QFETCH(bool, asDry);
         Ingredient ingredient;
-        ingredient.tab = tab;
+        ingredient.form = knownRecipeLineType(tab);
         ingredient.name = name;
         ingredient.isOil = isOil;
         const QString search = guidedIngredientSearchText(ingredient);

@@ -15,7 +15,7 @@ InventoryIngredientRow row(int index, const QString &id, const QString &name, do
     r.ingredientIndex = index;
     r.id = id;
     r.name = name;
-    r.tab = QStringLiteral("dry");
+    r.form = RecipeLineType::Dry;
     r.costPerUnit = cost;
     return r;
 }

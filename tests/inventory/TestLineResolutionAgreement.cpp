@@ -42,7 +42,7 @@ QList<InventoryIngredientRow> stockOf(const QList<Ingredient> &catalog)
         row.ingredientIndex = i;
         row.id = catalog.at(i).id;
         row.name = catalog.at(i).name;
-        row.tab = catalog.at(i).tab;
+        row.form = catalog.at(i).form;
         rows.append(row);
     }
     return rows;

@@ -16,7 +16,7 @@ InventoryIngredientRow row(int index, const QString &id, const QString &name,
     r.ingredientIndex = index;
     r.id = id;
     r.name = name;
-    r.tab = tab;
+    r.form = knownRecipeLineType(tab);
     return r;
 }
 

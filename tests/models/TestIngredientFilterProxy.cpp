@@ -1,3 +1,4 @@
+#include "core/IngredientFieldRules.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "models/IngredientFilterProxy.h"
 #include "models/IngredientTableModel.h"
@@ -17,7 +18,7 @@ Ingredient row(const QString &id, const QString &name, const QString &tab)
     Ingredient i;
     i.id = id;
     i.name = name;
-    i.tab = tab;
+    readIngredientFormWord(i, tab);
     return i;
 }
 
@@ -41,6 +42,7 @@ private slots:
     void cleanup();
     void physicalForm_data();
     void physicalForm();
+    void oilIsListedWithTheLiquids();
     void emptyQueryKeepsCatalogOrder_data();
     void emptyQueryKeepsCatalogOrder();
     void bestMatchFirst();
@@ -105,9 +107,25 @@ void TestIngredientFilterProxy::physicalForm()
     IngredientFilterProxy proxy;
     QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(type);
+    proxy.setTypeFilter(knownRecipeLineType(type));
     QCOMPARE(shownIds(proxy, m_model), ids);
-    QCOMPARE(proxy.criteria().type, type);
+    QCOMPARE(proxy.criteria().type, knownRecipeLineType(type));
+}
+
+void TestIngredientFilterProxy::oilIsListedWithTheLiquids()
+{
+    // A line made from an ingredient the catalog files as "oil" is a liquid line: the
+    // catalog lists the ingredient with the liquids, not on the dry page.
+    const IngredientCatalog catalog{row(QStringLiteral("cod_liver_oil"), QStringLiteral("Cod Liver Oil"),
+                                        QStringLiteral("oil"))};
+    IngredientTableModel model;
+    model.setIngredients(&catalog);
+    IngredientFilterProxy proxy;
+    proxy.setSourceModel(&model);
+    proxy.setTypeFilter(RecipeLineType::Liquid);
+    QCOMPARE(shownIds(proxy, model), QStringList{"cod_liver_oil"});
+    proxy.setTypeFilter(RecipeLineType::Dry);
+    QCOMPARE(shownIds(proxy, model), QStringList());
 }
 
 void TestIngredientFilterProxy::emptyQueryKeepsCatalogOrder_data()
@@ -123,7 +141,7 @@ void TestIngredientFilterProxy::emptyQueryKeepsCatalogOrder()
     QFETCH(QString, query);
     IngredientFilterProxy proxy;
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
     proxy.setSearchText(QStringLiteral("krill"));
     proxy.setSearchText(query);
     QCOMPARE(shownIds(proxy, m_model),
@@ -135,7 +153,7 @@ void TestIngredientFilterProxy::bestMatchFirst()
     IngredientFilterProxy proxy;
     QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
     // The exact id beats the row that only mentions it; the flour does not match.
     proxy.setSearchText(QStringLiteral("Krill-Meal"));
     QCOMPARE(shownIds(proxy, m_model), (QStringList{"krill_meal", "krill_meal_blend"}));
@@ -161,7 +179,7 @@ void TestIngredientFilterProxy::equalScoresKeepCatalogOrder()
     m_model.setIngredients(&m_catalog);
     IngredientFilterProxy proxy;
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
     proxy.setSearchText(QStringLiteral("mix"));
     QCOMPARE(shownIds(proxy, m_model), (QStringList{"zeta_mix", "alpha_mix", "mid_mix"}));
 }
@@ -179,7 +197,7 @@ void TestIngredientFilterProxy::criteria()
     IngredientFilterProxy proxy;
     QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
 
     proxy.setCategoryFilter(QStringLiteral("marine"));
     QCOMPARE(shownIds(proxy, m_model), (QStringList{"krill_meal_blend", "krill_meal"}));
@@ -221,7 +239,7 @@ void TestIngredientFilterProxy::recentView()
     m_catalog[3].lastUsedAt = m_clock.currentUtc().addDays(-daysAgo);
     IngredientFilterProxy proxy;
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
     proxy.setViewMode(int(CatalogViewFilter::Recent));
     QCOMPARE(shownIds(proxy, m_model), shown ? QStringList{"krill_meal"} : QStringList());
 }
@@ -230,7 +248,7 @@ void TestIngredientFilterProxy::reapplyingTheViewReevaluates()
 {
     IngredientFilterProxy proxy;
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
     QCOMPARE(proxy.rowCount(), 4);
     m_catalog[0].hidden = true; // changed behind the proxy's back
     QCOMPARE(proxy.rowCount(), 4);
@@ -242,7 +260,7 @@ void TestIngredientFilterProxy::cachesFollowTheSource()
 {
     IngredientFilterProxy proxy;
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
     proxy.prewarmSearchCache();
     proxy.setSearchText(QStringLiteral("squid"));
     QCOMPARE(proxy.rowCount(), 0);
@@ -271,7 +289,7 @@ void TestIngredientFilterProxy::editedRowIsRecached()
 {
     IngredientFilterProxy proxy;
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
     proxy.setSearchText(QStringLiteral("semolina"));
     QCOMPARE(proxy.rowCount(), 0);
     m_catalog[0].name = QStringLiteral("Semolina");
@@ -287,7 +305,7 @@ void TestIngredientFilterProxy::prewarmAndCounters()
 {
     IngredientFilterProxy proxy;
     proxy.setSourceModel(&m_model);
-    proxy.setTypeFilter(QStringLiteral("dry"));
+    proxy.setTypeFilter(RecipeLineType::Dry);
     {
         ScopedSwitch off("QVN_DEBUG_SEARCH_PERF");
         ScopedSwitch offEdit("QVN_DEBUG_INGREDIENT_EDIT_PERF");

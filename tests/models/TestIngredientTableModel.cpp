@@ -1,3 +1,4 @@
+#include "core/IngredientFieldRules.h"
 #include "models/IngredientTableModel.h"
 
 #include <QAbstractItemModelTester>
@@ -17,7 +18,7 @@ Ingredient row(const QString &id, const QString &tab)
     Ingredient i;
     i.id = id;
     i.name = id;
-    i.tab = tab;
+    readIngredientFormWord(i, tab);
     return i;
 }
 
@@ -96,20 +97,20 @@ void TestIngredientTableModel::passesModelTester()
 void TestIngredientTableModel::roles_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("type");
+    QTest::addColumn<RecipeLineType>("type");
     QTest::addColumn<bool>("userAdded");
     QTest::addColumn<bool>("humectant");
     QTest::addColumn<bool>("oil");
     QTest::addColumn<bool>("favourite");
-    QTest::addRow("dry") << 0 << "dry" << false << false << false << false;
-    QTest::addRow("liquid with trailing blank") << 1 << "liquid" << true << true << true << false;
-    QTest::addRow("empty type is dry") << 2 << "dry" << false << false << true << true;
+    QTest::addRow("dry") << 0 << RecipeLineType::Dry << false << false << false << false;
+    QTest::addRow("liquid with trailing blank") << 1 << RecipeLineType::Liquid << true << true << true << false;
+    QTest::addRow("empty type is dry") << 2 << RecipeLineType::Dry << false << false << true << true;
 }
 
 void TestIngredientTableModel::roles()
 {
     QFETCH(int, row);
-    QFETCH(QString, type);
+    QFETCH(RecipeLineType, type);
     QFETCH(bool, userAdded);
     QFETCH(bool, humectant);
     QFETCH(bool, oil);
@@ -119,7 +120,7 @@ void TestIngredientTableModel::roles()
     // Custom roles answer on every column.
     for (int column = 0; column < 4; ++column) {
         const QModelIndex index = model.index(row, column);
-        QCOMPARE(index.data(IngredientTableModel::TypeRole).toString(), type);
+        QCOMPARE(index.data(IngredientTableModel::TypeRole).value<RecipeLineType>(), type);
         QCOMPARE(index.data(IngredientTableModel::CatalogIndexRole).toInt(), row);
         QCOMPARE(index.data(IngredientTableModel::UserAddedRole).toBool(), userAdded);
         QCOMPARE(index.data(IngredientTableModel::HumectantRole).toBool(), humectant);

@@ -1,3 +1,4 @@
+#include "core/IngredientFieldRules.h"
 #include "core/Ingredient.h"
 #include "optimizer/HookbaitRoles.h"
 
@@ -132,7 +133,7 @@ private slots:
         humectant.isHumectant = true;
         QTest::addRow("humectant flag beats flavour") << humectant << "liquid";
         QTest::addRow("flavour by name") << ing("x", "Strawberry flavour") << "flavour";
-        QTest::addRow("flavor by tab") << [] { Ingredient i = ing("x", "Tutti"); i.tab = "Flavor"; return i; }()
+        QTest::addRow("flavor by tab") << [] { Ingredient i = ing("x", "Tutti"); readIngredientFormWord(i, QStringLiteral("Flavor")); return i; }()
                                        << "flavour";
         QTest::addRow("glycerine by id") << ing("vegetable_glycerine", "VG") << "liquid";
         QTest::addRow("plain dry") << ing("fishmeal", "Fishmeal", "protein") << "dry";

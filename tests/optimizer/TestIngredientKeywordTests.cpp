@@ -20,7 +20,7 @@ Ingredient ingredient(const QString &name, const QString &category = QString(), 
     i.id = name.toLower();
     i.name = name;
     i.category = category;
-    i.tab = tab;
+    i.form = knownRecipeLineType(tab);
     i.functionalTags = functionalTags;
     i.isOil = isOil;
     return i;

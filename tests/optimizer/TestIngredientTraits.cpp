@@ -15,7 +15,7 @@ Ingredient withTexts(const QString &id, const QString &name, const QString &func
     i.name = name;
     i.functionalTags = functionalTags;
     i.category = category;
-    i.tab = tab;
+    i.form = knownRecipeLineType(tab);
     return i;
 }
 

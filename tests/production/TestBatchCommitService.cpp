@@ -23,7 +23,7 @@ QList<Ingredient> catalog()
         i.id = QString::fromLatin1(name).toLower();
         i.name = QString::fromLatin1(name);
         i.unit = QStringLiteral("g");
-        i.tab = QStringLiteral("dry");
+        i.form = RecipeLineType::Dry;
         c.append(i);
     }
     return c;

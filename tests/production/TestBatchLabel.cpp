@@ -30,7 +30,7 @@ IngredientCatalog fishmealCatalog()
     Ingredient meal;
     meal.id = QStringLiteral("fishmeal");
     meal.name = QStringLiteral("Fishmeal");
-    meal.tab = QStringLiteral("dry");
+    meal.form = RecipeLineType::Dry;
     meal.protein.set(60.0);
     meal.fat.set(10.0);
     meal.fiber.set(1.0);
@@ -359,14 +359,14 @@ void TestBatchLabel::moistureAsPlanned()
     Ingredient meal;
     meal.id = QStringLiteral("fishmeal");
     meal.name = QStringLiteral("Fishmeal");
-    meal.tab = QStringLiteral("dry");
+    meal.form = RecipeLineType::Dry;
     meal.protein.set(60.0);
     meal.fat.set(10.0);
     meal.fiber.set(1.0);
     Ingredient flavour;
     flavour.id = QStringLiteral("scopex");
     flavour.name = QStringLiteral("Scopex");
-    flavour.tab = QStringLiteral("liquid");
+    flavour.form = RecipeLineType::Liquid;
     const IngredientCatalog catalog{meal, flavour};
 
     RecipeVersionSnapshot snapshot;
@@ -435,14 +435,14 @@ void TestBatchLabel::recordWithoutLineKinds()
     Ingredient meal;
     meal.id = QStringLiteral("fishmeal");
     meal.name = QStringLiteral("Fishmeal");
-    meal.tab = QStringLiteral("dry");
+    meal.form = RecipeLineType::Dry;
     meal.protein.set(60.0);
     meal.fat.set(10.0);
     meal.fiber.set(1.0);
     Ingredient wet;
     wet.id = name.toLower();
     wet.name = name;
-    wet.tab = kind;
+    wet.form = knownRecipeLineType(kind);
     wet.protein.set(20.0);
     const IngredientCatalog catalog{meal, wet};
 

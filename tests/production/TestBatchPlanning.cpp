@@ -600,7 +600,7 @@ void TestBatchPlanning::shelfLifeOfALoggedBatchReadsItsMeasuredMoisture()
     Ingredient meal;
     meal.id = QStringLiteral("fishmeal");
     meal.name = QStringLiteral("Fishmeal");
-    meal.tab = QStringLiteral("dry");
+    meal.form = RecipeLineType::Dry;
     meal.protein.set(60.0);
     const QList<Ingredient> catalog{meal};
     BatchRecord batch;

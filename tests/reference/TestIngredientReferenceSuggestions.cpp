@@ -17,7 +17,7 @@ Ingredient ingredient(const QString &id, const QString &name, const QString &cat
     i.id = id;
     i.name = name;
     i.primaryCategoryId = category;
-    i.tab = QStringLiteral("dry");
+    i.form = RecipeLineType::Dry;
     return i;
 }
 
@@ -194,10 +194,10 @@ void TestIngredientReferenceSuggestions::incompatibility()
     QFETCH(bool, compatible);
 
     Ingredient a = ingredient(QStringLiteral("a"), QStringLiteral("a"), categoryA);
-    a.tab = tabA;
+    a.form = knownRecipeLineType(tabA);
     a.isOil = oilA;
     Ingredient b = ingredient(QStringLiteral("b"), QStringLiteral("b"), categoryB);
-    b.tab = tabB;
+    b.form = knownRecipeLineType(tabB);
     b.isOil = oilB;
     QCOMPARE(areIngredientsIncompatible(a, b), incompatible);
     QCOMPARE(areIngredientsIncompatible(b, a), incompatible);

@@ -27,7 +27,7 @@ Ingredient customRow(const QString &id, const QString &name)
     Ingredient ingredient;
     ingredient.id = id;
     ingredient.name = name;
-    ingredient.tab = QStringLiteral("dry");
+    ingredient.form = RecipeLineType::Dry;
     ingredient.unit = QStringLiteral("g");
     ingredient.category = QStringLiteral("Marine Protein");
     ingredient.userAdded = true;

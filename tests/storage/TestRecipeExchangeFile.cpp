@@ -22,7 +22,7 @@ Ingredient ingredient(const QString &id, const QString &name, const QString &tab
     Ingredient i;
     i.id = id;
     i.name = name;
-    i.tab = tab;
+    i.form = knownRecipeLineType(tab);
     i.unit = tab == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
     return i;
 }
@@ -43,7 +43,7 @@ InventoryIngredientRow stock(int index, const QString &id, const QString &name, 
     row.ingredientIndex = index;
     row.id = id;
     row.name = name;
-    row.tab = tab;
+    row.form = knownRecipeLineType(tab);
     return row;
 }
 

@@ -260,7 +260,7 @@ void TestRecipeLineTypeWords::stockedLineTakesTheKindOfItsStockForm()
     stock.ingredientIndex = 4;
     stock.id = QStringLiteral("salmon_oil");
     stock.name = QStringLiteral("Salmon oil");
-    stock.tab = form;
+    stock.form = knownRecipeLineType(form);
     TestSupport::TemporaryDataFolder folder;
     // The file calls the line dry; a line matched to the stock takes the stock's form.
     QVERIFY(folder.write(QStringLiteral("oil.qvnrecipe"),
@@ -340,7 +340,7 @@ void TestRecipeLineTypeWords::recordWithoutAKindAsksTheStockRow()
     InventoryIngredientRow stock;
     stock.ingredientIndex = 2;
     stock.name = QStringLiteral("Krill meal");
-    stock.tab = stockForm;
+    stock.form = knownRecipeLineType(stockForm);
     request.inventoryRows = {stock};
     takeProductionRecord(request, records.at(0));
     Recipe recipe;

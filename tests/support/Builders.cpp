@@ -20,7 +20,7 @@ InventoryIngredientRow pricedStockRow(const QString &id, double costPerUnit, con
     InventoryIngredientRow row;
     row.id = id;
     row.name = id;
-    row.tab = tab;
+    row.form = knownRecipeLineType(tab);
     row.quantity = 1000.0;
     row.costPerUnit = costPerUnit;
     return row;
@@ -71,7 +71,7 @@ Ingredient identityRow(const QString &id, const QString &name, const QString &ta
     Ingredient row;
     row.id = id;
     row.name = name;
-    row.tab = tab;
+    row.form = knownRecipeLineType(tab);
     row.userAdded = userAdded;
     return row;
 }

@@ -32,7 +32,7 @@ inline void stockSession(AppSession &session, const QList<InventoryIngredientRow
             Ingredient placeholder;
             placeholder.id = QStringLiteral("unstocked_%1").arg(catalog.size());
             placeholder.name = QStringLiteral("Unstocked %1").arg(catalog.size());
-            placeholder.tab = QStringLiteral("dry");
+            placeholder.form = RecipeLineType::Dry;
             placeholder.hidden = true;
             catalog.append(placeholder);
         }
@@ -41,7 +41,7 @@ inline void stockSession(AppSession &session, const QList<InventoryIngredientRow
         ingredient.hidden = ingredient.hidden && row.ingredientIndex < catalogSize;
         ingredient.id = row.id;
         ingredient.name = row.name;
-        ingredient.tab = row.tab;
+        ingredient.form = row.form;
         ingredient.usageMin = row.usageMin;
         ingredient.usageMax = row.usageMax;
         ingredient.protein = row.protein;
@@ -60,7 +60,7 @@ inline void stockSession(AppSession &session, const QList<InventoryIngredientRow
         item.ingredientId = row.id;
         item.quantity = row.quantity;
         item.costPerUnit = row.costPerUnit;
-        item.unit = row.tab == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+        item.unit = row.form == RecipeLineType::Dry ? QStringLiteral("g") : QStringLiteral("ml");
         items.append(item);
     }
     // Set again even when the ingredients were there already, as an ingredient edit does.

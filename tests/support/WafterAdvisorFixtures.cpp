@@ -12,7 +12,7 @@ Ingredient wafterRow(const QString &id, const QString &tags, const QString &prim
     Ingredient row;
     row.id = id;
     row.name = id;
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     row.unit = QStringLiteral("g");
     row.functionalTags = tags;
     row.primaryCategoryId = primaryCategory;

@@ -161,7 +161,7 @@ int specificProfileIndex(const AminoText &t)
 
 bool isLiquidIngredient(const Ingredient &ingredient)
 {
-    return ingredient.tab.trimmed().toLower() == QLatin1String("liquid")
+    return ingredient.form == RecipeLineType::Liquid
            || ingredient.unit.trimmed().toLower() == QLatin1String("ml");
 }
 

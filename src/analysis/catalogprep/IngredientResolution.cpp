@@ -164,15 +164,15 @@ bool isKindCompatible(const Ingredient &ingredient, std::optional<RecipeLineType
 {
     if (!lineKind)
         return true;
-    const QString tab = ingredient.tab.trimmed().toLower();
+    // An ingredient whose form the catalog does not give meets no line of a known kind.
+    if (!ingredient.form)
+        return false;
     switch (*lineKind) {
     case RecipeLineType::Liquid:
-        // Recipe files read an "oil" line as a liquid, so a liquid line still meets a row filed as oil.
-        return tab == QLatin1String("liquid") || tab == QLatin1String("flavour") || tab == QLatin1String("oil");
-    case RecipeLineType::Dry:
-        return tab == QLatin1String("dry");
     case RecipeLineType::Flavour:
-        return tab == QLatin1String("flavour") || tab == QLatin1String("liquid");
+        return *ingredient.form != RecipeLineType::Dry;
+    case RecipeLineType::Dry:
+        return *ingredient.form == RecipeLineType::Dry;
     }
     return true;
 }

@@ -48,7 +48,7 @@ auto fieldsOf(const IdentityMapping &m)
 auto identityFields(const Ingredient &i)
 {
     return std::tie(i.id, i.name, i.category, i.primaryCategoryId, i.secondaryCategoryId, i.tagIds,
-                    i.categoryUnresolved, i.tab, i.unit);
+                    i.categoryUnresolved, i.form, i.unit);
 }
 
 auto valueFields(const Ingredient &i)

@@ -62,7 +62,8 @@ void logClassification(const CompositionCoreState &state, const CoreLine &line, 
     out << "[INGREDIENT_SCORE_CLASSIFY] recipe=" << state.recipe.name << " ingredient=" << line.displayName
         << " id=" << id << " grams=" << line.line.gramsPerKg;
     if (row) {
-        out << " resolvedCatalogName=" << row->name << " category=" << row->category << " state=" << row->tab
+        out << " resolvedCatalogName=" << row->name << " category=" << row->category
+            << " state=" << recipeLineTypeWord(row->form)
             << " protein=" << row->protein.valueOr(0.0) << " fat=" << row->fat.valueOr(0.0)
             << " fiber=" << row->fiber.valueOr(0.0) << " digestibility=" << row->digestibility.valueOr(0.0)
             << " solubility=" << row->solubility.valueOr(0.0) << " binding=" << row->binding.valueOr(0.0)

@@ -169,7 +169,7 @@ LineSignalFlags classifyLineSignals(const QString &lookupKey, const Ingredient *
             ft = normalizeSignalText(functional);
         }
         cat = normalizeSignalText(catalogIngredient->category);
-        tab = normalizeSignalText(catalogIngredient->tab);
+        tab = recipeLineTypeWord(catalogIngredient->form);
     }
     const QString c = ft + QLatin1Char(' ') + cat;
     const QString h = nk + QLatin1Char(' ') + nn + QLatin1Char(' ') + tt + ft + QLatin1Char(' ') + cat
@@ -302,7 +302,7 @@ LineSignalFlags lineSignalFlags(const QString &lookupKey, const Ingredient *cata
     QString memoKey = lookupKey + separator + lineName + separator + intelligenceTags;
     if (catalogIngredient)
         memoKey += separator + catalogIngredient->functionalTags + separator + catalogIngredient->category
-                   + separator + catalogIngredient->tab;
+                   + separator + recipeLineTypeWord(catalogIngredient->form);
     static SharedMemo<LineSignalFlags> memo;
     return memo.get(memoKey, [&] {
         return classifyLineSignals(lookupKey, catalogIngredient, lineName, intelligenceTags);

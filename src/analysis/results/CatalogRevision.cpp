@@ -34,6 +34,7 @@ public:
         return *this;
     }
     RowHasher &operator<<(const OptionalNumber &n) { return *this << n.has << n.value; }
+    RowHasher &operator<<(std::optional<RecipeLineType> form) { return *this << qint32(form ? qint32(*form) : -1); }
     template<typename T>
         requires std::is_arithmetic_v<T>
     RowHasher &operator<<(T value)
@@ -51,7 +52,7 @@ void writeRow(RowHasher &out, const Ingredient &i)
     out << i.id << i.name << i.category << i.primaryCategoryId << i.secondaryCategoryId;
     QStringList tagIds(i.tagIds.cbegin(), i.tagIds.cend());
     tagIds.sort();
-    out << tagIds << i.categoryUnresolved << i.tab << i.unit;
+    out << tagIds << i.categoryUnresolved << i.form << i.unit;
     out << i.protein << i.fat << i.fiber << i.binding << i.density << i.buoyancyFactor
         << i.buoyancyFactorExplicit << i.densityExplicit << i.densityFromModel << i.waterAbsorptionExplicit
         << i.spareFactor1 << i.spareFactor2 << i.categoryFactor << i.solubility << i.digestibility
@@ -125,7 +126,7 @@ quint64 inventoryContentRevision(const QList<InventoryIngredientRow> &rows)
     RowHasher out(hash);
     out << qint64(rows.size());
     for (const InventoryIngredientRow &row : rows)
-        out << row.ingredientIndex << row.id << row.name << row.tab << row.costPerUnit << row.protein << row.fat
+        out << row.ingredientIndex << row.id << row.name << row.form << row.costPerUnit << row.protein << row.fat
             << row.fiber << row.dryEggPowderPercent << row.quantity;
     return fingerprintOf(hash);
 }

@@ -83,27 +83,15 @@ double RecipeMath::batchBasisKg(const BatchRecord &batch)
 RecipeLineType RecipeMath::batchLineLiquidClass(std::optional<RecipeLineType> hint, const InventoryIngredientRow *row,
                                                 const Ingredient *ingredient)
 {
-    // Only a tab spelled as one of the three stored words speaks for the line; an "oil" tab
-    // leaves it to the hint and the ingredient's oil flag.
-    const auto tabKind = [](const QString &tab) -> std::optional<RecipeLineType> {
-        bool known = false;
-        const RecipeLineType type = recipeLineTypeFromWord(tab, &known);
-        if (known && tab.compare(recipeLineTypeWord(type), Qt::CaseInsensitive) == 0)
-            return type;
-        return std::nullopt;
-    };
-    if (row) {
-        if (const std::optional<RecipeLineType> kind = tabKind(row->tab))
-            return *kind;
-    }
+    // A form the catalog gives speaks for the line; without one the hint and the oil flag decide.
+    if (row && row->form)
+        return *row->form;
     if (hint == RecipeLineType::Flavour || hint == RecipeLineType::Liquid)
         return *hint;
     // A record written before lines kept their kind, of an ingredient no longer in stock: the
-    // catalog's tab is the kind the commit would have stored (it stored the tab where the line had none).
-    if (ingredient) {
-        if (const std::optional<RecipeLineType> kind = tabKind(ingredient->tab))
-            return *kind;
-    }
+    // catalog's form is the kind the commit would have stored (it stored the form where the line had none).
+    if (ingredient && ingredient->form)
+        return *ingredient->form;
     if (ingredient && ingredient->isOil)
         return RecipeLineType::Liquid;
     return RecipeLineType::Dry;

@@ -75,8 +75,8 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
     m_nameErrorLabel->hide();
     form->addRow(QString(), m_nameErrorLabel);
     m_typeCombo = new QComboBox(content);
-    for (const QString &kind : {QStringLiteral("dry"), QStringLiteral("liquid"), QStringLiteral("flavour")})
-        m_typeCombo->addItem(IngredientDetailTexts::ingredientKindLabel(kind), kind);
+    for (const RecipeLineType kind : {RecipeLineType::Dry, RecipeLineType::Liquid, RecipeLineType::Flavour})
+        m_typeCombo->addItem(IngredientDetailTexts::ingredientKindLabel(kind), QVariant::fromValue(kind));
     form->addRow(tr("Type"), m_typeCombo);
     m_categoryCombo = new QComboBox(content);
     QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
@@ -263,7 +263,8 @@ void AddIngredientDialog::loadIngredient(const Ingredient &ingredient)
         accept->setText(tr("Save"));
 
     m_nameEdit->setText(ingredient.name);
-    const int typeIndex = selectComboEntry(m_typeCombo, ingredient.tab);
+    const int typeIndex =
+        ingredient.form ? m_typeCombo->findData(QVariant::fromValue(*ingredient.form)) : -1;
     if (typeIndex >= 0)
         m_typeCombo->setCurrentIndex(typeIndex);
 
@@ -324,7 +325,7 @@ AddIngredientDialogState AddIngredientDialog::state() const
 {
     AddIngredientDialogState state;
     state.name = m_nameEdit->text();
-    state.physicalForm = m_typeCombo->currentData().toString();
+    state.physicalForm = m_typeCombo->currentData().value<RecipeLineType>();
     state.category = m_categoryCombo->currentData().toString();
     state.categoryIndex = m_categoryCombo->currentIndex();
     state.loadedCategoryText = m_loadedCategoryText;

@@ -55,7 +55,7 @@ constexpr int kSearchPrewarmDelayMs = 800;
 // Room around the amino word besides the themes' cell padding: the item view's margins.
 constexpr int kItemMarginsPx = 8;
 
-const char *const kTypeNames[3] = {"dry", "liquid", "flavour"};
+constexpr RecipeLineType kPageForms[3] = {RecipeLineType::Dry, RecipeLineType::Liquid, RecipeLineType::Flavour};
 const char *const kPageTitles[3] = {QT_TRANSLATE_NOOP("CatalogTab", "Dry"), QT_TRANSLATE_NOOP("CatalogTab", "Liquid"),
                                     QT_TRANSLATE_NOOP("CatalogTab", "Flavour")};
 
@@ -69,13 +69,17 @@ void fitAminoColumn(QTableView *view)
     view->setColumnWidth(IngredientTableModel::AminoColumn, width);
 }
 
-int pageOfType(const QString &tab)
+/** The page that lists an ingredient of `form`; one without a form is listed with the dry ones. */
+int pageOfForm(std::optional<RecipeLineType> form)
 {
-    const QString kind = normalizeIngredientKind(tab);
-    if (kind == QLatin1String("liquid"))
+    switch (recipeLineTypeOfForm(form)) {
+    case RecipeLineType::Liquid:
         return CatalogTab::LiquidPage;
-    if (kind == QLatin1String("flavour"))
+    case RecipeLineType::Flavour:
         return CatalogTab::FlavourPage;
+    case RecipeLineType::Dry:
+        break;
+    }
     return CatalogTab::DryPage;
 }
 
@@ -211,7 +215,7 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
     m_typeTabs->setElideMode(Qt::ElideNone);
     m_typeTabs->tabBar()->setExpanding(false);
     for (int page = 0; page < 3; ++page) {
-        m_views[page] = createCatalogTypeTable(QString::fromLatin1(kTypeNames[page]), &m_proxies[page]);
+        m_views[page] = createCatalogTypeTable(kPageForms[page], &m_proxies[page]);
         m_typeTabs->addTab(m_views[page], tr(kPageTitles[page]));
     }
     connect(m_typeTabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -299,7 +303,7 @@ void CatalogTab::setPrompts(std::unique_ptr<CatalogTabPrompts> prompts)
     m_prompts = prompts ? std::move(prompts) : std::make_unique<CatalogTabPrompts>();
 }
 
-QTableView *CatalogTab::createCatalogTypeTable(const QString &type, IngredientFilterProxy **proxyOut)
+QTableView *CatalogTab::createCatalogTypeTable(RecipeLineType type, IngredientFilterProxy **proxyOut)
 {
     auto *proxy = new IngredientFilterProxy(this);
     proxy->setSourceModel(m_model);
@@ -310,7 +314,7 @@ QTableView *CatalogTab::createCatalogTypeTable(const QString &type, IngredientFi
     *proxyOut = proxy;
 
     auto *view = new QTableView(tabPageParent(m_typeTabs));
-    view->setObjectName(type + QStringLiteral("CatalogView"));
+    view->setObjectName(recipeLineTypeWord(type) + QStringLiteral("CatalogView"));
     view->setModel(proxy);
     view->setShowGrid(false);
     view->setAlternatingRowColors(true);
@@ -567,7 +571,7 @@ void CatalogTab::updateCatalogTypeCounts()
 {
     int counts[3] = {0, 0, 0};
     for (const Ingredient &ingredient : m_workbench->catalog())
-        ++counts[pageOfType(ingredient.tab)];
+        ++counts[pageOfForm(ingredient.form)];
     for (int page = 0; page < 3; ++page) {
         // A search or filter shows fewer rows than the page holds: the footer counts what is shown.
         const int shown = m_proxies[page] ? m_proxies[page]->rowCount() : counts[page];
@@ -747,7 +751,7 @@ void CatalogTab::onIngredientEdited(int index, quint32 flags)
         if (nameOnly) {
             m_model->refreshNameCell(index);
             if (ingredient)
-                m_proxies[pageOfType(ingredient->tab)]->refreshSourceRow(index);
+                m_proxies[pageOfForm(ingredient->form)]->refreshSourceRow(index);
         } else {
             for (IngredientFilterProxy *proxy : m_proxies)
                 proxy->refreshSourceRow(index);

@@ -111,7 +111,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QTableView *createCatalogTypeTable(const QString &type, IngredientFilterProxy **proxy);
+    QTableView *createCatalogTypeTable(RecipeLineType type, IngredientFilterProxy **proxy);
     void setupCatalogViewFilter();
     void retranslateCatalogTab();
     void showCatalogInfo();

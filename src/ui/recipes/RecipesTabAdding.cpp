@@ -87,7 +87,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         }
         line.ingredientIndex = -1;
         line.name = ingredient.name;
-        line.type = RecipeInventoryLink::lineTypeForTab(ingredient.tab);
+        line.type = recipeLineTypeOfForm(ingredient.form);
         line.gramsPerKg = 0.0;
         line.ingredientId = ingredient.id;
         source = IngredientUsageSource::LabPickerAdd;
@@ -101,7 +101,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         }
         line.ingredientIndex = stock->ingredientIndex;
         line.name = stock->name;
-        line.type = RecipeInventoryLink::lineTypeForTab(stock->tab);
+        line.type = recipeLineTypeOfForm(stock->form);
         line.gramsPerKg = 0.0;
         line.ingredientId = stock->id.isEmpty() ? ingredientLookupKey(*stock) : stock->id;
     }

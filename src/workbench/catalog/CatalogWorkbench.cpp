@@ -214,7 +214,8 @@ OperationStatus CatalogWorkbench::editIngredient(int index, const AddIngredientD
     }
     Ingredient merged = before;
     merged.name = built.name;
-    merged.tab = built.tab;
+    merged.form = built.form;
+    merged.formWordAsStored.reset();
     merged.category = built.category;
     merged.unit = built.unit;
     merged.usageMin = built.usageMin;

@@ -215,8 +215,3 @@ int RecipeInventoryLink::lineIndexFor(const RecipeVersion &version, const Invent
     }
     return -1;
 }
-
-RecipeLineType RecipeInventoryLink::lineTypeForTab(const QString &tab)
-{
-    return recipeLineTypeFromWord(tab);
-}

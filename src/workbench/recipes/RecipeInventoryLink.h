@@ -78,8 +78,6 @@ public:
     static bool versionHasLineFor(const RecipeVersion &version, const InventoryIngredientRow &row);
     /** The index of `version`'s line that holds the inventory row (as `versionHasLineFor` finds it); -1 without one. */
     static int lineIndexFor(const RecipeVersion &version, const InventoryIngredientRow &row);
-    /** The line type of a catalog tab text: a liquid for liquid and oil, a flavour for flavour/flavor, else dry. */
-    static RecipeLineType lineTypeForTab(const QString &tab);
 
 private:
     const RecipeWorkbench &m_workbench;

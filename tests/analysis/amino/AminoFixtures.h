@@ -20,7 +20,7 @@ inline Ingredient ingredient(const QString &id, const QString &name, const QStri
     i.id = id;
     i.name = name;
     i.category = category;
-    i.tab = QStringLiteral("dry");
+    i.form = RecipeLineType::Dry;
     i.unit = QStringLiteral("g");
     if (protein >= 0.0)
         i.protein.set(protein);

@@ -50,7 +50,7 @@ IngredientCatalog catalog()
     trace.name = QStringLiteral("Trace meal");
     trace.protein.set(1);
     Ingredient oil = ingredient(QStringLiteral("salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("Oil"));
-    oil.tab = QStringLiteral("liquid");
+    oil.form = RecipeLineType::Liquid;
     oil.unit = QStringLiteral("ml");
     Ingredient lysine = ingredient(QStringLiteral("l_lysine"), QStringLiteral("L-Lysine"), QStringLiteral("Additive"),
                                    95);

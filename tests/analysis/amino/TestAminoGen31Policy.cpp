@@ -16,7 +16,7 @@ Ingredient material(const QString &id, const QString &category, const QString &t
     Ingredient i;
     i.id = id;
     i.category = category;
-    i.tab = tab;
+    i.form = knownRecipeLineType(tab);
     i.unit = unit;
     if (!(protein < -1e9))
         i.protein.set(protein);

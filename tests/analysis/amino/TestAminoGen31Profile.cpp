@@ -23,7 +23,7 @@ Ingredient meal(const QString &id, int values = 12, const QString &source = QStr
     i.id = id;
     i.name = id;
     i.category = QStringLiteral("Marine Protein");
-    i.tab = QStringLiteral("dry");
+    i.form = RecipeLineType::Dry;
     i.unit = QStringLiteral("g");
     i.protein.set(60);
     for (int a = 0; a < values; ++a)

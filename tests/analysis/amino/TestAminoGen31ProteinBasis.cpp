@@ -17,7 +17,7 @@ Ingredient material(const char *id, const char *category, const char *tab, const
 {
     Ingredient i = AminoFixtures::ingredient(QString::fromLatin1(id), QString::fromLatin1(id),
                                              QString::fromLatin1(category), protein);
-    i.tab = QString::fromLatin1(tab);
+    i.form = knownRecipeLineType(QString::fromLatin1(tab));
     i.unit = QString::fromLatin1(unit);
     return i;
 }

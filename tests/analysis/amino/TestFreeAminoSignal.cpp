@@ -29,7 +29,7 @@ Ingredient hydrolysate(const QString &id, double protein, double solubility, con
     i.solubility.set(solubility);
     i.unit = unit;
     if (unit == QLatin1String("ml"))
-        i.tab = QStringLiteral("liquid");
+        i.form = RecipeLineType::Liquid;
     return i;
 }
 

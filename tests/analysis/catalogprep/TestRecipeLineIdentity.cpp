@@ -15,7 +15,7 @@ QList<Ingredient> makeCatalog(const QStringList &rows)
         Ingredient ingredient;
         ingredient.id = parts.value(0);
         ingredient.name = parts.value(1);
-        ingredient.tab = parts.value(2, QStringLiteral("dry"));
+        ingredient.form = knownRecipeLineType(parts.value(2, QStringLiteral("dry")));
         catalog.append(ingredient);
     }
     return catalog;

@@ -27,7 +27,7 @@ Ingredient food(const QString &id, std::optional<double> protein, std::optional<
 QList<Ingredient> catalog()
 {
     Ingredient oil = food(QStringLiteral("salmon_oil"), std::nullopt, 100.0);
-    oil.tab = QStringLiteral("liquid");
+    oil.form = RecipeLineType::Liquid;
     oil.isOil = true;
     return {food(QStringLiteral("fish_meal"), 60.0, 10.0), food(QStringLiteral("wheat_flour"), 12.0, 2.0),
             food(QStringLiteral("mystery_meal"), std::nullopt, 5.0), oil, food(QStringLiteral("bad_fat"), 10.0, 150.0)};

@@ -62,9 +62,9 @@ QList<InventoryIngredientRow> rows()
 {
     QList<InventoryIngredientRow> list(2);
     list[0].ingredientIndex = 0;
-    list[0].tab = QStringLiteral("dry");
+    list[0].form = RecipeLineType::Dry;
     list[1].ingredientIndex = 1;
-    list[1].tab = QStringLiteral("liquid");
+    list[1].form = RecipeLineType::Liquid;
     return list;
 }
 
@@ -285,10 +285,10 @@ private slots:
         QFETCH(bool, oilIngredient);
         QFETCH(QString, catalogTab);
         InventoryIngredientRow row;
-        row.tab = rowTab;
+        row.form = knownRecipeLineType(rowTab);
         Ingredient ingredient;
         ingredient.isOil = oilIngredient;
-        ingredient.tab = catalogTab;
+        ingredient.form = knownRecipeLineType(catalogTab);
         QTEST(recipeLineTypeWord(
                   RecipeMath::batchLineLiquidClass(knownRecipeLineType(hint), rowTab.isEmpty() ? nullptr : &row, &ingredient)),
               "expected");

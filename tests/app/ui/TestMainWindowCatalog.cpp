@@ -416,7 +416,7 @@ void TestMainWindowCatalog::restoreFromTheSettings()
     Ingredient own;
     own.id = QStringLiteral("own_mix");
     own.name = QStringLiteral("Own Mix");
-    own.tab = QStringLiteral("dry");
+    own.form = RecipeLineType::Dry;
     own.category = QStringLiteral("Cereal");
     own.userAdded = true;
     QVERIFY(m_session->addIngredient(own).ok);

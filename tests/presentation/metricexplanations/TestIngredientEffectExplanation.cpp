@@ -343,7 +343,7 @@ void TestIngredientEffectExplanation::fatGrades()
 void TestIngredientEffectExplanation::fatLedgerFromCatalog()
 {
     Ingredient oil = food(QStringLiteral("salmon_oil"), 100.0);
-    oil.tab = QStringLiteral("liquid");
+    oil.form = RecipeLineType::Liquid;
     oil.isOil = true;
     const QList<Ingredient> catalog = {food(QStringLiteral("fish_meal"), 10.0), food(QStringLiteral("wheat_flour"), 0.1),
                                        oil};

@@ -28,7 +28,7 @@ Ingredient row(const QString &id, const QString &name, const QString &category, 
     ingredient.id = id;
     ingredient.name = name;
     ingredient.category = category;
-    ingredient.tab = QStringLiteral("dry");
+    ingredient.form = RecipeLineType::Dry;
     for (int i = 0; i < aminoValues; ++i)
         ingredient.aminoProfile[i] = 2.0 + i;
     return ingredient;
@@ -118,7 +118,7 @@ void TestAddIngredientDialog::newDialogHasNoReference()
     QVERIFY(!dialog.changeReferenceButton()->isEnabled());
     QVERIFY(!dialog.removeReferenceButton()->isEnabled());
     QCOMPARE(dialog.mappingLabel()->text(), QStringLiteral("Standard QVN mapping: (none)"));
-    QCOMPARE(dialog.typeCombo()->currentData().toString(), QStringLiteral("dry"));
+    QCOMPARE(dialog.typeCombo()->currentData().value<RecipeLineType>(), RecipeLineType::Dry);
     QCOMPARE(dialog.proteinSpin()->value(), -1.0);
 }
 
@@ -335,14 +335,14 @@ void TestAddIngredientDialog::stateBuildsTheIngredient()
     AddIngredientDialog dialog(&catalog);
     dialog.nameEdit()->setText(QStringLiteral("  Hemp Crush "));
     dialog.categoryCombo()->setCurrentIndex(dialog.categoryCombo()->findData(QStringLiteral("Plant Protein")));
-    dialog.typeCombo()->setCurrentIndex(dialog.typeCombo()->findData(QStringLiteral("liquid")));
+    dialog.typeCombo()->setCurrentIndex(dialog.typeCombo()->findData(QVariant::fromValue(RecipeLineType::Liquid)));
     dialog.proteinSpin()->setValue(31.5);
     dialog.assignReference(QStringLiteral("wheat_gluten"));
     Ingredient built;
     QVERIFY(dialog.state().buildIngredient(built, &catalog));
     QCOMPARE(built.name, QStringLiteral("Hemp Crush"));
     QCOMPARE(built.id, QStringLiteral("hemp_crush"));
-    QCOMPARE(built.tab, QStringLiteral("liquid"));
+    QCOMPARE(built.form, RecipeLineType::Liquid);
     QCOMPARE(built.unit, QStringLiteral("ml"));
     QVERIFY(built.protein.has);
     QCOMPARE(built.protein.value, 31.5);

@@ -191,8 +191,8 @@ void TestCatalogTab::cleanup()
 QTableView *TestCatalogTab::selectRow(const QString &id)
 {
     const int index = indexOf(*m_session, id);
-    const QString tab = m_session->catalog().at(index).tab;
-    const int page = tab == QLatin1String("liquid") ? 1 : tab == QLatin1String("flavour") ? 2 : 0;
+    const std::optional<RecipeLineType> form = m_session->catalog().at(index).form;
+    const int page = form == RecipeLineType::Liquid ? 1 : form == RecipeLineType::Flavour ? 2 : 0;
     m_tab->typeTabs()->setCurrentIndex(page);
     QTableView *view = m_tab->view(page);
     IngredientFilterProxy *proxy = m_tab->proxy(page);
@@ -372,7 +372,7 @@ void TestCatalogTab::removeNeedsAUserRow()
     Ingredient own;
     own.id = QStringLiteral("own_mix");
     own.name = QStringLiteral("Own Mix");
-    own.tab = QStringLiteral("dry");
+    own.form = RecipeLineType::Dry;
     own.category = QStringLiteral("Cereal");
     own.userAdded = true;
     QVERIFY(m_session->addIngredient(own).ok);
@@ -506,10 +506,10 @@ void TestCatalogTab::changedFormMovesThePage()
     selectRow(QStringLiteral("whey_protein"));
     const int index = indexOf(*m_session, QStringLiteral("whey_protein"));
     m_script.fill = [](AddIngredientDialog &dialog) {
-        dialog.typeCombo()->setCurrentIndex(dialog.typeCombo()->findData(QStringLiteral("liquid")));
+        dialog.typeCombo()->setCurrentIndex(dialog.typeCombo()->findData(QVariant::fromValue(RecipeLineType::Liquid)));
     };
     m_tab->editSelectedIngredient();
-    QCOMPARE(m_session->catalog().at(index).tab, QStringLiteral("liquid"));
+    QCOMPARE(m_session->catalog().at(index).form, RecipeLineType::Liquid);
     QCOMPARE(m_tab->proxy(CatalogTab::DryPage)->rowCount(), 2);
     QCOMPARE(m_tab->proxy(CatalogTab::LiquidPage)->rowCount(), 4);
     QCOMPARE(m_tab->countLabel(1)->text(), QStringLiteral("Liquid: 4"));
@@ -535,7 +535,7 @@ void TestCatalogTab::removeAsksAndRemoves()
     Ingredient own;
     own.id = QStringLiteral("own_mix");
     own.name = QStringLiteral("Own Mix");
-    own.tab = QStringLiteral("dry");
+    own.form = RecipeLineType::Dry;
     own.category = QStringLiteral("Cereal");
     own.userAdded = true;
     QVERIFY(m_session->addIngredient(own).ok);

@@ -85,7 +85,7 @@ Ingredient builtIn(const QString &id, const QString &name)
     Ingredient i;
     i.id = id;
     i.name = name;
-    i.tab = QStringLiteral("dry");
+    i.form = RecipeLineType::Dry;
     return i;
 }
 
@@ -481,7 +481,7 @@ void TestIngredientInfoPanel::functionalKnowledgeTab()
 void TestIngredientInfoPanel::titleAndSections()
 {
     Ingredient liquid = builtIn(QStringLiteral("cod_liver_oil"), QStringLiteral("Cod Liver Oil"));
-    liquid.tab = QStringLiteral("Liquid");
+    liquid.form = knownRecipeLineType(QStringLiteral("Liquid"));
     liquid.unit = QStringLiteral("ml");
     liquid.preservation.present = true;
     liquid.preservation.targetUsePctMax = 0.3;

@@ -232,7 +232,7 @@ void TestRecipesTabAdding::myRecipesLineCopiesTheInventoryRow()
     InventoryIngredientRow stock;
     stock.ingredientIndex = 4;
     stock.name = QStringLiteral("Tiger Nut Flour");
-    stock.tab = QStringLiteral("Dry");
+    stock.form = knownRecipeLineType(QStringLiteral("Dry"));
     putStock({stock});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);

@@ -25,7 +25,7 @@ Ingredient catalogRow(const QString &id, const QString &name, const QString &pri
     Ingredient i;
     i.id = id;
     i.name = name;
-    i.tab = QStringLiteral("dry");
+    i.form = RecipeLineType::Dry;
     i.primaryCategoryId = primary;
     i.secondaryCategoryId = secondary;
     return i;

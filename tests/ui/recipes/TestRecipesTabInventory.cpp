@@ -40,7 +40,7 @@ InventoryIngredientRow row(int index, const QString &id, const QString &name, co
     r.ingredientIndex = index;
     r.id = id;
     r.name = name;
-    r.tab = tab;
+    r.form = knownRecipeLineType(tab);
     r.costPerUnit = cost;
     r.quantity = 1000.0;
     return r;

@@ -554,7 +554,7 @@ void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock()
     stock.ingredientIndex = 4;
     stock.id = QStringLiteral("fishmeal");
     stock.name = QStringLiteral("Fishmeal");
-    stock.tab = QStringLiteral("dry");
+    stock.form = RecipeLineType::Dry;
     stock.costPerUnit = rowCostNow;
     putStock({stock});
 
@@ -903,7 +903,7 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
     row.ingredientIndex = 7;
     row.id = QStringLiteral("fishmeal");
     row.name = QStringLiteral("Fishmeal");
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     putStock({row});
 
     RecipeFamily lab = family(QStringLiteral("Carp Mix"), QStringLiteral("ia"));
@@ -1073,7 +1073,7 @@ void TestRecipesTabLifecycle::unresolvedLinesResolvedForBatchesOnly()
     row.ingredientIndex = 12;
     row.id = QStringLiteral("birdfood");
     row.name = QStringLiteral("Birdfood");
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     putStock({row});
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("a"));
     f.versions[0].items[0].ingredientId = QStringLiteral("birdfood");

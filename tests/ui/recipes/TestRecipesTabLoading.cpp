@@ -236,7 +236,7 @@ void TestRecipesTabLoading::listMarksInventoryChanges()
     row.ingredientIndex = 3;
     row.id = QStringLiteral("fishmeal");
     row.name = QStringLiteral("Fish meal");
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     putStock(inStock ? QList<InventoryIngredientRow>{row} : QList<InventoryIngredientRow>{});
 
     RecipeLine meal = catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), 600);
@@ -575,7 +575,7 @@ void TestRecipesTabLoading::loadingRepairsLineIndices()
     row.ingredientIndex = 7;
     row.id = QStringLiteral("fishmeal");
     row.name = QStringLiteral("Fish meal");
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     putStock({row});
     RecipeLine meal = catalogLine(QStringLiteral("fishmeal"), QStringLiteral("fishmeal"), 600);
     meal.ingredientIndex = 2;

@@ -67,7 +67,7 @@ InventoryIngredientRow stock(const QList<Ingredient> &catalog, int index, double
     row.ingredientIndex = index;
     row.id = catalog.at(index).id;
     row.name = catalog.at(index).name;
-    row.tab = catalog.at(index).tab;
+    row.form = catalog.at(index).form;
     row.quantity = quantity;
     return row;
 }
@@ -277,7 +277,7 @@ void TestRecipesTabPicker::rowsWithoutCategoriesOrTags()
     hemp.ingredientIndex = 99;
     hemp.id = QStringLiteral("hemp_seed");
     hemp.name = QStringLiteral("Hemp Seed");
-    hemp.tab = QStringLiteral("dry");
+    hemp.form = RecipeLineType::Dry;
     hemp.quantity = 200.0;
     putStock({hemp});
     part<IngredientPickerFilterBar>("recipePickerFilterBar")

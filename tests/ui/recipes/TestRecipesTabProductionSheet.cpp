@@ -28,7 +28,7 @@ InventoryIngredientRow row(const QString &id, const QString &name, const QString
     InventoryIngredientRow r;
     r.id = id;
     r.name = name;
-    r.tab = type;
+    r.form = knownRecipeLineType(type);
     r.costPerUnit = costPerGram;
     return r;
 }

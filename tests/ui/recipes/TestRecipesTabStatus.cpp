@@ -168,7 +168,7 @@ void TestRecipesTabStatus::warningsStatusLine()
     stock.ingredientIndex = 0;
     stock.id = QStringLiteral("fishmeal");
     stock.name = QStringLiteral("fishmeal");
-    stock.tab = QStringLiteral("dry");
+    stock.form = RecipeLineType::Dry;
     // The cost is the stock's: a row nobody priced leaves it incomplete; a changed one moved from 0.01.
     stock.costPerUnit = !costComplete ? 0.0 : inventory == 2 ? 0.012 : 0.01;
     putStock(inventory == 1 ? QList<InventoryIngredientRow>{} : QList<InventoryIngredientRow>{stock});

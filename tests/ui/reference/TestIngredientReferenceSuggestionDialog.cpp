@@ -24,7 +24,7 @@ Ingredient row(const QString &id, const QString &name)
     i.id = id;
     i.name = name;
     i.primaryCategoryId = QStringLiteral("MARINE");
-    i.tab = QStringLiteral("dry");
+    i.form = RecipeLineType::Dry;
     return i;
 }
 

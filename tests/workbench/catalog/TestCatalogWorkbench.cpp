@@ -68,7 +68,7 @@ AddIngredientDialogState TestCatalogWorkbench::fields(const QString &name, const
 {
     AddIngredientDialogState state;
     state.name = name;
-    state.physicalForm = QStringLiteral("dry");
+    state.physicalForm = RecipeLineType::Dry;
     state.category = category;
     return state;
 }
@@ -124,7 +124,7 @@ void TestCatalogWorkbench::editKeepsWhatTheDialogDoesNotShow()
     Ingredient before = m_session->catalog().at(index);
     AddIngredientDialogState edit = fields(QStringLiteral("Krill Meal Fine"), before.category);
     edit.loadedIngredientId = before.id;
-    edit.physicalForm = before.tab;
+    edit.physicalForm = recipeLineTypeOfForm(before.form);
     QSignalSpy edited(m_workbench.get(), &CatalogWorkbench::ingredientEdited);
     OperationStatus picture;
     QVERIFY(m_workbench->editIngredient(index, edit, &picture).ok);
@@ -149,7 +149,7 @@ void TestCatalogWorkbench::removeTakesOnlyUserRows()
     Ingredient own;
     own.id = QStringLiteral("own_mix");
     own.name = QStringLiteral("Own Mix");
-    own.tab = QStringLiteral("dry");
+    own.form = RecipeLineType::Dry;
     own.category = QStringLiteral("Cereal");
     own.userAdded = true;
     QVERIFY(m_workbench->addIngredient(own).ok);

@@ -32,7 +32,7 @@ InventoryIngredientRow stockRow(int index, const QString &name)
     row.ingredientIndex = index;
     row.id = name.toLower();
     row.name = name;
-    row.tab = QStringLiteral("Dry");
+    row.form = knownRecipeLineType(QStringLiteral("Dry"));
     return row;
 }
 

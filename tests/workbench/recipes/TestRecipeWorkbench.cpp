@@ -432,7 +432,7 @@ void TestRecipeWorkbench::otherStockIsNotAnsweredFromTheAnalysisCache()
     row.ingredientIndex = 0;
     row.id = recipe.items.first().ingredientId;
     row.name = recipe.items.first().name;
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     row.quantity = 500.0;
     stock({row});
     (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("first"), contextAt(1));
@@ -1215,7 +1215,7 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     row.ingredientIndex = 12;
     row.id = QStringLiteral("birdfood");
     row.name = QStringLiteral("Birdfood");
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
 
     m_settings.showPrebuiltRecipes = showcasesShown;
     m_settings.eggLiquidMl = 48.0;

@@ -32,7 +32,7 @@ InventoryIngredientRow inventoryRow(int index, const QString &id, const QString 
     row.ingredientIndex = index;
     row.id = id;
     row.name = name;
-    row.tab = QStringLiteral("dry");
+    row.form = RecipeLineType::Dry;
     return row;
 }
 

@@ -192,10 +192,9 @@ PolicyClassification classifyNutritionalRole(const Ingredient &ingredient)
 
 PolicyClassification classifyPhysicalState(const Ingredient &ingredient)
 {
-    const QString tab = ingredient.tab.trimmed().toLower();
     const QString unit = ingredient.unit.trimmed().toLower();
-    const bool dryTab = tab == QLatin1String("dry");
-    const bool liquidTab = tab == QLatin1String("liquid");
+    const bool dryTab = ingredient.form == RecipeLineType::Dry;
+    const bool liquidTab = ingredient.form == RecipeLineType::Liquid;
     const bool massUnit = isOneOf(unit, {"g", "kg", "gram", "grams"});
     // Wider than isVolumeUnit: the state test also knows the spelled-out millilitre.
     const bool volumeUnit = isOneOf(unit, {"ml", "l", "liter", "litre", "milliliter", "millilitre"});

@@ -25,13 +25,13 @@ QList<InventoryIngredientRow> stock(double fishmealPerGram, double semolinaPerGr
     fishmeal.ingredientIndex = 0;
     fishmeal.id = QStringLiteral("fm");
     fishmeal.name = QStringLiteral("Fishmeal");
-    fishmeal.tab = QStringLiteral("dry");
+    fishmeal.form = RecipeLineType::Dry;
     fishmeal.costPerUnit = fishmealPerGram;
     InventoryIngredientRow semolina;
     semolina.ingredientIndex = 1;
     semolina.id = QStringLiteral("sem");
     semolina.name = QStringLiteral("Semolina");
-    semolina.tab = QStringLiteral("dry");
+    semolina.form = RecipeLineType::Dry;
     semolina.costPerUnit = semolinaPerGram;
     return {fishmeal, semolina};
 }
