@@ -502,6 +502,8 @@ private:
     RecipeWorkspaceHost *recipesHost() const;
     InventoryWorkspaceHost *inventoryHost() const;
     QString dataFile(const QString &name) const;
+    /** The path of `file` in the data folder, under its name in the data-file table. */
+    QString dataFile(DataFile file) const;
 
     void loadWorkspace(Workspace workspace);
     void loadExistingWorkspace(Workspace workspace, const QString &path);
