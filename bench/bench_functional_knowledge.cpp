@@ -2,6 +2,7 @@
 // and 516 plain records, German overlays for every text): the first use of the access
 // layer, which parses both stores and runs the stale check, and the catalog's technical
 // presentation in German.
+#include "BenchMemory.h"
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePlainPresenter.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -159,16 +161,29 @@ QTemporaryDir *corpusDir()
     return &dir;
 }
 
-// Only the very first call is cold: one iteration measures it.
+// Only the very first call is cold: one iteration measures it. The first recipe's advice
+// makes this call before the window first shows, so its resident peak is the start's:
+// `peakToHeld` is how far the resident memory rose against what the stores keep (a parse
+// tree of a whole file beside the records was several times them), `peakToFiles` the
+// rise against the two files' bytes.
 void BM_IsAvailableFromCold(benchmark::State &state)
 {
+    bench::ReadFootprint footprint;
     for (auto _ : state) {
-        const bool available = IngredientFunctionalKnowledge::instance().isAvailable();
+        bool available = false;
+        footprint = bench::measureRead([] { return IngredientFunctionalKnowledge::instance().isAvailable(); }, &available);
         if (!available)
             state.SkipWithError("the generated corpus did not load");
         benchmark::DoNotOptimize(available);
     }
+    const QString root = corpusDir()->path();
+    const double files = double(QFileInfo(root + QStringLiteral("/ingredient_functional_knowledge.json")).size()
+                                + QFileInfo(root + QStringLiteral("/ingredient_functional_knowledge_plain.json")).size());
     state.counters["records"] = IngredientFunctionalKnowledgeStore::instance().recordCount();
+    state.counters["peakRiseMB"] = footprint.peakBytes / (1024.0 * 1024.0);
+    state.counters["heldMB"] = footprint.heldBytes / (1024.0 * 1024.0);
+    state.counters["peakToHeld"] = footprint.heldBytes > 0.0 ? footprint.peakBytes / footprint.heldBytes : 0.0;
+    state.counters["peakToFiles"] = files > 0.0 ? footprint.peakBytes / files : 0.0;
 }
 BENCHMARK(BM_IsAvailableFromCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 

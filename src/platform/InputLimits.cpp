@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QResource>
 
 namespace {
 
@@ -45,6 +46,17 @@ qsizetype firstControlByteInString(QByteArrayView text)
 OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteArray *bytes)
 {
     bytes->clear();
+    // A compressed resource opened as a file is unpacked whole into the file's engine
+    // and then copied piece by piece: twice its size at once. Unpacked here it is held once.
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() != QResource::NoCompression) {
+            if (resource.uncompressedSize() > maxBytes)
+                return tooLarge(path, maxBytes);
+            *bytes = resource.uncompressedData();
+            return OperationStatus::success();
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());

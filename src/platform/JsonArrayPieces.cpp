@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 
 namespace {
 
@@ -35,9 +36,63 @@ qsizetype splitElements(QByteArrayView text, qsizetype start, QList<QByteArrayVi
     return -1;
 }
 
+/**
+ * The members of the object opening at `start`, their values (objects only) in
+ * `values` and their keys in `names`, and one past its closing brace; -1 when a
+ * value is not an object, a key has an escape or comes twice, or the separators
+ * are not one colon and one comma.
+ */
+qsizetype splitMembers(QByteArrayView text, qsizetype start, QList<QByteArrayView> *values, QList<QString> *names)
+{
+    QSet<QByteArrayView> seen;
+    qsizetype i = jsonSkipSpace(text, start + 1);
+    if (i < text.size() && text[i] == '}')
+        return i + 1;
+    while (i < text.size() && text[i] == '"') {
+        const qsizetype keyEnd = jsonStringEnd(text, i);
+        if (keyEnd < 0)
+            return -1;
+        const QByteArrayView name = text.sliced(i + 1, keyEnd - i - 2);
+        if (name.contains('\\') || seen.contains(name))
+            return -1;
+        seen.insert(name);
+        i = jsonSkipSpace(text, keyEnd);
+        if (i >= text.size() || text[i] != ':')
+            return -1;
+        i = jsonSkipSpace(text, i + 1);
+        if (i >= text.size() || text[i] != '{')
+            return -1;
+        const qsizetype end = jsonContainerEnd(text, i);
+        if (end < 0)
+            return -1;
+        values->append(text.sliced(i, end - i));
+        names->append(QString::fromUtf8(name));
+        i = jsonSkipSpace(text, end);
+        if (i >= text.size())
+            return -1;
+        if (text[i] == '}')
+            return i + 1;
+        if (text[i] != ',')
+            return -1;
+        i = jsonSkipSpace(text, i + 1);
+    }
+    return -1;
+}
+
 } // namespace
 
 std::optional<JsonArrayPieces> JsonArrayPieces::split(QByteArrayView text, QByteArrayView key, int maxDepth)
+{
+    return splitUnder(text, key, maxDepth, false);
+}
+
+std::optional<JsonArrayPieces> JsonArrayPieces::splitMembers(QByteArrayView text, QByteArrayView key, int maxDepth)
+{
+    return splitUnder(text, key, maxDepth, true);
+}
+
+std::optional<JsonArrayPieces> JsonArrayPieces::splitUnder(QByteArrayView text, QByteArrayView key, int maxDepth,
+                                                           bool members)
 {
     // A raw control byte in a text is no JSON, though the parser takes it: the
     // whole document's read names it.
@@ -66,9 +121,10 @@ std::optional<JsonArrayPieces> JsonArrayPieces::split(QByteArrayView text, QByte
         const qsizetype valueStart = jsonSkipSpace(text, i + 1);
         qsizetype end = -1;
         if (name == key) {
-            if (arrayStart >= 0 || valueStart >= text.size() || text[valueStart] != '[')
+            if (arrayStart >= 0 || valueStart >= text.size() || text[valueStart] != (members ? '{' : '['))
                 return std::nullopt;
-            end = splitElements(text, valueStart, &pieces.m_elements);
+            end = members ? ::splitMembers(text, valueStart, &pieces.m_elements, &pieces.m_names)
+                          : splitElements(text, valueStart, &pieces.m_elements);
             arrayStart = valueStart;
             arrayEnd = end;
         } else {
@@ -87,7 +143,7 @@ std::optional<JsonArrayPieces> JsonArrayPieces::split(QByteArrayView text, QByte
 
     QByteArray frame;
     frame.reserve(text.size() - (arrayEnd - arrayStart) + 2);
-    frame.append(text.first(arrayStart)).append("[]").append(text.sliced(arrayEnd));
+    frame.append(text.first(arrayStart)).append(members ? "{}" : "[]").append(text.sliced(arrayEnd));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(frame, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QJsonObject>
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -31,6 +32,14 @@ public:
      */
     static std::optional<JsonArrayPieces> split(QByteArrayView text, QByteArrayView key, int maxDepth);
 
+    /**
+     * `split` for an object of objects under `key`: each member's value is a
+     * piece and its key the piece's `name`. Also declined: a member whose value
+     * is not an object, a key written with an escape and a key given twice
+     * (which of the two counts is the parser's to say).
+     */
+    static std::optional<JsonArrayPieces> splitMembers(QByteArrayView text, QByteArrayView key, int maxDepth);
+
     qsizetype size() const { return m_elements.size(); }
 
     /**
@@ -39,10 +48,20 @@ public:
      */
     bool object(qsizetype index, QJsonObject *object) const;
 
-    /** The top-level object with the array left empty. */
+    /** The key of the piece at `index` of `splitMembers`; empty for an array's element. */
+    QString name(qsizetype index) const { return m_names.value(index); }
+
+    /** The text of the piece at `index`, a view into the split text. */
+    QByteArrayView text(qsizetype index) const { return m_elements.at(index); }
+
+    /** The top-level object with the array (or the object of `splitMembers`) left empty. */
     const QJsonObject &frame() const { return m_frame; }
 
 private:
+    static std::optional<JsonArrayPieces> splitUnder(QByteArrayView text, QByteArrayView key, int maxDepth,
+                                                     bool members);
+
     QList<QByteArrayView> m_elements;
+    QList<QString> m_names;
     QJsonObject m_frame;
 };

@@ -17,6 +17,8 @@ private slots:
     void arrayUnderKey_data();
     void arrayUnderKey();
     void nestingDeeperThanTheLimitIsDeclined();
+    void objectUnderKey_data();
+    void objectUnderKey();
 };
 
 namespace {
@@ -35,6 +37,22 @@ std::optional<QJsonArray> piecesRead(const QByteArray &text, int maxDepth = 16)
         objects.append(object);
     }
     return objects;
+}
+
+/** The members of a split at an object's members whose every piece parsed, by their names. */
+std::optional<QJsonObject> membersRead(const QByteArray &text)
+{
+    const std::optional<JsonArrayPieces> pieces = JsonArrayPieces::splitMembers(text, "records", 16);
+    if (!pieces)
+        return std::nullopt;
+    QJsonObject members;
+    for (qsizetype i = 0; i < pieces->size(); ++i) {
+        QJsonObject object;
+        if (!pieces->object(i, &object))
+            return std::nullopt;
+        members.insert(pieces->name(i), object);
+    }
+    return members;
 }
 
 } // namespace
@@ -93,6 +111,51 @@ void TestJsonArrayPieces::nestingDeeperThanTheLimitIsDeclined()
     const QByteArray text(R"({"batches":[{"a":[{"b":1}]}]})");
     QVERIFY(piecesRead(text, 5).has_value());
     QVERIFY(!piecesRead(text, 4).has_value());
+}
+
+void TestJsonArrayPieces::objectUnderKey_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addRow("records by id") << QByteArray(R"({"schemaVersion":1,"records":{"fish_meal":{"a":1},"hemp":{"b":[2]}}})")
+                                   << true;
+    QTest::addRow("no records, space around") << QByteArray(" {\n \"records\" : { } ,\n \"schemaId\" : \"x\" }\n")
+                                              << true;
+    QTest::addRow("braces and quotes inside the records' texts")
+        << QByteArray(R"({"records":{"a":{"n":"}},\"b\":{","m":"\\"},"b":{"k":"{"}}})") << true;
+    QTest::addRow("the key inside another member's text")
+        << QByteArray(R"({"note":"\"records\":{\"x\":{}}","records":{"real":{}}})") << true;
+    QTest::addRow("the key holding an array") << QByteArray(R"({"records":[{"a":1}]})") << false;
+    QTest::addRow("a record that is no object") << QByteArray(R"({"records":{"a":{},"b":2}})") << false;
+    QTest::addRow("a record's id given twice") << QByteArray(R"({"records":{"a":{"x":1},"a":{"x":2}}})") << false;
+    QTest::addRow("a record's id spelt with an escape") << QByteArray(R"({"records":{"\u0061":{}}})") << false;
+    QTest::addRow("missing colon") << QByteArray(R"({"records":{"a" {}}})") << false;
+    QTest::addRow("missing comma between records") << QByteArray(R"({"records":{"a":{} "b":{}}})") << false;
+    QTest::addRow("trailing comma after the records") << QByteArray(R"({"records":{"a":{},}})") << false;
+    QTest::addRow("damaged record") << QByteArray(R"({"records":{"a":{"b":}}})") << false;
+    QTest::addRow("damaged member beside the records") << QByteArray(R"({"records":{"a":{}},"x":})") << false;
+    QTest::addRow("records not closed") << QByteArray(R"({"records":{"a":{}})") << false;
+}
+
+void TestJsonArrayPieces::objectUnderKey()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, read);
+    const std::optional<QJsonObject> members = membersRead(text);
+    QCOMPARE(members.has_value(), read);
+    if (!read)
+        return;
+    QJsonParseError error{};
+    const QJsonObject whole = QJsonDocument::fromJson(text, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(*members, whole.value(QLatin1String("records")).toObject());
+    QJsonObject frame = whole;
+    frame.insert(QLatin1String("records"), QJsonObject());
+    const std::optional<JsonArrayPieces> pieces = JsonArrayPieces::splitMembers(text, "records", 16);
+    QCOMPARE(pieces->frame(), frame);
+    // Each piece is its record's own text, which parses to the record.
+    for (qsizetype i = 0; i < pieces->size(); ++i)
+        QCOMPARE(QJsonDocument::fromJson(pieces->text(i).toByteArray()).object(), members->value(pieces->name(i)).toObject());
 }
 
 QTEST_GUILESS_MAIN(TestJsonArrayPieces)

@@ -1,5 +1,6 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 
+#include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
 
 #include <QCryptographicHash>
@@ -87,6 +88,17 @@ JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId)
             || JsonFields::text(file.root, "schemaId") != schemaId))
         file.status = knowledgeFailure(QStringLiteral("invalid_schema"));
     return file;
+}
+
+std::optional<JsonArrayPieces> baseRecordPieces(const QString &path, const QString &schemaId, QByteArray *text)
+{
+    if (!readFileWithinLimit(path, kKnowledgeFileLimits.maxBytes, text))
+        return std::nullopt;
+    std::optional<JsonArrayPieces> pieces = JsonArrayPieces::splitMembers(*text, "records", kKnowledgeFileLimits.maxJsonDepth);
+    if (!pieces || JsonFields::wholeNumber(pieces->frame(), "schemaVersion") != 1
+        || JsonFields::text(pieces->frame(), "schemaId") != schemaId)
+        return std::nullopt;
+    return pieces;
 }
 
 OperationStatus loadOverlayDocument(FunctionalKnowledgeOverlay &overlay, const QString &path, const QString &schema,

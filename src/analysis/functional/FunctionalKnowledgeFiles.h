@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
+#include "platform/JsonArrayPieces.h"
 #include "platform/JsonObjectFile.h"
 #include "platform/OperationStatus.h"
 
@@ -8,6 +9,8 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 /** File reading shared by the two functional-knowledge stores. */
 namespace FunctionalKnowledgeFiles {
@@ -46,6 +49,17 @@ OperationStatus knowledgeFailure(const QString &code, const QString &detail);
  * and "schemaId" `schemaId`; else it fails with "invalid_schema".
  */
 [[nodiscard]] JsonObjectFile readBaseDocument(const QString &path, const QString &schemaId);
+
+/**
+ * The records of a base file cut from its text, to be parsed one at a time: a
+ * whole document of the technical file is a parse tree several times the size of
+ * the records kept from it. The file's bytes go into `text`, which the pieces
+ * point into. Nothing when the file is not one the pieces read for certain
+ * (unreadable, over the limits, damaged, another schema, a record that is not an
+ * object): `readBaseDocument` then reads it whole and says what is wrong.
+ */
+[[nodiscard]] std::optional<JsonArrayPieces> baseRecordPieces(const QString &path, const QString &schemaId,
+                                                              QByteArray *text);
 
 /**
  * Fills `overlay` from an overlay file with the given schema names: metadata,

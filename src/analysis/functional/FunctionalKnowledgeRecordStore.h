@@ -5,6 +5,7 @@
 #include "platform/JsonFields.h"
 #include "platform/OperationStatus.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QJsonObject>
 #include <QMutex>
@@ -89,7 +90,9 @@ protected:
 
     /**
      * Reads the base document at `path` with `schemaId`: every object under
-     * "records" becomes `toRecord(id, object)`. A failure logs one warning
+     * "records" becomes `toRecord(id, object, text)`, `text` the record's own
+     * bytes in the file, or empty when the file had to be parsed whole (then
+     * the text is the object's to give). A failure logs one warning
      * "<logTag>: <message>" and gives an empty, attempted Data.
      */
     template<typename ToRecord>
@@ -97,6 +100,27 @@ protected:
                                              ToRecord toRecord)
     {
         auto fresh = std::make_shared<Data>();
+        {
+            // Record by record: only one record's parse tree is held beside the text and
+            // the records read so far.
+            QByteArray text;
+            if (const auto pieces = FunctionalKnowledgeFiles::baseRecordPieces(path, schemaId, &text)) {
+                fresh->records.reserve(pieces->size());
+                bool read = true;
+                for (qsizetype i = 0; read && i < pieces->size(); ++i) {
+                    QJsonObject object;
+                    read = pieces->object(i, &object);
+                    if (read)
+                        fresh->records.insert(pieces->name(i), toRecord(pieces->name(i), object, pieces->text(i)));
+                }
+                if (read) {
+                    fresh->loaded = true;
+                    return fresh;
+                }
+                // A record that does not parse: the whole document's read names the damage.
+                fresh->records.clear();
+            }
+        }
         const JsonObjectFile file = FunctionalKnowledgeFiles::readBaseDocument(path, schemaId);
         fresh->status = file.status;
         if (!fresh->status) {
@@ -107,7 +131,7 @@ protected:
         const QJsonObject records = JsonFields::object(file.root, "records");
         for (auto it = records.begin(); it != records.end(); ++it) {
             if (it.value().isObject())
-                fresh->records.insert(it.key(), toRecord(it.key(), it.value().toObject()));
+                fresh->records.insert(it.key(), toRecord(it.key(), it.value().toObject(), QByteArrayView()));
         }
         fresh->loaded = true;
         return fresh;

@@ -90,7 +90,7 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
     const QString &path)
 {
     SharedTexts texts;
-    return readRecords(path, kPlainSchema, "IFK plain store:", [&texts](const QString &, const QJsonObject &source) {
+    return readRecords(path, kPlainSchema, "IFK plain store:", [&texts](const QString &, const QJsonObject &source, QByteArrayView) {
         PlainKnowledgeRecord record;
         const QJsonObject units = JsonFields::object(source, "units");
         for (auto u = units.begin(); u != units.end(); ++u) {

@@ -3,9 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "platform/JsonTextSpans.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
@@ -16,56 +14,20 @@ namespace {
 const QString kBaseSchema = QStringLiteral("qvn_ifk_v1");
 const QString kOverlaySchema = QStringLiteral("qvn_ifk_i18n_v1");
 
-/** The member name in the JSON string token [begin, end). */
-QString memberName(const QByteArray &text, qsizetype begin, qsizetype end)
-{
-    const QByteArray token = text.mid(begin, end - begin);
-    if (!token.contains('\\'))
-        return QString::fromUtf8(token.mid(1, token.size() - 2));
-    return QJsonDocument::fromJson('[' + token + ']').array().at(0).toString();
-}
-
-/** Calls `member(name, valueBegin, valueEnd)` for each member of the JSON object at `i`. */
-template<typename Member>
-void forEachMember(const QByteArray &text, qsizetype i, Member member)
-{
-    i = jsonSkipSpace(text, i);
-    if (i >= text.size() || text[i] != '{')
-        return;
-    i = jsonSkipSpace(text, i + 1);
-    while (i < text.size() && text[i] == '"') {
-        const qsizetype nameEnd = jsonStringEnd(text, i);
-        if (nameEnd < 0)
-            return;
-        const QString name = memberName(text, i, nameEnd);
-        qsizetype value = jsonSkipSpace(text, nameEnd);
-        if (value >= text.size() || text[value] != ':')
-            return;
-        value = jsonSkipSpace(text, value + 1);
-        const qsizetype valueEnd = jsonValueEnd(text, value);
-        if (valueEnd < 0)
-            return;
-        member(name, value, valueEnd);
-        i = jsonSkipSpace(text, valueEnd);
-        if (i < text.size() && text[i] == ',')
-            i = jsonSkipSpace(text, i + 1);
-    }
-}
-
 /**
- * The JSON text [begin, end) without the white space between its tokens: it parses to
- * the same record, and the shipped file's indentation is a third of its bytes.
+ * The JSON text without the white space between its tokens: it parses to the same
+ * record, and the shipped file's indentation is a third of its bytes.
  */
-QByteArray withoutLayout(const QByteArray &text, qsizetype begin, qsizetype end)
+QByteArray withoutLayout(QByteArrayView text)
 {
     QByteArray compact;
-    compact.reserve(end - begin);
+    compact.reserve(text.size());
     bool inString = false;
-    for (qsizetype i = begin; i < end; ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
             compact.append(c);
-            if (c == '\\' && i + 1 < end)
+            if (c == '\\' && i + 1 < text.size())
                 compact.append(text[++i]);
             else if (c == '"')
                 inString = false;
@@ -94,24 +56,6 @@ QByteArray packed(const QByteArray &text)
 QJsonObject unpacked(const QByteArray &packedText)
 {
     return QJsonDocument::fromJson(qUncompress(packedText)).object();
-}
-
-/**
- * The text of each object under the top-level "records" of a document that parsed, by id.
- * A record it does not find (a byte-order mark, say) is serialised from its parse instead.
- */
-QHash<QString, QByteArray> recordTexts(const QByteArray &document)
-{
-    QHash<QString, QByteArray> texts;
-    forEachMember(document, 0, [&](const QString &name, qsizetype begin, qsizetype) {
-        if (name != QLatin1String("records"))
-            return;
-        forEachMember(document, begin, [&](const QString &id, qsizetype recordBegin, qsizetype recordEnd) {
-            if (document[recordBegin] == '{')
-                texts.insert(id, packed(withoutLayout(document, recordBegin, recordEnd)));
-        });
-    });
-    return texts;
 }
 
 int countNonOverlapping(const QString &text, QLatin1String needle)
@@ -145,18 +89,10 @@ OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::readDocument(
     const QString &path)
 {
-    // The records' own bytes (serialising each parsed record would cost more than the
-    // whole parse), found before the parse so that the file is not held twice beside it.
-    // A file that does not parse has no records to keep.
-    QHash<QString, QByteArray> texts;
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            texts = recordTexts(file.readAll());
-    }
-    return readRecords(path, kBaseSchema, "IFK store:", [&texts](const QString &id, const QJsonObject &record) {
-        const auto text = texts.constFind(id);
-        return text != texts.cend() ? *text : packed(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    // The records' own bytes: serialising each parsed record would cost more than the parse.
+    return readRecords(path, kBaseSchema, "IFK store:", [](const QString &, const QJsonObject &record, QByteArrayView text) {
+        return !text.isEmpty() ? packed(withoutLayout(text))
+                               : packed(QJsonDocument(record).toJson(QJsonDocument::Compact));
     });
 }
 
