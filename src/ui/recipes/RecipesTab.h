@@ -740,6 +740,8 @@ private:
     // Loading, inventory and production sheet helpers
     /** The amount cell text of `line` in the current amount mode (a percent of the kilogram of dry mix). */
     QString amountText(const RecipeLine &line) const;
+    /** The name cell text of `line`: the catalog's name in the interface language unless the line has its own. */
+    QString lineShownName(const RecipeLine &line) const;
     /** Whether `recipe`'s lines differ from the inventory (`reason` says how, `hasMissing` of unresolved lines). */
     bool inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const;
     /** The inventory rows and the catalog the editor reads: the workbench's, their one home. */

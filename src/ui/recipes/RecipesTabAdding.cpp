@@ -61,7 +61,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
                 table->scrollToItem(amount);
         }
         prompts.toast(tr("%1 is already in the recipe: its amount is selected, type a number to change it.")
-                          .arg(version->items.at(lineIndex).name),
+                          .arg(lineShownName(version->items.at(lineIndex))),
                       ToastWidget::Info);
     };
 

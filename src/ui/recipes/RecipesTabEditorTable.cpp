@@ -72,6 +72,12 @@ QTableWidgetItem *writeCell(QTableWidget *table, int row, int column, const QStr
 
 } // namespace
 
+QString RecipesTab::lineShownName(const RecipeLine &line) const
+{
+    return IngredientNameLocalizer::displayNameForMode(displayIdForLine(line, inventoryIngredients()), line.name,
+                                                       IngredientNameMode::Automatic, m_workbench->displayLanguage());
+}
+
 QString RecipesTab::amountText(const RecipeLine &line) const
 {
     if (editor->percentMode()) {
@@ -118,12 +124,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
             }
             for (int row = 0; row < version->items.size(); ++row) {
                 const RecipeLine &line = version->items.at(row);
-                const QString id = displayIdForLine(line, inventoryIngredients());
-                QTableWidgetItem *nameItem = writeCell(
-                    editor->recipeTable(), row, 0,
-                    IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
-                                                                m_workbench->displayLanguage()),
-                    true);
+                QTableWidgetItem *nameItem = writeCell(editor->recipeTable(), row, 0, lineShownName(line), true);
                 nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
                 writeCell(editor->recipeTable(), row, 1, amountText(line), false);
                 const InventoryIngredientRow *resolved = m_workbench->inventoryRowForLine(line);

@@ -1,6 +1,7 @@
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
+#include "app/ui/UiTranslator.h"
 #include "core/InventoryItem.h"
 #include "core/RecipeVersion.h"
 #include "session/AppSession.h"
@@ -45,6 +46,8 @@ class TestJourneyRecipeEdges : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
+    void pickedAgainGoesToItsLine_data();
     void pickedAgainGoesToItsLine();
     void labCatalogInShownNamesOrder();
     void restartOpensTheRecipeLastWorkedOn();
@@ -57,11 +60,27 @@ void TestJourneyRecipeEdges::initTestCase()
     QLocale::setDefault(QLocale::c());
 }
 
+void TestJourneyRecipeEdges::cleanup()
+{
+    installUiTranslator(QStringLiteral("en"));
+}
+
+void TestJourneyRecipeEdges::pickedAgainGoesToItsLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("English") << QStringLiteral("en");
+    // The showcase's lines are stored with English names; German shows and names them in German.
+    QTest::addRow("German") << QStringLiteral("de");
+}
+
 void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
 {
+    QFETCH(QString, language);
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start());
+    if (language != QLatin1String("en"))
+        QVERIFY(journey.switchLanguage(language));
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     QTableWidget *recipeTable = parts.recipeTable;
@@ -105,10 +124,13 @@ void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
                                                                   : "nothing has the focus");
     QCOMPARE(recipeTable->currentRow(), held);
     QCOMPARE(recipeTable->currentColumn(), 1);
+    // The toast names the line as the table shows it.
+    const QString said =
+        QCoreApplication::translate("RecipesTab",
+                                    "%1 is already in the recipe: its amount is selected, type a number to change it.")
+            .arg(name);
     const QStringList toasts = JourneyWindow::toastTexts();
-    QVERIFY2(std::any_of(toasts.cbegin(), toasts.cend(),
-                         [&](const QString &text) { return text.contains(name) && text.contains(QStringLiteral("already")); }),
-             qPrintable(toasts.join(QStringLiteral(" | "))));
+    QVERIFY2(toasts.contains(said), qPrintable(toasts.join(QStringLiteral(" | ")) + QStringLiteral(" / ") + said));
 
     // The next number typed is that line's amount.
     for (const QChar c : QStringLiteral("42"))
