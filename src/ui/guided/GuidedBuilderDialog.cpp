@@ -277,6 +277,13 @@ void GuidedBuilderDialog::render()
     createGuidedButton->setEnabled(navigation.createGuidedEnabled);
     createFreeButton->setVisible(navigation.createFreeVisible);
     createFreeButton->setEnabled(navigation.createFreeEnabled);
+    // Enter takes the step the page leads to: on to the next page, or the recipe made on the last.
+    QPushButton *forward = navigation.nextVisible              ? nextButton
+                           : navigation.createGuidedVisible ? createGuidedButton
+                           : navigation.createFreeVisible   ? createFreeButton
+                                                            : nullptr;
+    for (QPushButton *button : {nextButton, createGuidedButton, createFreeButton})
+        button->setDefault(button == forward);
     const bool notes = wb.referenceBaseNotesVisible();
     for (QLabel *note : std::as_const(referenceBaseNotes))
         note->setVisible(notes);

@@ -8,6 +8,7 @@
 #include "advisor/ControlledImpact.h"
 #include "advisor/RecipeCoach.h"
 #include "analysis/character/RecipeCharacterDescription.h"
+#include "ui/common/FocusReturnTarget.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "workbench/insights/InsightsDisplayState.h"
 
@@ -280,6 +281,8 @@ private:
     QList<QLabel *> m_wrappedBodies;
     int m_functionalSystemsGridColumns = 0;
     QTimer *m_optimizeProgressTimer = nullptr;
+    /** Where the focus goes back once a run is dealt with: the Optimize button when the run took the focus from it. */
+    FocusReturnTarget m_optimizeFocusReturn;
     /** The shelf-life texts of the last run before and after (empty without a shelf sync). */
     QPair<QString, QString> m_runShelfTexts;
     int m_columnMode = -1;

@@ -9,14 +9,17 @@
 #include "workbench/insights/InsightsWorkbench.h"
 #include "ui/PlainMessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 void InsightsTab::runRecipeOptimizer()
 {
@@ -36,10 +39,14 @@ void InsightsTab::runRecipeOptimizer()
     case OptimizerStartStatus::Started:
         break;
     }
+    m_optimizeFocusReturn = FocusReturnTarget();
     if (OptimizationProgressButton *button = m_grid.optimizeButton) {
-        // Disabling a focused button would send the focus somewhere unexpected.
-        if (button->hasFocus())
+        // Disabling a focused button would send the focus somewhere unexpected; it comes back
+        // to the button when the preview or the box that ends the run closes.
+        if (button->hasFocus()) {
+            m_optimizeFocusReturn = FocusReturnTarget(button);
             m_scrollArea->setFocus(Qt::OtherFocusReason);
+        }
         button->setEnabled(false);
         button->setProgress(0.02);
     }
@@ -57,6 +64,14 @@ void InsightsTab::onOptimizeProgressTick()
 void InsightsTab::onOptimizeFinished(const OptimizationResult &result, bool failed)
 {
     m_optimizeProgressTimer->stop();
+    // Whichever box ends the run, the focus goes back where the run took it from, unless the
+    // user has moved it on meanwhile.
+    const FocusReturnTarget focusReturn = std::exchange(m_optimizeFocusReturn, FocusReturnTarget());
+    const auto returnFocus = qScopeGuard([this, focusReturn] {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus == m_scrollArea)
+            focusReturn.restore();
+    });
     if (OptimizationProgressButton *button = m_grid.optimizeButton) {
         // A direct repaint: processing pending events here could let a pushed list re-enter.
         button->setProgress(1.0);

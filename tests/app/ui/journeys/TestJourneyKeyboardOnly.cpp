@@ -9,16 +9,24 @@
 #include "ui/inventory/InventoryTab.h"
 #include "ui/production/BatchesTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/common/OptimizationProgressButton.h"
+#include "ui/insightstab/InsightsGridWidgets.h"
+#include "ui/insightstab/InsightsTab.h"
+#include "ui/insightstab/OptimizationPreviewDialog.h"
+#include "support/ui/JourneyRecipes.h"
+#include "workbench/recipes/RecipeWorkspace.h"
 #include "inventory/InventoryRecords.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -105,6 +113,7 @@ private slots:
     void batchCommitByKeys();
     void outcomeByKeys();
     void productionLogDatesTakeOneTabEach();
+    void recipeRoadsKeepTheFocus();
 };
 
 void TestJourneyKeyboardOnly::everyControlHasAName()
@@ -493,6 +502,85 @@ void TestJourneyKeyboardOnly::productionLogDatesTakeOneTabEach()
     // The dates were passed, not changed.
     QCOMPARE(from->date(), QDate::currentDate());
     QCOMPARE(to->date(), QDate::currentDate());
+}
+
+void TestJourneyKeyboardOnly::recipeRoadsKeepTheFocus()
+{
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    AppSession *session = journey.session();
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::RecipesTab));
+    RecipesTab *recipes = window->recipesTab();
+
+    // From the main tab bar on to the Recipes tab's own bar, and along it to Recipe Lab.
+    auto *myRecipes = recipes->findChild<QPushButton *>(QStringLiteral("recipeMyRecipesModeButton"));
+    auto *lab = recipes->findChild<QPushButton *>(QStringLiteral("recipeLabModeButton"));
+    QVERIFY(myRecipes && lab);
+    QVERIFY2(keys.tabTo(myRecipes, 5), qPrintable(focusName()));
+    keys.press(Qt::Key_Right);
+    QVERIFY(JourneyWindow::waitFor([&] { return recipes->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QCOMPARE(QApplication::focusWidget(), lab);
+
+    // The guided builder by Enter alone: each press takes the next step, the last one makes the recipe.
+    auto *builder = recipes->findChild<QPushButton *>(QStringLiteral("recipeGuidedBuilderButton"));
+    QVERIFY(builder);
+    QVERIFY2(keys.tabTo(builder), qPrintable(focusName()));
+    const QString name = QStringLiteral("Entered by keys");
+    QList<int> pagesSeen;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *pages = dialog->findChild<QStackedWidget *>(QStringLiteral("guidedPages"));
+        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("guidedNameEdit"));
+        QVERIFY(pages && nameEdit);
+        QVERIFY2(keys.tabTo(nameEdit), qPrintable(focusName()));
+        keys.press(Qt::Key_A, Qt::ControlModifier);
+        keys.type(name);
+        pagesSeen << pages->currentIndex();
+        for (int step = 0; step < pages->count() - 1; ++step) {
+            keys.press(Qt::Key_Return);
+            pagesSeen << pages->currentIndex();
+        }
+        keys.press(Qt::Key_Return);
+        // A builder that Enter did not close is closed, so that the walk ends and says why.
+        if (dialog->isVisible())
+            qobject_cast<QDialog *>(dialog)->reject();
+    });
+    keys.press(Qt::Key_Space);
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0 && !QApplication::activeModalWidget(); }));
+    QCOMPARE(pagesSeen, (QList<int>{0, 1, 2, 3}));
+    const auto made = [session, &name] {
+        for (const RecipeFamily &family : session->recipeLabFamilies()) {
+            if (family.familyName == name)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(JourneyWindow::waitFor(made), "Enter on the last page made no recipe");
+
+    // The optimizer's preview closed with Escape gives the focus back to the button that opened it.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::InsightsTab));
+    InsightsTab *insights = window->insightsTab();
+    QVERIFY(JourneyRecipes::chooseByKeyboard(insights->goalProfileSelector(), QStringLiteral("Balanced")));
+    OptimizationProgressButton *optimize = insights->grid().optimizeButton;
+    QVERIFY(optimize && JourneyWindow::waitFor([optimize] { return optimize->isEnabled(); }));
+    QVERIFY2(keys.tabTo(optimize, 200), qPrintable(focusName()));
+    bool previewed = false;
+    journey.handleNextDialog([&](QWidget *preview) {
+        previewed = qobject_cast<OptimizationPreviewDialog *>(preview);
+        keys.press(Qt::Key_Escape);
+    });
+    keys.press(Qt::Key_Space);
+    QVERIFY2(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0 && optimize->isEnabled(); }, 120000),
+             "the preview did not open");
+    QVERIFY(previewed);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY2(JourneyWindow::waitFor([optimize] { return QApplication::focusWidget() == optimize; }, 2000),
+             qPrintable(focusName()));
+    qInfo().noquote() << "keys for the recipe roads' focus walk:" << keys.count();
 }
 
 QTEST_MAIN(TestJourneyKeyboardOnly)
