@@ -2,6 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
+#include "ui/common/FullTextToolTip.h"
 #include "ui/common/OverwritePrompt.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/UiLog.h"
@@ -12,11 +13,47 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+/**
+ * Gives a file list's names whole in their tool tip: the list elides a long name in the
+ * middle, where "QVN_backup_2026-03-01_…_before_spring.zip" keeps its date and its end.
+ */
+class FullFileNameTips : public QObject
+{
+public:
+    explicit FullFileNameTips(QTreeView *files)
+        : QObject(files)
+        , m_files(files)
+    {
+        files->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_files->viewport() || event->type() != QEvent::ToolTip)
+            return false;
+        const QModelIndex cell = m_files->indexAt(static_cast<QHelpEvent *>(event)->pos());
+        if (!cell.isValid() || cell.column() != 0)
+            return false;
+        return showFullToolTip(m_files->viewport(), event, cell.data(Qt::DisplayRole).toString());
+    }
+
+private:
+    QTreeView *m_files;
+};
+
+} // namespace
 
 ManagedExportTarget ManagedFileDialogs::getExportFilePath(QWidget *parent, const QString &title,
                                                           const QString &folder,
@@ -95,9 +132,25 @@ QString ManagedFileDialogs::getImportFilePath(QWidget *parent, const QString &ti
     auto *files = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     auto *model = dialog.findChild<QFileSystemModel *>();
     if (files && model) {
+        // A long archive name was cut at its end ("QVN_backup_2026-03-01_0900…"), where the
+        // names in a backup folder differ. The name column takes the room the other columns
+        // leave, a name still too long loses its middle, and its tip holds it whole; a
+        // screen reader reads the item's whole text either way.
+        files->setTextElideMode(Qt::ElideMiddle);
+        new FullFileNameTips(files);
         QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files] {
-            for (int column = 1; column < files->header()->count(); ++column)
+            QHeaderView *header = files->header();
+            int others = 0;
+            for (int column = 1; column < header->count(); ++column) {
                 files->resizeColumnToContents(column);
+                if (!files->isColumnHidden(column))
+                    others += header->sectionSize(column);
+            }
+            const int before = header->sectionSize(0);
+            files->resizeColumnToContents(0);
+            const int room = files->viewport()->width() - others;
+            if (header->sectionSize(0) > room)
+                header->resizeSection(0, std::max(before, room));
         });
     }
     // Its folder list stands beside the words "Look in:" without being theirs, so a screen

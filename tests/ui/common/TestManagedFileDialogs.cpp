@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QtTest>
 
 using TestSupport::writeFile;
@@ -427,6 +429,46 @@ private slots:
         QCOMPARE(watcher.shown(), 1);
         QVERIFY(listed);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+
+    void importFileDialogShowsLongNamesWhole()
+    {
+        // The names in a backup folder differ at their end: a name cut there ("QVN_backup_2026-03-…")
+        // told two archives apart by nothing. The end shows, and the tip holds the whole name.
+        const QString name = QStringLiteral("QVN_backup_2026-03-01_090000_before_the_spring_carp_recipes_and_new_lots.zip");
+        QVERIFY(writeFile(m_folder + QLatin1Char('/') + name, QByteArray(2048, 'x')));
+        ModalWatcher watcher;
+        QString shown;
+        QString tip;
+        watcher.expect([&](QDialog *dialog) {
+            auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QVERIFY(files);
+            QVERIFY(QTest::qWaitFor([files] { return files->model() && files->model()->rowCount(files->rootIndex()) > 0; },
+                                    10000));
+            QTest::qWait(100);
+            const QModelIndex cell = files->model()->index(0, 0, files->rootIndex());
+            QCOMPARE(cell.data().toString(), name);
+            // What the view draws in the name column: the text elided to the column's room for it.
+            QStyleOptionViewItem option;
+            option.initFrom(files);
+            option.font = files->font();
+            option.textElideMode = files->textElideMode();
+            const QRect row = files->visualRect(cell);
+            const int iconRoom = files->iconSize().width() > 0 ? files->iconSize().width() + 8 : 24;
+            shown = files->fontMetrics().elidedText(name, option.textElideMode,
+                                                    files->header()->sectionSize(0) - iconRoom - 8);
+            QHelpEvent help(QEvent::ToolTip, row.center(), files->viewport()->mapToGlobal(row.center()));
+            QCoreApplication::sendEvent(files->viewport(), &help);
+            QTest::qWait(50);
+            tip = QToolTip::text();
+            QToolTip::hideText();
+        });
+        const QString chosen = ManagedFileDialogs::getImportFilePath(nullptr, QStringLiteral("Restore Backup"), m_folder,
+                                                                     QStringLiteral("QVN Backup (*.zip)"));
+        QVERIFY(chosen.isEmpty());
+        QCOMPARE(watcher.shown(), 1);
+        QVERIFY2(shown == name || shown.endsWith(QStringLiteral("new_lots.zip")), qPrintable(shown));
+        QCOMPARE(tip, name);
     }
 
 private:
