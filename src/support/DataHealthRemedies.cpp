@@ -236,8 +236,10 @@ QString DataHealthChecker::userReportText(const QString &homeDirectory) const
     }
     if (shown == 0)
         out << tr("No problems were found.") << "\n\n";
+    // The notes (files not made yet, counts of the stores) are a developer's words: they are
+    // listed and counted in the technical details of the saved report, not counted here
+    // beside a list that holds none of them.
     out << tr("Checks passed: %1").arg(countBySeverity(Severity::Pass)) << '\n';
-    out << tr("Notes: %1").arg(countBySeverity(Severity::Info)) << '\n';
     out.flush();
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +24,7 @@ private slots:
     void remedies_data();
     void remedies();
     void userLinesKeepDeveloperWordsInTheTechnicalSection();
+    void shownCountsAreOfWhatIsListed();
     void damagedFileSaysWhatIsWrong_data();
     void damagedFileSaysWhatIsWrong();
     void everyUserLineIsTranslated();
@@ -134,6 +136,37 @@ void TestDataHealthReport::userLinesKeepDeveloperWordsInTheTechnicalSection()
     QVERIFY(technical > 0);
     for (const char *developerWord : {"batches_missing_array", "owner=AppSession", "unknown, not 0"})
         QVERIFY2(saved.indexOf(QLatin1String(developerWord)) > technical, developerWord);
+}
+
+void TestDataHealthReport::shownCountsAreOfWhatIsListed()
+{
+    // A fresh data folder's run: two findings for the user and three notes for a developer
+    // (files not made yet, counts of the catalog). The shown text read "Notes: 3" and listed
+    // none; each count it gives is of the lines it lists, the notes stay in the saved
+    // report's technical section.
+    DataHealthChecker checker;
+    checker.addResult(DataHealthSeverity::Error, QStringLiteral("inventory_unreadable"),
+                      QStringLiteral("Inventory cannot be read."), QStringLiteral("/data/inventory.json"));
+    checker.addResult(DataHealthSeverity::Warn, QStringLiteral("disk_space_low"), QStringLiteral("Low disk space."));
+    checker.addResult(DataHealthSeverity::Info, QStringLiteral("batches_missing"),
+                      QStringLiteral("Batch history file is not present."));
+    checker.addResult(DataHealthSeverity::Info, QStringLiteral("recipe_lab_missing"),
+                      QStringLiteral("Recipe Lab autosave file is not present."));
+    checker.addResult(DataHealthSeverity::Info, QStringLiteral("ingredients_count"),
+                      QStringLiteral("Ingredient catalog entries: 412."));
+    checker.addResult(DataHealthSeverity::Pass, QStringLiteral("settings_ok"), QStringLiteral("Settings file is valid."));
+
+    const QString user = checker.userReportText();
+    const QStringList lines = user.split(QLatin1Char('\n'));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Error: "))).size(), 1);
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Warning: "))).size(), 1);
+    QVERIFY2(!user.contains(QStringLiteral("Notes")) && !user.contains(QStringLiteral(": 3")), qPrintable(user));
+    const QString saved = checker.savedReportText();
+    const qsizetype technical = saved.indexOf(QStringLiteral("Technical details"));
+    QVERIFY(technical > 0);
+    for (const char *note : {"Batch history file is not present.", "Recipe Lab autosave file is not present.",
+                             "Ingredient catalog entries: 412."})
+        QVERIFY2(saved.indexOf(QLatin1String(note)) > technical, note);
 }
 
 void TestDataHealthReport::damagedFileSaysWhatIsWrong_data()
