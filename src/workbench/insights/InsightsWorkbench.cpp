@@ -58,24 +58,6 @@ void raise(const AdviceCancelFlag &flag)
 
 } // namespace
 
-InsightsWorkbench::InsightsWorkbench(QObject *parent)
-    : QObject(parent)
-    , m_bindingWorker(runBindingAdviceWorker)
-    , m_solHardWorker(runSolHardAdviceWorker)
-    , m_bindingAdviceWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
-    , m_solHardAdviceWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
-    , m_optimizeWatcher(new QFutureWatcher<OptimizationResult>(this))
-    , m_analyzer(analyzeWithService)
-    , m_auditAnalyzer(analyzeWithoutCache)
-    , m_adviceBuilder(adviseWithAdvisor)
-{
-    m_eggCostPerUnit = AppSettings().eggCostPerUnit;
-    setOptimizationPlanner({});
-    connect(m_optimizeWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onOptimizationFinished);
-    connect(m_bindingAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onBindingAdviceFinished);
-    connect(m_solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onSolHardAdviceFinished);
-}
-
 InsightsWorkbench::~InsightsWorkbench()
 {
     raise(m_bindingAdviceCancel);
@@ -95,9 +77,21 @@ InsightsWorkbench::~InsightsWorkbench()
 // Inputs
 
 InsightsWorkbench::InsightsWorkbench(const AppSession *session, QObject *parent)
-    : InsightsWorkbench(parent)
+    : QObject(parent)
+    , m_bindingWorker(runBindingAdviceWorker)
+    , m_solHardWorker(runSolHardAdviceWorker)
+    , m_bindingAdviceWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
+    , m_solHardAdviceWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
+    , m_optimizeWatcher(new QFutureWatcher<OptimizationResult>(this))
+    , m_analyzer(analyzeWithService)
+    , m_auditAnalyzer(analyzeWithoutCache)
+    , m_adviceBuilder(adviseWithAdvisor)
 {
     m_session = session;
+    setOptimizationPlanner({});
+    connect(m_optimizeWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onOptimizationFinished);
+    connect(m_bindingAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onBindingAdviceFinished);
+    connect(m_solHardAdviceWatcher, &QFutureWatcherBase::finished, this, &InsightsWorkbench::onSolHardAdviceFinished);
     readSessionInputs();
     // Start-up still fills the stores: the lists that arrive meanwhile are kept and
     // analysed once, after the session's last load step.

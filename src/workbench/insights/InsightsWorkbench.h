@@ -79,7 +79,6 @@ public:
     using AdviceBuilder = std::function<RecipeImprovementAdvice(
         const Recipe &, const QList<InventoryIngredientRow> &, const RecipeCompositionInsight &, const InsightConfig &)>;
 
-    explicit InsightsWorkbench(QObject *parent = nullptr);
     /**
      * A workbench over `session` (not owned, must outlive the workbench), as the
      * window builds it: the catalog, inventory rows, their revisions, the language
@@ -89,7 +88,7 @@ public:
      */
     explicit InsightsWorkbench(const AppSession *session, QObject *parent = nullptr);
     ~InsightsWorkbench() override;
-    /** The session's profile cache the recipe views share; null without a session. */
+    /** The session's profile cache the recipe views share. */
     RecipeCharacterCache *sharedCharacterCache() const;
 
     // ---------------------------------------------------------------------

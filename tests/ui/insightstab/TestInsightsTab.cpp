@@ -9,7 +9,7 @@
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/insights/InsightsWorkbench.h"
-#include "support/ui/InsightsTabSession.h"
+#include "support/InsightsWorkbenchOverSession.h"
 #include "analysis/results/HookbaitDualPerformance.h"
 #include "workbench/insights/advice/InsightsCoach.h"
 #include "core/ReferenceProfile.h"
@@ -46,7 +46,7 @@ Recipe makeRecipe(const QString &name, const QString &goal = QString())
 /** A tab whose analyses only record the recipe names they were given. */
 struct TabFixture
 {
-    InsightsTabSession over;
+    InsightsWorkbenchOverSession over;
     InsightsTab tab{&over.workbench, nullptr};
     QStringList analysed;
 
@@ -186,7 +186,7 @@ void TestInsightsTab::columnsFollowTheTabWidth()
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    InsightsTabSession over;
+    InsightsWorkbenchOverSession over;
     auto *page = new InsightsTab(&over.workbench, &window);
     page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     layout->addWidget(page);
@@ -223,7 +223,7 @@ void TestInsightsTab::columnsFollowTheTabWidth()
 
 void TestInsightsTab::stateBeforeFirstRefresh()
 {
-    InsightsTabSession over;
+    InsightsWorkbenchOverSession over;
     InsightsTab tab(&over.workbench, nullptr);
     const InsightsGridWidgets &grid = tab.grid();
     QCOMPARE(grid.qualityScoreLabel->text(), QStringLiteral("0 / 100"));
@@ -572,7 +572,7 @@ void TestInsightsTab::recipeListSelectorKeepsSelection()
 
 void TestInsightsTab::detailActionsOpenOnlyWithContent()
 {
-    InsightsTabSession over;
+    InsightsWorkbenchOverSession over;
     InsightsTab tab(&over.workbench, nullptr);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -607,7 +607,7 @@ void TestInsightsTab::secondaryTextsTakeTheThemeColour_data()
 void TestInsightsTab::secondaryTextsTakeTheThemeColour()
 {
     QFETCH(QString, label);
-    InsightsTabSession over;
+    InsightsWorkbenchOverSession over;
     InsightsTab tab(&over.workbench, nullptr);
     const InsightsGridWidgets &grid = tab.grid();
     const QHash<QString, QLabel *> labels = {{QStringLiteral("scoreDescription"), grid.scoreDescriptionLabel},
@@ -626,7 +626,7 @@ void TestInsightsTab::secondaryTextsTakeTheThemeColour()
 
 void TestInsightsTab::referencePanelRequestsReachTheRecipe()
 {
-    InsightsTabSession over;
+    InsightsWorkbenchOverSession over;
     InsightsTab tab(&over.workbench, nullptr);
     ReferenceProfilePanel *panel = tab.referenceProfilePanel();
     QVERIFY(panel);
@@ -930,7 +930,7 @@ void TestInsightsTab::cardsAndSecondaryTextsArePolishedOnce()
     QColor secondaryColour;
     QColor warningsBackground;
     {
-        InsightsTabSession over;
+        InsightsWorkbenchOverSession over;
     InsightsTab tab(&over.workbench, nullptr);
         // The grid is added under a content widget already polished: its widgets are polished
         // by the requests their construction posted, as in the window's event loop.

@@ -4,7 +4,7 @@
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 #include "workbench/insights/InsightsWorkbench.h"
-#include "support/ui/InsightsTabSession.h"
+#include "support/InsightsWorkbenchOverSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,7 +32,7 @@ Recipe makeRecipe(const QString &name, const QString &sessionId, double grams = 
 /** A tab whose analyses are empty and whose optimizer waits until the test lets it finish. */
 struct OptimizerTabFixture
 {
-    InsightsTabSession over;
+    InsightsWorkbenchOverSession over;
     InsightsTab tab{&over.workbench, nullptr};
     QSemaphore release;
 

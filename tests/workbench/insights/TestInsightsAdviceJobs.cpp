@@ -6,6 +6,8 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
+#include "support/InsightsWorkbenchOverSession.h"
+
 #include <QtTest>
 
 #include <atomic>
@@ -48,8 +50,10 @@ bool hasTitle(const RecipeImprovementAdvice &advice, const QString &title)
  */
 struct JobFixture
 {
-    std::unique_ptr<InsightsWorkbench> workbench = std::make_unique<InsightsWorkbench>();
-    QList<InventoryIngredientRow> rows;
+    QTemporaryDir dir;
+    AppSession session;
+    std::unique_ptr<InsightsWorkbench> workbench =
+        std::make_unique<InsightsWorkbench>(TestSupport::finishedSession(session, dir));
     IngredientCatalog emptyCatalog;
     bool bindingPending = true;
     bool solHardPending = true;
@@ -71,8 +75,7 @@ struct JobFixture
             advice.solHardPending = solHardPending;
             return advice;
         });
-        workbench->setInventoryRows(&rows);
-        workbench->setCatalog(&showcase().catalog);
+        session.setCatalog(showcase().catalog);
         workbench->setBindingAdviceWorker([this](BindingAdviceRequest request) {
             ++bindingRuns;
             release.acquire();
@@ -170,7 +173,7 @@ void TestInsightsAdviceJobs::pendingEvaluationsLaunchJobs()
     fixture.bindingPending = binding;
     fixture.solHardPending = solHard;
     if (emptyCatalog)
-        fixture.workbench->setCatalog(&fixture.emptyCatalog);
+        fixture.session.setCatalog(fixture.emptyCatalog);
     fixture.show({makeRecipe(QStringLiteral("A"), QStringLiteral("a"))});
     QCOMPARE(fixture.workbench->bindingJobsStarted(), bindingJobs);
     QCOMPARE(fixture.workbench->solHardJobsStarted(), solHardJobs);
@@ -304,8 +307,9 @@ void TestInsightsAdviceJobs::throwingWorkerChangesNothing()
 
 void TestInsightsAdviceJobs::destructionWaitsForRunningJobs()
 {
-    auto workbench = std::make_unique<InsightsWorkbench>();
-    QList<InventoryIngredientRow> rows;
+    QTemporaryDir dir;
+    AppSession session;
+    auto workbench = std::make_unique<InsightsWorkbench>(TestSupport::finishedSession(session, dir));
     std::atomic_bool finished{false};
     std::atomic_bool sawFlag{false};
     workbench->setAnalyzer([](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &) {
@@ -325,8 +329,7 @@ void TestInsightsAdviceJobs::destructionWaitsForRunningJobs()
         finished = true;
         return BindingAdviceAsyncResult();
     });
-    workbench->setInventoryRows(&rows);
-    workbench->setCatalog(&showcase().catalog);
+    session.setCatalog(showcase().catalog);
     workbench->setViewVisible(true);
     workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a"))});
     QCOMPARE(workbench->bindingJobsStarted(), 1);

@@ -8,6 +8,8 @@
 #include "support/LogCapture.h"
 
 #include <QSignalSpy>
+#include "support/InsightsWorkbenchOverSession.h"
+
 #include <QtTest>
 
 namespace {
@@ -25,7 +27,8 @@ Recipe makeRecipe(const QString &name, const QString &type = QStringLiteral("boi
 /** A workbench whose analysis and advice only record what they were given. */
 struct CountingWorkbench
 {
-    InsightsWorkbench workbench;
+    InsightsWorkbenchOverSession over;
+    InsightsWorkbench &workbench = over.workbench;
     QList<InventoryIngredientRow> rows;
     QList<Recipe> analysed;
     QList<InsightConfig> configs;
@@ -233,8 +236,15 @@ void TestInsightsWorkbench::eggLiquid()
     QFETCH(double, given);
     QFETCH(double, stored);
     CountingWorkbench fixture;
-    fixture.workbench.setEggLiquidMl(12.0);
-    fixture.workbench.setEggLiquidMl(given);
+    // The settings' egg, read as each list arrives.
+    const auto useEgg = [&fixture](double ml) {
+        AppSettings settings = fixture.over.session.settings();
+        settings.eggLiquidMl = ml;
+        fixture.over.session.setSettings(settings);
+        fixture.workbench.setRecipes({makeRecipe(QStringLiteral("A"))});
+    };
+    useEgg(12.0);
+    useEgg(given);
     QCOMPARE(fixture.workbench.eggLiquidMl(), stored);
     fixture.workbench.setViewVisible(true);
     fixture.workbench.setRecipes({makeRecipe(QStringLiteral("A"))});
@@ -320,10 +330,8 @@ void TestInsightsWorkbench::popupIsAnalysedAsPopup()
 void TestInsightsWorkbench::analysisRequestCarriesInputs()
 {
     CountingWorkbench fixture;
-    IngredientCatalog catalog;
-    fixture.workbench.setCatalog(&catalog);
-    fixture.workbench.setRevisions(7, 11);
-    fixture.workbench.setLanguage(displayLanguageOf(QStringLiteral("de")));
+    AppSession &session = fixture.over.session;
+    session.setCatalog({});
     fixture.workbench.setViewVisible(true);
     Recipe boilie = makeRecipe(QStringLiteral("Classic"));
     boilie.usagePurpose = QStringLiteral("Hard hookbait");
@@ -331,10 +339,12 @@ void TestInsightsWorkbench::analysisRequestCarriesInputs()
     fixture.workbench.setPreservationProfile(2);
     QCOMPARE(fixture.configs.size(), 2);
     const InsightConfig config = fixture.configs.last();
-    QCOMPARE(config.catalog, &catalog);
-    QCOMPARE(config.catalogRevision, quint64(7));
-    QCOMPARE(config.inventoryRevision, quint64(11));
-    QCOMPARE(config.language, displayLanguageOf(QStringLiteral("de")));
+    // The session's catalog, revisions and language as they are now.
+    QCOMPARE(config.catalog, &session.catalog());
+    QVERIFY(config.catalogRevision > 0);
+    QCOMPARE(config.catalogRevision, session.catalogRevision());
+    QCOMPARE(config.inventoryRevision, session.inventoryRevision());
+    QCOMPARE(config.language, session.displayLanguage());
     QCOMPARE(config.preservationProfile, 2);
     QCOMPARE(config.usagePurpose, QStringLiteral("Hard hookbait"));
     QVERIFY(config.deferBinding);
@@ -354,9 +364,8 @@ void TestInsightsWorkbench::refreshPreparesTheCatalogOncePerRevision()
     Ingredient birdfood;
     birdfood.id = QStringLiteral("bf");
     birdfood.name = QStringLiteral("Birdfood");
-    const IngredientCatalog catalog{fishmeal, birdfood};
-    fixture.workbench.setCatalog(&catalog);
-    fixture.workbench.setRevisions(7, 11);
+    fixture.over.session.setCatalog({fishmeal, birdfood});
+    const IngredientCatalog &catalog = fixture.over.session.catalog();
     fixture.workbench.setViewVisible(true);
     fixture.workbench.setRecipes({makeRecipe(QStringLiteral("First")), makeRecipe(QStringLiteral("Second"))});
     QCOMPARE(fixture.analysed.size(), 1);

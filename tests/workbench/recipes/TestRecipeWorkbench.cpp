@@ -16,6 +16,7 @@
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/BaitKindRows.h"
+#include "support/InsightsWorkbenchOverSession.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
@@ -799,12 +800,11 @@ void TestRecipeWorkbench::oneBaitKindInEveryView()
     QCOMPARE(baseline.isWafter, expected == BaitType::Wafter);
 
     // The insights cards of the same stored recipe.
-    const QList<InventoryIngredientRow> noRows;
-    InsightsWorkbench insights;
+    InsightsWorkbenchOverSession over;
+    over.session.setCatalog(showcase().catalog);
+    InsightsWorkbench &insights = over.workbench;
     insights.setBindingAdviceWorker([](const BindingAdviceRequest &) { return BindingAdviceAsyncResult(); });
     insights.setSolHardAdviceWorker([](const SolHardAdviceRequest &) { return SolHardAdviceAsyncResult(); });
-    insights.setCatalog(&showcase().catalog);
-    insights.setInventoryRows(&noRows);
     insights.setRecipes({recipe});
     insights.setViewVisible(true);
     const InsightsDisplayState cards = insights.displayState();

@@ -7,6 +7,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "support/InsightsWorkbenchOverSession.h"
+#include "support/SessionStock.h"
+
 #include <QtTest>
 
 #include <optional>
@@ -54,7 +57,8 @@ void TestInsightsHookbaitFeed::feedOptions()
 
 void TestInsightsHookbaitFeed::feedAnalysesByCallerTag()
 {
-    InsightsWorkbench workbench;
+    InsightsWorkbenchOverSession over;
+    InsightsWorkbench &workbench = over.workbench;
     QList<InventoryIngredientRow> rows;
     QStringList tags;
     workbench.setAnalyzer([&tags](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &config) {
@@ -99,7 +103,8 @@ void TestInsightsHookbaitFeed::feedAnalysesByCallerTag()
 
 void TestInsightsHookbaitFeed::wafterCandidateOptInAndCache()
 {
-    InsightsWorkbench workbench;
+    InsightsWorkbenchOverSession over;
+    InsightsWorkbench &workbench = over.workbench;
     QList<InventoryIngredientRow> rows;
     workbench.setAnalyzer([](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &) {
         return RecipeCompositionInsight();
@@ -169,7 +174,8 @@ void TestInsightsHookbaitFeed::nativeSectionExplanations()
         analysed.hookbaitDualPerformance = chain.dual;
         analysed.hookbaitTimeModel = chain.time;
     }
-    InsightsWorkbench workbench;
+    InsightsWorkbenchOverSession over;
+    InsightsWorkbench &workbench = over.workbench;
     QList<InventoryIngredientRow> rows;
     workbench.setAnalyzer([&analysed](const Recipe &recipe, const QList<InventoryIngredientRow> &, const InsightConfig &) {
         // The feeding boilie gets a plain analysis; the hook bait its evidence.
@@ -230,8 +236,16 @@ void TestInsightsHookbaitFeed::advisorDumpFollowsTheSwitch()
         scoped.emplace("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG", value);
     else
         scoped.emplace("QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG");
-    InsightsWorkbench workbench;
+    InsightsWorkbenchOverSession over;
+    InsightsWorkbench &workbench = over.workbench;
+    // Three ingredients in stock.
     QList<InventoryIngredientRow> rows(3);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        rows[i].id = QStringLiteral("stock%1").arg(i);
+        rows[i].name = QStringLiteral("Stock %1").arg(i);
+        rows[i].form = RecipeLineType::Dry;
+    }
+    TestSupport::stockSession(over.session, rows);
     workbench.setAnalyzer([](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &) {
         return RecipeCompositionInsight();
     });
@@ -239,7 +253,6 @@ void TestInsightsHookbaitFeed::advisorDumpFollowsTheSwitch()
                                   const InsightConfig &) { return RecipeImprovementAdvice(); });
     QList<QByteArray> written;
     workbench.setAdvisorDumpWriter([&written](const QByteArray &json) { written.append(json); });
-    workbench.setInventoryRows(&rows);
     workbench.setViewVisible(true);
     workbench.setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("boilie"), QStringLiteral("a"))});
     if (optIn)
@@ -254,7 +267,8 @@ void TestInsightsHookbaitFeed::advisorDumpFollowsTheSwitch()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(dump.value(QStringLiteral("itemIds")).toVariant().toStringList(), QStringList{QStringLiteral("fm")});
     QCOMPARE(dump.value(QStringLiteral("inventoryCount")).toInt(), 3);
-    QCOMPARE(dump.value(QStringLiteral("catalogCount")).toInt(), -1);
+    // The session's catalog: the three stocked ingredients.
+    QCOMPARE(dump.value(QStringLiteral("catalogCount")).toInt(), 3);
     // Indented, as a person reads it.
     QVERIFY(written.last().contains("\n    \"eggsPerKg\""));
 }

@@ -8,6 +8,8 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
+#include "support/InsightsWorkbenchOverSession.h"
+
 #include <QtTest>
 
 #include <optional>
@@ -30,7 +32,10 @@ Recipe makeRecipe(const QString &name, const QString &id, double grams = 1000.0)
 /** A workbench whose analyses are empty and whose planner waits for the test. */
 struct RunFixture
 {
-    std::unique_ptr<InsightsWorkbench> workbench = std::make_unique<InsightsWorkbench>();
+    QTemporaryDir dir;
+    AppSession session;
+    std::unique_ptr<InsightsWorkbench> workbench =
+        std::make_unique<InsightsWorkbench>(TestSupport::finishedSession(session, dir));
     QList<InventoryIngredientRow> rows;
     QSemaphore release;
     QList<InsightsOptimizerRequest> requests;

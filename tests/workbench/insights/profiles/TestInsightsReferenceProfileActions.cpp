@@ -5,6 +5,8 @@
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include <QSignalSpy>
+#include "support/InsightsWorkbenchOverSession.h"
+
 #include <QtTest>
 
 namespace {
@@ -208,7 +210,8 @@ void TestInsightsReferenceProfileActions::acknowledgeUpdate()
 
 void TestInsightsReferenceProfileActions::applyAnnouncesOnceAndRefreshes()
 {
-    InsightsWorkbench workbench;
+    InsightsWorkbenchOverSession over;
+    InsightsWorkbench &workbench = over.workbench;
     QList<InventoryIngredientRow> rows;
     workbench.setAnalyzer([](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &) {
         return RecipeCompositionInsight();
@@ -242,7 +245,8 @@ void TestInsightsReferenceProfileActions::applyAnnouncesOnceAndRefreshes()
 
 void TestInsightsReferenceProfileActions::panelInputFollowsTheSelection()
 {
-    InsightsWorkbench workbench;
+    InsightsWorkbenchOverSession over;
+    InsightsWorkbench &workbench = over.workbench;
     QList<InventoryIngredientRow> rows;
     workbench.setAnalyzer([](const Recipe &, const QList<InventoryIngredientRow> &, const InsightConfig &) {
         return RecipeCompositionInsight();
