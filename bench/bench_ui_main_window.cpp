@@ -324,6 +324,8 @@ void BM_ThemeChange(benchmark::State &state)
         window->tabs()->setCurrentIndex(tab);
         settleFor(300);
     }
+    // The list is on the settings page: that page is the one on screen as the theme changes.
+    window->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
     settle(kBeforeMeasuringQuietMs);
     boxCloser.timer.stop();
     QComboBox *list = themeList(window);

@@ -106,22 +106,48 @@ QString themeSheetPath(StyleManager::Theme theme)
 }
 
 /**
- * Holds back the style-change events Qt sends every widget while the old sheet is taken
- * off: the new sheet goes on at once and sends each widget its own, so a widget that
- * measured itself under the bare style in between (a scroll area lays out its whole
- * page for it) would measure again for nothing.
+ * Holds back the style-change events Qt sends while the sheets are swapped. While the old
+ * sheet is taken off every widget is told (`All`): the new sheet goes on at once and sends
+ * each widget its own, so a widget that measured itself under the bare style in between (a
+ * scroll area lays out its whole page for it) would measure again for nothing. While the new
+ * one goes on, the widgets left to their next show hear of it then (`LeftToTheirShow`).
  */
 class StyleChangesHeldBack : public QObject
 {
 public:
-    explicit StyleChangesHeldBack(QApplication *app) : m_app(app) { m_app->installEventFilter(this); }
+    enum class Held { All, LeftToTheirShow };
+
+    StyleChangesHeldBack(QApplication *app, Held held) : m_app(app), m_held(held) { m_app->installEventFilter(this); }
     ~StyleChangesHeldBack() override { m_app->removeEventFilter(this); }
 
-    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::StyleChange; }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::StyleChange || !watched->isWidgetType())
+            return false;
+        return m_held == Held::All || !static_cast<QWidget *>(watched)->testAttribute(Qt::WA_WState_Polished);
+    }
 
 private:
     QApplication *m_app;
+    Held m_held;
 };
+
+/**
+ * Qt restyles the widgets marked polished when the application's sheet changes, each of them
+ * twice (under the bare style, then the new sheet), whether it shows or not: the pages behind
+ * their tabs are most of the window. A widget off screen loses the mark and keeps the old
+ * look until it is next shown; `StyleManager::eventFilter` restyles it then, before its
+ * first paint, so nothing is ever seen in the old theme. One still off screen from an earlier
+ * change keeps waiting.
+ */
+void leaveHiddenWidgetsToTheirShow()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible() && widget->testAttribute(Qt::WA_WState_Polished))
+            widget->setAttribute(Qt::WA_WState_Polished, false);
+    }
+}
 
 QString readThemeSheet(StyleManager::Theme theme)
 {
@@ -280,8 +306,13 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
     installUiInputModalityFilter(app);
     installComboPopupOnDemandFilter(app);
 
+    if (!m_restylesOnShow) {
+        app->installEventFilter(this);
+        m_restylesOnShow = true;
+    }
+    leaveHiddenWidgetsToTheirShow();
     {
-        const StyleChangesHeldBack heldBack(app);
+        const StyleChangesHeldBack heldBack(app, StyleChangesHeldBack::Held::All);
         app->setStyleSheet(QString());
     }
     app->setPalette(app->style()->standardPalette());
@@ -294,7 +325,10 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
     const QString sheet = readThemeSheet(theme) + comboBoxStyleSheet() + spinBoxStyleSheet()
         + scrollBarBlock() + toolTipBlock(theme) + microInteractionBlock(theme) + buttonFocusBlock(theme)
         + dialogButtonBlock();
-    app->setStyleSheet(sheet);
+    {
+        const StyleChangesHeldBack heldBack(app, StyleChangesHeldBack::Held::LeftToTheirShow);
+        app->setStyleSheet(sheet);
+    }
 
     QPixmapCache::clear();
     m_theme = theme;
@@ -308,6 +342,25 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
                                            palette.color(QPalette::WindowText).name());
     }
     emit themeChanged(theme);
+}
+
+bool StyleManager::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every widget shown went through its first polish before its show event; one that has
+    // no mark here was left off screen by a theme change and still wears the theme before.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->testAttribute(Qt::WA_WState_Polished)) {
+            QStyle *style = widget->style();
+            style->unpolish(widget);
+            style->polish(widget);
+            widget->setAttribute(Qt::WA_WState_Polished);
+            QEvent change(QEvent::StyleChange);
+            QCoreApplication::sendEvent(widget, &change);
+            widget->update();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QColor StyleManager::pick(const char *light, const char *dark, const char *gold)

@@ -45,8 +45,9 @@ public:
 
     /**
      * Applies `theme` to `app`: palette, style sheet and a re-polish of every
-     * widget, then records the theme and emits `themeChanged` (also when the
-     * theme did not change). An unreadable theme sheet leaves only the program
+     * widget on screen, then records the theme and emits `themeChanged` (also when
+     * the theme did not change). A widget off screen is re-polished as it is next
+     * shown, before it is painted. An unreadable theme sheet leaves only the program
      * blocks. Dialog button boxes created afterwards show their buttons without
      * the style's stock icons. Combo boxes build their popups when first opened
      * (`ComboPopupOnDemandFilter`). A null application does nothing and emits nothing.
@@ -106,6 +107,10 @@ signals:
     /** Emitted at the end of every `applyTheme`. */
     void themeChanged(StyleManager::Theme theme);
 
+protected:
+    /** Restyles a widget left off screen by a theme change as it is shown. */
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     StyleManager();
 
@@ -114,4 +119,5 @@ private:
     static QColor segmentColor(const QColor (&stops)[5], int index, int count, bool lit);
 
     Theme m_theme = Theme::Light;
+    bool m_restylesOnShow = false;
 };

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScopeGuard>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -463,6 +464,63 @@ private slots:
         QVERIFY2(ownSheetChanges.count >= 1 && ownSheetChanges.count <= 2, qPrintable(QString::number(ownSheetChanges.count)));
         QCOMPARE(plain->palette().color(QPalette::WindowText), totalCost);
         QCOMPARE(ownSheet->palette().color(QPalette::WindowText), QColor("#123456"));
+    }
+
+    void aWidgetOffScreenTakesTheNewThemeAsItIsShown_data()
+    {
+        QTest::addColumn<Theme>("from");
+        QTest::addColumn<QList<Theme>>("changes");
+        QTest::addColumn<QColor>("totalCost");
+        QTest::addRow("light to dark") << Theme::Light << QList<Theme>{Theme::Dark} << QColor("#7CFFB2");
+        QTest::addRow("dark to gold") << Theme::Dark << QList<Theme>{Theme::QvnGold} << QColor("#7CFFB2");
+        QTest::addRow("gold to light") << Theme::QvnGold << QList<Theme>{Theme::Light} << QColor("#0f766e");
+        QTest::addRow("two changes while off screen")
+            << Theme::Light << QList<Theme>{Theme::Dark, Theme::Light} << QColor("#0f766e");
+    }
+
+    void aWidgetOffScreenTakesTheNewThemeAsItIsShown()
+    {
+        QFETCH(Theme, from);
+        QFETCH(QList<Theme>, changes);
+        QFETCH(QColor, totalCost);
+        // Pages behind their tabs are most of a window: a change restyles what is on screen
+        // and each page as it is next shown, before it is painted.
+        apply(from);
+        QWidget window;
+        auto *stack = new QStackedWidget(&window);
+        auto *front = new QLabel(QStringLiteral("front"));
+        auto *page = new QWidget;
+        auto *pageLayout = new QVBoxLayout(page);
+        auto *total = new QLabel(QStringLiteral("12.40"));
+        total->setProperty("role", "total-cost");
+        auto *ownSheet = new QLabel(QStringLiteral("own colour"));
+        ownSheet->setStyleSheet(QStringLiteral("color: #123456;"));
+        auto *shownLater = new QLabel(QStringLiteral("3.10"));
+        shownLater->setProperty("role", "total-cost");
+        pageLayout->addWidget(total);
+        pageLayout->addWidget(ownSheet);
+        pageLayout->addWidget(shownLater);
+        stack->addWidget(front);
+        stack->addWidget(page);
+        stack->setCurrentWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Hidden on a page that shows: it waits for its own show.
+        shownLater->hide();
+        stack->setCurrentWidget(front);
+        StyleChangeCounter totalChanges(total);
+        StyleChangeCounter frontChanges(front);
+        for (Theme theme : changes)
+            apply(theme);
+        QCOMPARE(frontChanges.count, int(changes.size()));
+        QCOMPARE(totalChanges.count, 0);
+
+        stack->setCurrentWidget(page);
+        QCOMPARE(totalChanges.count, 1);
+        QCOMPARE(total->palette().color(QPalette::WindowText), totalCost);
+        QCOMPARE(ownSheet->palette().color(QPalette::WindowText), QColor("#123456"));
+        shownLater->show();
+        QCOMPARE(shownLater->palette().color(QPalette::WindowText), totalCost);
     }
 
     void compactButtonsInEveryTheme_data()
