@@ -30,7 +30,10 @@ struct ScoreRun
     double score = 0.0;
     PerformanceAttribution recorder;
 
-    /** Records the move of the score to `after` under a stage of the given kind. */
+    /**
+     * Records the move of the score to `after` under a stage of the given kind.
+     * `label` is stored as it is, in English; the breakdown translates it where it shows it.
+     */
     void moveTo(double after, const char *id, const char *label, const char *kind, const QString &note)
     {
         recorder.recordStage(QLatin1String(id), QLatin1String(label), score, after, QLatin1String(kind), note);
@@ -280,19 +283,25 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
 
     ScoreRun run;
     run.recorder.startRecording(&breakdown);
-    run.recorder.addWeightedComponent(QStringLiteral("nutrition_weighted"), QStringLiteral("Nutrition"),
+    run.recorder.addWeightedComponent(QStringLiteral("nutrition_weighted"),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Nutrition")),
                                       w.nutrition * in.nutritionScore,
                                       QStringLiteral("Nutrition component (includes digestibility)."), true);
-    run.recorder.addWeightedComponent(QStringLiteral("structure_weighted"), QStringLiteral("Structure"),
+    run.recorder.addWeightedComponent(QStringLiteral("structure_weighted"),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Structure")),
                                       w.structure * in.structureScore, QStringLiteral("Structure component."), true);
-    run.recorder.addWeightedComponent(QStringLiteral("attraction_weighted"), QStringLiteral("Attraction"),
+    run.recorder.addWeightedComponent(QStringLiteral("attraction_weighted"),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Attraction")),
                                       w.attraction * in.attractionScore,
                                       QStringLiteral("Attraction component (includes leakage signal)."), true);
-    run.recorder.addWeightedComponent(QStringLiteral("energy_weighted"), QStringLiteral("Energy"),
+    run.recorder.addWeightedComponent(QStringLiteral("energy_weighted"),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Energy")),
                                       w.energy * in.energyScore, QStringLiteral("Fat/oil quality component."), true);
-    run.recorder.addWeightedComponent(QStringLiteral("balance_weighted"), QStringLiteral("Balance"),
+    run.recorder.addWeightedComponent(QStringLiteral("balance_weighted"),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Balance")),
                                       w.balance * balance, QStringLiteral("Balance component."), true);
-    run.recorder.addWeightedComponent(QStringLiteral("shelf_life_weighted"), QStringLiteral("Shelf life"),
+    run.recorder.addWeightedComponent(QStringLiteral("shelf_life_weighted"),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Shelf life")),
                                       w.shelfLife * in.shelfStabilityScore, QStringLiteral("Shelf-life component."),
                                       true);
     run.recorder.setRunningScore(base);
@@ -318,17 +327,18 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
     // Attraction boost.
     if (!config.disableAttractionBoost && in.attractionScore > 43.0) {
         qCDebug(lcAnalysisScore).noquote() << "[INSIGHT_BOOST] attraction boost applied";
-        run.add(1.0, "attraction_boost", "Attraction boost", "bonus",
+        run.add(1.0, "attraction_boost", QT_TRANSLATE_NOOP("RecipePerformance", "Attraction boost"), "bonus",
                 QStringLiteral("Attraction above commercial baseline (+1.0 when applicable)."));
     }
     const double binding100 = in.bindingScore * 100.0;
     const double overbind = binding100 > 70.0 ? (binding100 - 70.0) / 30.0 * 6.0 : 0.0;
     // The historical style multipliers no longer rescale the score; the stage stays empty.
-    run.moveTo(run.score, "style_multiplier_adjustment", "Style multiplier", "style_modifier",
+    run.moveTo(run.score, "style_multiplier_adjustment",
+               QT_TRANSLATE_NOOP("RecipePerformance", "Style multiplier"), "style_modifier",
                QStringLiteral("Style multipliers no longer rescale the universal score (the style's fit stays in "
                               "styleArchetypeSuitability)."));
     if (in.birdfoodShare > 0.08 && in.birdfoodShare < 0.25)
-        run.add(1.2, "birdfood_bonus", "Birdfood bonus", "bonus",
+        run.add(1.2, "birdfood_bonus", QT_TRANSLATE_NOOP("RecipePerformance", "Birdfood bonus"), "bonus",
                 QStringLiteral("Birdfood share in the moderate band (+1.2 when applicable)."));
     const double proteinDensity = in.proteinShare > 0.55 ? (in.proteinShare - 0.55) * 56.0 : 0.0;
 
@@ -350,7 +360,7 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
         if (in.aminoSignalFactor > 0.8)
             amino += 0.65;
     }
-    run.add(amino, "amino_synergy_bonus", "Amino synergy", "bonus",
+    run.add(amino, "amino_synergy_bonus", QT_TRANSLATE_NOOP("RecipePerformance", "Amino synergy"), "bonus",
             QStringLiteral("Amino-signal synergy bonuses when amino score is high."));
     double feeding = 0.0;
     if (in.feedingSignalWeight > 0.0) {
@@ -359,7 +369,7 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
         if (in.feedingSignalFactor > 0.9)
             feeding += 0.85;
     }
-    run.add(feeding, "feeding_signal_bonus", "Feeding signal", "bonus",
+    run.add(feeding, "feeding_signal_bonus", QT_TRANSLATE_NOOP("RecipePerformance", "Feeding signal"), "bonus",
             QStringLiteral("Feeding-signal synergy bonuses when feed score is high."));
 
     const double energySolubility = in.energyScore > 70.0 && in.solubilityScore < 0.4 ? 3.0 : 0.0;
@@ -369,40 +379,53 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
     qCDebug(lcAnalysisScore).noquote()
         << QStringLiteral("[SCORE_TRACE_BOILIE] stage=penalties totalPenalty=%1").arg(num(totalPenalty));
 
-    run.applyScorePenalty("conflicts_penalty", "Conflicts", 2.0 * C, "Conflict count ×2.0, then ×0.8 scale.");
-    run.applyScorePenalty("warnings_penalty", "Warnings", 0.35 * W, "Warning count ×0.35, then ×0.8 scale.");
-    run.applyScorePenalty("protein_excess_penalty", "Protein excess", proteinExcess,
+    run.applyScorePenalty("conflicts_penalty",
+                          QT_TRANSLATE_NOOP("RecipePerformance", "Conflicts"),
+                          2.0 * C, "Conflict count ×2.0, then ×0.8 scale.");
+    run.applyScorePenalty("warnings_penalty",
+                          QT_TRANSLATE_NOOP("RecipePerformance", "Warnings"),
+                          0.35 * W, "Warning count ×0.35, then ×0.8 scale.");
+    run.applyScorePenalty("protein_excess_penalty",
+                          QT_TRANSLATE_NOOP("RecipePerformance", "Protein excess"), proteinExcess,
                           "NutritionScore above 75 excess penalty, ×0.8 scale.");
-    run.applyScorePenalty("energy_low_solubility_penalty", "Energy/solubility", energySolubility,
+    run.applyScorePenalty("energy_low_solubility_penalty",
+                          QT_TRANSLATE_NOOP("RecipePerformance", "Energy/solubility"), energySolubility,
                           "EnergyScore>70 with solubility<0.4 (−3 raw), ×0.8 scale.");
-    run.applyScorePenalty("overbind_penalty", "Overbind", overbind, "BindingScore>70 overbind penalty, ×0.8 scale.");
-    run.applyScorePenalty("protein_density_penalty", "Protein density", proteinDensity,
+    run.applyScorePenalty("overbind_penalty",
+                          QT_TRANSLATE_NOOP("RecipePerformance", "Overbind"),
+                          overbind, "BindingScore>70 overbind penalty, ×0.8 scale.");
+    run.applyScorePenalty("protein_density_penalty",
+                          QT_TRANSLATE_NOOP("RecipePerformance", "Protein density"), proteinDensity,
                           "Protein ratio >0.55 density penalty, ×0.8 scale.");
 
     const double premium = 0.22 * softCap(in.krillWeight, 0.08) + 0.18 * softCap(in.hydrolysateWeight, 0.07)
         + 0.22 * softCap(in.yeastWeight, 0.08) + 0.28 * softCap(in.milkWeight, 0.12);
-    run.add(premium, "premium_saturation_bonus", "Premium saturation", "bonus",
+    run.add(premium, "premium_saturation_bonus", QT_TRANSLATE_NOOP("RecipePerformance", "Premium saturation"), "bonus",
             QStringLiteral("Premium ingredient saturation curves."));
-    run.add(std::clamp(in.synergyScore, 0.0, 0.15) * 5.5, "synergy_bonus", "Synergy", "bonus",
+    run.add(std::clamp(in.synergyScore, 0.0, 0.15) * 5.5, "synergy_bonus",
+            QT_TRANSLATE_NOOP("RecipePerformance", "Synergy"), "bonus",
             QStringLiteral("synergyScore bonus (clamped)."));
 
     // A score the penalties drove below 0 enters the power as 0 (a negative
     // base has no real power); the clamp is part of this stage's change.
     run.moveTo(std::pow(std::max(run.score, 0.0) / 100.0, 0.97) * 100.0, "normalization_adjustment",
-               "Score compression", "normalization",
+               QT_TRANSLATE_NOOP("RecipePerformance", "Score compression"), "normalization",
                QStringLiteral("pow(score/100, 0.97)×100 mid-band compression."));
 
     const double beforeReference = run.score;
-    run.moveTo(run.score, "reference_fit_adjustment", "Reference fit", "style_modifier",
+    run.moveTo(run.score, "reference_fit_adjustment",
+               QT_TRANSLATE_NOOP("RecipePerformance", "Reference fit"), "style_modifier",
                QStringLiteral("The style's reference fit does not change the universal score."));
     qCDebug(lcAnalysisScore).noquote() << QStringLiteral("[QUALITY_STYLE_CALIBRATION] styleId=%1 before=%2 after=%3")
                                               .arg(in.baitStyleId, num(beforeReference), num(run.score));
 
     if (in.lineCount > 18)
-        run.add(-(in.lineCount - 18) * 0.12, "ingredient_count_penalty", "Ingredient count", "penalty",
+        run.add(-(in.lineCount - 18) * 0.12, "ingredient_count_penalty",
+                QT_TRANSLATE_NOOP("RecipePerformance", "Ingredient count"), "penalty",
                 QStringLiteral("Long ingredient-list penalty when count > 18."));
 
-    run.moveTo(qualityFloor(run.score, in, config.disableQualityFloor), "quality_floor_adjustment", "Quality floor",
+    run.moveTo(qualityFloor(run.score, in, config.disableQualityFloor), "quality_floor_adjustment",
+               QT_TRANSLATE_NOOP("RecipePerformance", "Quality floor"),
                "clamp",
                config.disableQualityFloor ? QStringLiteral("Hard floor disabled (RQ post-stage cleanup).")
                                           : QStringLiteral("Legacy recipe quality floor (≥57 when gates pass)."));
@@ -416,7 +439,8 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
                           "reason=quality_movement_layer_cap nonFishBirdfoodNutMovementCap=%2")
                .arg(num(movement.cap), flag(movement.cap < 8.8));
     const double beforeMovement = run.score;
-    run.add(movement.delta, "quality_movement_adjustment", "Quality movement", "bonus",
+    run.add(movement.delta, "quality_movement_adjustment",
+            QT_TRANSLATE_NOOP("RecipePerformance", "Quality movement"), "bonus",
             QStringLiteral("Quality movement layer with soft floor damping."));
     qCDebug(lcAnalysisScore).noquote()
         << QStringLiteral("[QUALITY_MOVEMENT] proteinBonus=%1 attractionBonus=%2 solubleBonus=%3 rawSum=%4 total=%5 "
@@ -436,7 +460,7 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
             nutritional += 2.0;
         nutritional = std::min(nutritional, 5.0);
     }
-    run.add(nutritional, "nutritional_bonus", "Nutritional bonus", "bonus",
+    run.add(nutritional, "nutritional_bonus", QT_TRANSLATE_NOOP("RecipePerformance", "Nutritional bonus"), "bonus",
             config.disableNutritionalZoneBonus
                 ? QStringLiteral("Nutritional-zone bonus disabled (duplicate of Nutrition weight).")
                 : QStringLiteral("Digestibility/protein nutritional baseline bonus."));
@@ -450,7 +474,7 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
             balanceZone += 1.0;
         balanceZone = std::min(balanceZone, 3.0);
     }
-    run.add(balanceZone, "balance_zone_bonus", "Balance zone", "bonus",
+    run.add(balanceZone, "balance_zone_bonus", QT_TRANSLATE_NOOP("RecipePerformance", "Balance zone"), "bonus",
             config.disableBalanceZoneBonus
                 ? QStringLiteral("Balance-zone bonus disabled (duplicate of weighted axes).")
                 : QStringLiteral("Binding/solubility/digestibility balance-zone bonus."));
@@ -483,7 +507,8 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
         correctionNote = QStringLiteral("Soluble-trigger penalty disabled.");
     else
         correctionNote = QStringLiteral("Legacy low soluble-trigger density correction (−4.0).");
-    run.add(-correction.amount, "soluble_trigger_penalty", "Soluble trigger", "penalty", correctionNote);
+    run.add(-correction.amount, "soluble_trigger_penalty",
+            QT_TRANSLATE_NOOP("RecipePerformance", "Soluble trigger"), "penalty", correctionNote);
 
     // Elite bonus.
     double elite = 0.0;
@@ -492,7 +517,7 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
     if (in.oilScore >= 0.75 && protein >= 45.0 && protein <= 65.0)
         elite += 2.0;
     elite = std::min(elite, 5.0);
-    run.add(elite, "elite_performance_bonus", "Elite bonus", "bonus",
+    run.add(elite, "elite_performance_bonus", QT_TRANSLATE_NOOP("RecipePerformance", "Elite bonus"), "bonus",
             QStringLiteral("Elite digestibility/solubility/leakage/oil bonus."));
     if (trace) {
         qCDebug(lcAnalysisScore).noquote()
@@ -503,14 +528,16 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
             << QStringLiteral("[SCORE_TRACE_BOILIE] stage=before_final_clamp score=%1").arg(num(run.score));
     }
 
-    run.moveTo(std::clamp(run.score, 0.0, 100.0), "clamp_adjustment", "Score clamp", "clamp",
+    run.moveTo(std::clamp(run.score, 0.0, 100.0), "clamp_adjustment",
+               QT_TRANSLATE_NOOP("RecipePerformance", "Score clamp"), "clamp",
                QStringLiteral("Clamp score to [0, 100]."));
 
     if (run.score > 85.0) {
         const double beforeTail = run.score;
         const TailCompression tail = tailCompression(run.score, in.digestibilityScore, in.solubilityScore,
                                                      in.leakageScore, totalPenalty);
-        run.moveTo(tail.after, "tail_compression_adjustment", "Tail compression", "normalization",
+        run.moveTo(tail.after, "tail_compression_adjustment",
+                   QT_TRANSLATE_NOOP("RecipePerformance", "Tail compression"), "normalization",
                    QStringLiteral("High-score tail compression above 85."));
         qCDebug(lcAnalysisScore).noquote()
             << QStringLiteral("[TAIL_COMPRESSION] eliteRecipe=%1 ultraMarineRelaxedPenalty=%2 tailStretch=%3 "
@@ -522,7 +549,8 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
     if (run.score > 92.0)
         qCDebug(lcAnalysisScore).noquote() << "[SCORE_CAP_FOUND] location=RecipeInsightsService::analyzeComposition "
                                               "capValue=92.0 reason=premium_inflation_damper";
-    run.moveTo(premiumDamper(run.score), "premium_cap_adjustment", "Premium cap", "clamp",
+    run.moveTo(premiumDamper(run.score), "premium_cap_adjustment",
+               QT_TRANSLATE_NOOP("RecipePerformance", "Premium cap"), "clamp",
                QStringLiteral("Premium inflation damper above 92."));
 
     const double score = run.score;
@@ -547,7 +575,8 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
     const double rounded = roundTwo(score);
     insight.recipeQualityScore = rounded;
     insight.performanceScore = rounded;
-    run.moveTo(rounded, "final_rounding_adjustment", "Final rounding", "normalization",
+    run.moveTo(rounded, "final_rounding_adjustment",
+               QT_TRANSLATE_NOOP("RecipePerformance", "Final rounding"), "normalization",
                QStringLiteral("Round to two decimal places for display score."));
     qCDebug(lcAnalysisScore).noquote()
         << QStringLiteral("[SCORE_TRACE_BOILIE] stage=final recipeQualityScore=%1").arg(num(rounded));

@@ -213,36 +213,47 @@ void applyPopupScore(RecipeCompositionInsight &insight, const Recipe &recipe, co
 
     PerformanceAttribution recorder;
     recorder.startRecording(&breakdown);
-    recorder.addWeightedComponent(QStringLiteral("buoyancy_weighted"), QStringLiteral("Buoyancy"), b.weightedBuoy,
+    recorder.addWeightedComponent(QStringLiteral("buoyancy_weighted"),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Buoyancy")), b.weightedBuoy,
                                   QStringLiteral("Transformed buoyancy × buoyancy weight."), true);
-    recorder.addWeightedComponent(QStringLiteral("stability_weighted"), QStringLiteral("Stability"),
+    recorder.addWeightedComponent(QStringLiteral("stability_weighted"),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Stability")),
                                   b.weightedStability, QStringLiteral("24h buoyancy stability × stability weight."),
                                   true);
-    recorder.addWeightedComponent(QStringLiteral("leakage_control_weighted"), QStringLiteral("Leakage control"),
+    recorder.addWeightedComponent(QStringLiteral("leakage_control_weighted"),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Leakage control")),
                                   b.weightedLeak, QStringLiteral("Controlled leakage × leakage weight."), true);
-    recorder.addWeightedComponent(QStringLiteral("solubility_weighted"), QStringLiteral("Solubility"), b.weightedSol,
+    recorder.addWeightedComponent(QStringLiteral("solubility_weighted"),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Solubility")), b.weightedSol,
                                   QStringLiteral("Solubility × solubility weight."), true);
-    recorder.recordStage(QStringLiteral("blend_clamp_adjustment"), QStringLiteral("Blend clamp"),
+    recorder.recordStage(QStringLiteral("blend_clamp_adjustment"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Blend clamp")),
                          recorder.runningScore(), b.blendedPopupScore, QStringLiteral("clamp"),
                          QStringLiteral("Clamp blended popup components to [0, 100]."));
-    recorder.recordStage(QStringLiteral("buoyancy_expectation_penalty"), QStringLiteral("Buoyancy expectation"),
+    recorder.recordStage(QStringLiteral("buoyancy_expectation_penalty"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Buoyancy expectation")),
                          b.blendedPopupScore, b.afterPenalty, QStringLiteral("penalty"),
                          QStringLiteral("Expectation penalty when primary lift < 60."));
-    recorder.recordStage(QStringLiteral("low_lift_nudge"), QStringLiteral("Low-lift nudge"), b.afterPenalty,
+    recorder.recordStage(QStringLiteral("low_lift_nudge"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Low-lift nudge")), b.afterPenalty,
                          b.afterNudge, QStringLiteral("penalty"),
                          QStringLiteral("Low-lift nudge (−4.5 when primary < 50)."));
-    recorder.recordStage(QStringLiteral("clamp_adjustment"), QStringLiteral("Score clamp"), b.afterNudge,
+    recorder.recordStage(QStringLiteral("clamp_adjustment"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Score clamp")), b.afterNudge,
                          b.afterClamp, QStringLiteral("clamp"), QStringLiteral("Clamp after expectation/low-lift."));
-    recorder.recordStage(QStringLiteral("tail_compression_adjustment"), QStringLiteral("Tail compression"),
+    recorder.recordStage(QStringLiteral("tail_compression_adjustment"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Tail compression")),
                          b.afterClamp, b.afterTail, QStringLiteral("normalization"),
                          QStringLiteral("Popup tail compression above 80."));
-    recorder.recordStage(QStringLiteral("final_clamp_adjustment"), QStringLiteral("Final clamp"), b.afterTail,
+    recorder.recordStage(QStringLiteral("final_clamp_adjustment"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Final clamp")), b.afterTail,
                          b.finalAdjustedScore, QStringLiteral("clamp"), QStringLiteral("Final finite/clamp pass."));
 
     const double rounded = std::round(b.finalAdjustedScore * 100.0) / 100.0;
     insight.performanceScore = rounded;
     insight.recipeQualityScore = rounded;
-    recorder.recordStage(QStringLiteral("final_rounding_adjustment"), QStringLiteral("Final rounding"),
+    recorder.recordStage(QStringLiteral("final_rounding_adjustment"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Final rounding")),
                          b.finalAdjustedScore, rounded, QStringLiteral("normalization"),
                          QStringLiteral("Round to two decimal places."));
     finishPerformanceBreakdown(insight, recipe, rounded);

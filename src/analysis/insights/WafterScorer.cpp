@@ -74,19 +74,24 @@ void applyWafterScore(RecipeCompositionInsight &insight, const Recipe &recipe, c
     PerformanceAttribution recorder;
     recorder.startRecording(&breakdown);
     const double leakagePoints = kLeakageWeight * b.leakBal;
-    recorder.addWeightedComponent(QStringLiteral("neutral_buoyancy_weighted"), QStringLiteral("Neutral buoyancy"),
+    recorder.addWeightedComponent(QStringLiteral("neutral_buoyancy_weighted"),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Neutral buoyancy")),
                                   kBuoyancyWeight * b.neutralBuoyancy, QStringLiteral("Physics balance × 0.55."),
                                   true);
-    recorder.addWeightedComponent(QStringLiteral("leakage_weighted"), QStringLiteral("Balanced leakage"),
+    recorder.addWeightedComponent(QStringLiteral("leakage_weighted"),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Balanced leakage")),
                                   leakagePoints,
                                   ScorePresentation::wafterLeakageNote(insight.leakageScore, leakagePoints), true);
-    recorder.addWeightedComponent(QStringLiteral("structure_weighted"), QStringLiteral("Structure"),
+    recorder.addWeightedComponent(QStringLiteral("structure_weighted"),
+                                  QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Structure")),
                                   kStructureWeight * b.structMod, QStringLiteral("Moderate structure × 0.17."), true);
-    recorder.recordStage(QStringLiteral("clamp_adjustment"), QStringLiteral("Score clamp"), b.blended, b.final,
+    recorder.recordStage(QStringLiteral("clamp_adjustment"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Score clamp")), b.blended, b.final,
                          QStringLiteral("clamp"), QStringLiteral("Clamp wafter blend to [0, 100]."));
 
     const double rounded = std::round(b.final * 100.0) / 100.0;
-    recorder.recordStage(QStringLiteral("final_rounding_adjustment"), QStringLiteral("Final rounding"), b.final,
+    recorder.recordStage(QStringLiteral("final_rounding_adjustment"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("RecipePerformance", "Final rounding")), b.final,
                          rounded, QStringLiteral("normalization"), QStringLiteral("Round to two decimal places."));
     insight.performanceScore = rounded;
     insight.recipeQualityScore = rounded;

@@ -142,7 +142,10 @@ public:
     /** One sentence naming the most limiting negative row, or empty. */
     static QString objectiveNotes(const RecipePerformanceBreakdown &breakdown);
 
-    /** Display category of a row label ("Nutritional profile" …); an unmatched label is returned trimmed. */
+    /**
+     * Display category of a row label ("Nutritional profile" …) in the interface
+     * language; a label no area takes is the scorer's own stage name, translated.
+     */
     static QString displayCategory(const QString &label);
     /** Strength word of a 0..100 value: ≥ 75 "Strong", ≥ 55 "Solid", ≥ 40 "Moderate", else "Watch area". */
     static QString strengthWord(double value);

@@ -78,7 +78,9 @@ QString RecipePerformanceBreakdown::displayCategory(const QString &label)
         return tr("Blend balance");
     if (has("digest"))
         return tr("Digestibility");
-    return trimmed;
+    // The scorers store their stage names in English as keys (they are marked for translation where
+    // they are recorded), so a stored breakdown reads the same in every language.
+    return tr(trimmed.toUtf8().constData());
 }
 
 QString RecipePerformanceBreakdown::strengthWord(double value)

@@ -2,6 +2,7 @@
 
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
+#include "ui/common/MarkingTranslator.h"
 
 #include <QTest>
 
@@ -323,6 +324,40 @@ private slots:
         if (residualOnly)
             b.contributions.removeAt(1);
         QCOMPARE(RecipePerformanceBreakdown::objectiveNotes(b), note);
+    }
+
+    void stageNamesAreShownTranslated_data()
+    {
+        QTest::addColumn<QString>("stage");
+        // Stages of the score no profile area takes: their stored English name is the key of their text.
+        QTest::addRow("warnings penalty") << "Warnings";
+        QTest::addRow("conflicts penalty") << "Conflicts";
+        QTest::addRow("overbind penalty") << "Overbind";
+        QTest::addRow("ingredient count penalty") << "Ingredient count";
+    }
+    void stageNamesAreShownTranslated()
+    {
+        QFETCH(QString, stage);
+        MarkingTranslator translator("RecipePerformance");
+        translator.install();
+        RecipePerformanceBreakdown b = boilie();
+        b.contributions << weighted(QStringLiteral("Nutrition"), 20.0) << weighted(stage, -4.0);
+        QCOMPARE(RecipePerformanceBreakdown::objectiveNotes(b),
+                 MarkingTranslator::marked(QStringLiteral("%1 is limiting overall balance."))
+                     .arg(MarkingTranslator::marked(stage)));
+        // The optimizer's change table names the same stage with the same words.
+        PerformanceBreakdownDelta d;
+        d.valid = true;
+        d.before = 60.0;
+        d.after = 56.0;
+        PerformanceContribution row = weighted(stage, -4.0);
+        row.attributionKind = AttributionKind::DerivedDelta;
+        d.rows = {row};
+        const QStringList areas =
+            section(RecipePerformanceBreakdown::changeTable(d, nullptr, nullptr),
+                    MarkingTranslator::marked(QStringLiteral("Profile areas affected")));
+        QCOMPARE(areas.size(), 1);
+        QVERIFY2(areas.first().contains(MarkingTranslator::marked(stage)), qPrintable(areas.first()));
     }
 
     void makeDisplayScores()
