@@ -360,6 +360,7 @@ public:
     struct InsightsApplyTarget
     {
         bool valid = false;
+        /** The name the recipe is shown under (a built-in showcase's in the interface language). */
         QString recipeName;
         int versionNumber = 0;
         /** A locked version is never changed: the change needs a new version. */

@@ -128,7 +128,7 @@ RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
         return target;
     const RecipeVersion &version = family->versions.at(family->activeFlagIndex());
     target.valid = true;
-    target.recipeName = family->familyName;
+    target.recipeName = RecipeWorkbench::shownName(version);
     target.versionNumber = version.versionNumber;
     target.locked = version.isLocked;
     target.nextVersionNumber = family->nextVersionNumber();

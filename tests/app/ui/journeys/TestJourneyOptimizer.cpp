@@ -3,6 +3,8 @@
 
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/UiTranslator.h"
+#include "core/Vocabulary.h"
 #include "session/AppSession.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
@@ -37,6 +39,25 @@ QStringList repeatedIngredients(const RecipeVersion &version)
     return repeated;
 }
 
+/** The catalog ids of the session's stock rows, in row order. */
+QStringList stockedIds(AppSession *session)
+{
+    QStringList ids;
+    for (const InventoryItem &item : session->inventoryItems())
+        ids << session->catalog().at(item.ingredientIndex).id;
+    return ids;
+}
+
+/** Grams per kilogram of the line of `ingredientId` in `version`; -1 without one. */
+double gramsOf(const RecipeVersion &version, const QString &ingredientId)
+{
+    for (const RecipeLine &line : version.items) {
+        if (line.ingredientId == ingredientId)
+            return line.gramsPerKg;
+    }
+    return -1.0;
+}
+
 } // namespace TestJourneyOptimizerSupport
 
 using namespace TestJourneyOptimizerSupport;
@@ -53,8 +74,15 @@ class TestJourneyOptimizer : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void balancedRunIsAppliedAsPreviewed();
+    void missingIngredientsStockedInGermanAreApplied();
 };
+
+void TestJourneyOptimizer::cleanup()
+{
+    installUiTranslator(QStringLiteral("en"));
+}
 
 void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
 {
@@ -213,6 +241,88 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QVERIFY(family->versions.at(0).isLocked);
     QVERIFY(repeatedIngredients(family->versions.at(1)).isEmpty());
     QCOMPARE(family->versions.at(1).goalProfileId, QStringLiteral("balanced"));
+}
+
+void TestJourneyOptimizer::missingIngredientsStockedInGermanAreApplied()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QVERIFY(journey.switchLanguage(QStringLiteral("de")));
+    MainWindow *window = journey.window();
+    AppSession *session = journey.session();
+    // The elite showcase, which the Insights tab opens on: its Balanced run asks for an ingredient not in stock.
+    const QString recipeName = session->myRecipeFamilies().first().familyName;
+    const QString shownName = builtInShowcaseText(recipeName);
+    QVERIFY(shownName != recipeName);
+    journey.openTab(MainWindow::InsightsTab);
+    InsightsTab *insights = window->insightsTab();
+    QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(shownName));
+    QVERIFY(chooseByKeyboard(insights->goalProfileSelector(), QStringLiteral("Ausgewogen")));
+    OptimizationProgressButton *optimize = insights->grid().optimizeButton;
+    QTRY_VERIFY(optimize->isEnabled());
+
+    struct Seen
+    {
+        QStringList missing;
+        bool firstApplyEnabled = true;
+        QStringList stockedBefore;
+        QStringList stockedAfter;
+        bool secondHadAddMissing = true;
+        bool secondApplyEnabled = false;
+    } seen;
+    journey.handleNextDialog([&](QWidget *opened) {
+        auto *dialog = qobject_cast<OptimizationPreviewDialog *>(opened);
+        seen.stockedBefore = stockedIds(session);
+        seen.firstApplyEnabled = dialog->applyButton() && dialog->applyButton()->isEnabled();
+        if (auto *note = dialog->findChild<QLabel *>(QStringLiteral("optimizationInventoryNote")))
+            seen.missing = note->text().split(QLatin1Char('\n'));
+        if (dialog->addMissingButton())
+            dialog->addMissingButton()->click();
+        else
+            dialog->reject();
+    });
+    journey.handleNextDialog([&](QWidget *opened) {
+        auto *dialog = qobject_cast<OptimizationPreviewDialog *>(opened);
+        seen.stockedAfter = stockedIds(session);
+        seen.secondHadAddMissing = dialog->addMissingButton();
+        seen.secondApplyEnabled = dialog->applyButton() && dialog->applyButton()->isEnabled();
+        if (seen.secondApplyEnabled)
+            dialog->applyButton()->click();
+        else
+            dialog->reject();
+    });
+    journey.answer(QCoreApplication::translate("MainWindow", "Create New Version"));
+    QTest::mouseClick(optimize, Qt::LeftButton);
+    QVERIFY2(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; }, 120000),
+             qPrintable(QStringLiteral("stock %1 → %2; %3")
+                            .arg(seen.stockedBefore.size())
+                            .arg(seen.stockedAfter.size())
+                            .arg(seen.missing.join(QLatin1String(" / ")))));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+
+    // The preview names what is missing in German and holds Apply back until it is stocked.
+    QVERIFY(!seen.firstApplyEnabled);
+    QVERIFY2(seen.missing.contains(QStringLiteral("• Hefehydrolysat")), qPrintable(seen.missing.join(QLatin1Char('|'))));
+    QVERIFY(!seen.stockedBefore.contains(QStringLiteral("yeast_hydrolysate")));
+    QCOMPARE(seen.stockedAfter, seen.stockedBefore + QStringList{QStringLiteral("yeast_hydrolysate")});
+    QVERIFY(!seen.secondHadAddMissing);
+    QVERIFY(seen.secondApplyEnabled);
+    // The box that asks before the change names the recipe as the window shows it.
+    QVERIFY2(journey.boxTexts().last().contains(QStringLiteral("\u201e%1\u201c").arg(shownName)),
+             qPrintable(journey.boxTexts().last()));
+
+    // The new version holds what the preview suggested, and a second start reads it and the stock back.
+    journey.restart();
+    const RecipeFamily *family = familyNamed(journey.session()->myRecipeFamilies(), recipeName);
+    QVERIFY(family);
+    QCOMPARE(family->versions.size(), 2);
+    const RecipeVersion &kept = family->versions.at(0);
+    const RecipeVersion &applied = family->versions.at(1);
+    QCOMPARE(gramsOf(kept, QStringLiteral("yeast_hydrolysate")), -1.0);
+    QCOMPARE(gramsOf(applied, QStringLiteral("yeast_hydrolysate")), 25.0);
+    QCOMPARE(gramsOf(applied, QStringLiteral("semolina")), gramsOf(kept, QStringLiteral("semolina")) - 25.0);
+    QVERIFY(stockedIds(journey.session()).contains(QStringLiteral("yeast_hydrolysate")));
 }
 
 QTEST_MAIN(TestJourneyOptimizer)
