@@ -1,8 +1,10 @@
 #include "ContentsLengthComboBox.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -113,6 +115,23 @@ QSize ContentsLengthComboBox::sizeForContentsWidth(int width) const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+void ContentsLengthComboBox::showPopup()
+{
+    // Qt opens the list as wide as the box; an item longer than the box was elided in its
+    // middle ("Strukture…obustheit"). The view's minimum width widens the list's frame.
+    QAbstractItemView *items = view();
+    int widest = items->sizeHintForColumn(modelColumn());
+    if (count() > maxVisibleItems())
+        widest += items->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, items);
+    // The list's frame and margins as the sheet draws them, around the items' viewport.
+    const QMargins margins = items->contentsMargins();
+    widest += 2 * items->frameWidth() + margins.left() + margins.right();
+    if (const QScreen *shown = screen())
+        widest = std::min(widest, shown->availableGeometry().width());
+    items->setMinimumWidth(widest);
+    QComboBox::showPopup();
 }
 
 void ContentsLengthComboBox::changeEvent(QEvent *event)

@@ -32,6 +32,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /** Opens the list at least as wide as its widest item, so that no item is elided in it. */
+    void showPopup() override;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -261,7 +261,7 @@ void RecipeCompareTab::buildUi()
     goalRow->setSpacing(6);
     m_goalLabel = new QLabel(GoalProfile::compareGoalLabel(), differences);
     m_goalLabel->setStyleSheet(QStringLiteral("font-size:11px;"));
-    m_goalSelector = new QComboBox(differences);
+    m_goalSelector = new ContentsLengthComboBox(differences);
     m_goalSelector->setObjectName(QStringLiteral("compareGoalSelector"));
     m_goalSelector->setMaximumWidth(220);
     m_goalSelector->setToolTip(GoalProfile::selectorHelpText());

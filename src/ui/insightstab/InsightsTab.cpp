@@ -3,6 +3,7 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "ui/common/ContentsLengthComboBox.h"
 #include "ui/common/HiddenWhileRebuilt.h"
 #include "ui/PlainToolTip.h"
 #include "ui/explain/ContextualHelp.h"
@@ -153,7 +154,8 @@ void InsightsTab::buildFrame()
     m_goalProfileLabel->setToolTip(GoalProfile::selectorDescription());
     m_goalProfileLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_goalProfileLabel->setFont(m_recipeSelectorLabel->font());
-    m_goalProfileSelector = new QComboBox(m_pageWidget);
+    // Its list opens as wide as its longest goal: "Strukturelle Robustheit" is wider than the box.
+    m_goalProfileSelector = new ContentsLengthComboBox(m_pageWidget);
     m_goalProfileSelector->setMaximumWidth(280);
     m_goalProfileSelector->setToolTip(plainToolTip(QStringList{GoalProfile::selectorDescription(),
                                                   GoalProfile::selectorHelpText(),
@@ -171,7 +173,7 @@ void InsightsTab::buildFrame()
     m_preservationProfileLabel->setToolTip(preservationTip);
     m_preservationProfileLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_preservationProfileLabel->setFont(m_recipeSelectorLabel->font());
-    m_preservationProfileSelector = new QComboBox(m_pageWidget);
+    m_preservationProfileSelector = new ContentsLengthComboBox(m_pageWidget);
     m_preservationProfileSelector->setMaximumWidth(240);
     m_preservationProfileSelector->setToolTip(preservationTip);
     m_preservationProfileLabel->setBuddy(m_preservationProfileSelector);

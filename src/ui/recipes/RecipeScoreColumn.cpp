@@ -38,7 +38,6 @@ RecipeScoreColumn::RecipeScoreColumn(QWidget *parent)
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(2);
-    box->setAlignment(Qt::AlignTop);
 
     m_qualityTitle = new QLabel;
     m_qualityTitle->setStyleSheet(QStringLiteral("font-weight:600;"));
@@ -107,6 +106,10 @@ RecipeScoreColumn::RecipeScoreColumn(QWidget *parent)
     box->addWidget(m_confidenceIndicator);
     box->addWidget(m_confidenceLabel);
     box->addWidget(m_waterInsteadOfEggsNote);
+    // A stretch rather than a top alignment keeps the column's lines at the top: an aligned box
+    // measures its height at its preferred width, not at the width it has, and a sentence
+    // that wraps at the width it has was squeezed and cut.
+    box->addStretch(1);
 }
 
 void RecipeScoreColumn::retranslate()

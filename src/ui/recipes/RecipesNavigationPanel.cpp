@@ -164,6 +164,8 @@ RecipesNavigationPanel::RecipesNavigationPanel(QWidget *parent)
     m_versionCombo = versionCombo;
     m_versionCombo->setObjectName(QStringLiteral("versionCombo"));
     m_versionCombo->setMinimumContentsLength(3);
+    // "v1 — Aktuell • Produktion" is wider than the pane at 1280 pixels: it takes a second line.
+    versionCombo->setWrapsText(true);
     m_versionCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_versionCombo->setMinimumWidth(0);
     m_versionCombo->setEnabled(false);

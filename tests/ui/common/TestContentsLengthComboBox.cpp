@@ -59,7 +59,12 @@ private slots:
             QVERIFY(!comboPopupBuilt(box));
         box->showPopup();
         reference->showPopup();
-        QCOMPARE(box->view()->window()->width(), reference->view()->window()->width());
+        // The list opens at least as wide as Qt's, and wide enough for the long name whole,
+        // which Qt's list cut.
+        QVERIFY(box->view()->window()->width() >= reference->view()->window()->width());
+        QVERIFY2(box->view()->viewport()->width() >= box->view()->sizeHintForIndex(box->model()->index(0, 0)).width(),
+                 qPrintable(QStringLiteral("%1 px for %2").arg(box->view()->viewport()->width())
+                                .arg(box->view()->sizeHintForIndex(box->model()->index(0, 0)).width())));
         box->hidePopup();
         reference->hidePopup();
     }

@@ -1,14 +1,28 @@
 #include "app/ui/MainWindow.h"
 #include "support/LanguagesUnderTest.h"
 #include "support/ui/JourneyWindow.h"
+#include "session/AppSession.h"
+#include "ui/common/FullTextComboBox.h"
 #include "ui/common/FullTextPushButton.h"
+#include "ui/common/MetricStatusIndicator.h"
+#include "ui/guided/GuidedBuilderDialog.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeWorkspace.h"
+#include "core/Recipe.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +59,48 @@ QStringList cutButtons(QWidget *root)
     return cut;
 }
 
+/** The labels on screen in `root` drawn with less room than their text takes. */
+QStringList cutLabels(QWidget *root)
+{
+    QStringList cut;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root->window()) || label->text().isEmpty())
+            continue;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        const bool tooNarrow = !label->wordWrap() && label->width() < label->sizeHint().width();
+        if (label->height() < needed || tooNarrow)
+            cut << QStringLiteral("\"%1\" %2 × %3 px for %4 × %5")
+                       .arg(label->text())
+                       .arg(label->width())
+                       .arg(label->height())
+                       .arg(label->wordWrap() ? label->width() : label->sizeHint().width())
+                       .arg(needed);
+    }
+    return cut;
+}
+
+/** The items of `box` its open list draws narrower than their text: elided there. */
+QStringList cutItems(QComboBox *box)
+{
+    QStringList cut;
+    box->showPopup();
+    QAbstractItemView *items = box->view();
+    if (!JourneyWindow::waitFor([items] { return items->isVisible(); }, 3000))
+        return {QStringLiteral("the list did not open")};
+    QCoreApplication::processEvents();
+    for (int row = 0; row < box->count(); ++row) {
+        const QModelIndex item = box->model()->index(row, box->modelColumn());
+        // What the item needs as the list itself measures it (with the sheet's padding), and the
+        // room the list draws it in: its viewport's width, whatever the item's own rectangle says.
+        const int needed = items->sizeHintForIndex(item).width();
+        const int shown = items->viewport()->width();
+        if (shown < needed)
+            cut << QStringLiteral("\"%1\" %2 < %3 px").arg(box->itemText(row)).arg(shown).arg(needed);
+    }
+    box->hidePopup();
+    return cut;
+}
+
 } // namespace
 
 /*
@@ -59,6 +115,8 @@ class TestJourneyButtonTexts : public QObject
 private slots:
     void recipesButtonsAreWholeAt1280_data();
     void recipesButtonsAreWholeAt1280();
+    void boxesListsAndScoreAreWholeAt1280_data();
+    void boxesListsAndScoreAreWholeAt1280();
 };
 
 void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280_data()
@@ -86,6 +144,83 @@ void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280()
     QCoreApplication::processEvents();
     for (const QString &button : cutButtons(parts.tab))
         cut << QStringLiteral("Lab: ") + button;
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
+}
+
+void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280_data()
+{
+    addLanguageRows();
+}
+
+void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280()
+{
+    // The version box of a locked recipe ("v1 — Aktuell • Produkti…"), the goal list of the
+    // optimizer ("Strukture…obustheit") and a pop-up's score sentence in Recipe Lab were cut.
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+    if (language != QLatin1String("en")) {
+        QVERIFY(journey.switchLanguage(language, 1280, 800));
+        window = journey.window();
+    }
+    QStringList cut;
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 0; }));
+    auto *lock = parts.tab->findChild<QPushButton *>(QStringLiteral("versionLockButton"));
+    QVERIFY(lock);
+    const QString unlocked = parts.versions->currentText();
+    QTest::mouseClick(lock, Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.versions->currentText() != unlocked; }));
+    QCoreApplication::processEvents();
+    auto *versions = qobject_cast<FullTextComboBox *>(parts.versions);
+    QVERIFY(versions);
+    // The pane lays the box out again once its new text is in; a text cut for good stays cut.
+    JourneyWindow::waitFor([versions] { return versions->shownText() == versions->currentText(); }, 2000);
+    if (versions->shownText() != versions->currentText())
+        cut << QStringLiteral("version box: \"%1\"").arg(versions->shownText());
+
+    journey.openTab(MainWindow::InsightsTab);
+    for (const QString &item : cutItems(window->insightsTab()->goalProfileSelector()))
+        cut << QStringLiteral("goal list: ") + item;
+
+    // A pop-up made in Recipe Lab with the guided builder, its score read where it is shown.
+    journey.openRecipesTab();
+    const QString name = QStringLiteral("Whole Pop-up");
+    journey.handleNextDialog([&name](QWidget *opened) {
+        auto *dialog = qobject_cast<GuidedBuilderDialog *>(opened);
+        QVERIFY(dialog);
+        auto *type = dialog->findChild<QComboBox *>(QStringLiteral("guidedTypeCombo"));
+        auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("guidedNameEdit"));
+        auto *next = dialog->findChild<QPushButton *>(QStringLiteral("guidedNextButton"));
+        auto *create = dialog->findChild<QPushButton *>(QStringLiteral("guidedCreateButton"));
+        QVERIFY(type && nameEdit && next && create);
+        type->setCurrentIndex(type->findData(int(BaitType::Popup)));
+        nameEdit->setText(name);
+        for (int step = 0; step < 3; ++step)
+            QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(create, Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QMetaObject::invokeMethod(parts.tab, &RecipesTab::showGuidedLabBuilder, Qt::QueuedConnection);
+    QVERIFY(JourneyWindow::waitFor([&] {
+        for (const RecipeFamily &family : journey.session()->recipeLabFamilies()) {
+            if (family.familyName == name)
+                return journey.pendingAnswers() == 0;
+        }
+        return false;
+    }, 20000));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    auto *score = parts.tab->findChild<MetricStatusIndicator *>(QStringLiteral("recipeQualityIndicator"));
+    QVERIFY(score);
+    QWidget *column = score->parentWidget();
+    QVERIFY(JourneyWindow::waitFor([score] { return score->isVisible() && score->hasStatus(); }, 15000));
+    QTest::qWait(300);
+    for (const QString &label : cutLabels(column))
+        cut << QStringLiteral("Lab score: ") + label;
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
 }
 
