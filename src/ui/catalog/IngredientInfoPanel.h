@@ -85,6 +85,11 @@ protected:
 
 private:
     DisplayLanguage m_language;
+    // Rows of the value sections, in grid order.
+    enum NutritionRow { ProteinRow, FatRow, FiberRow, DensityRow };
+    enum BehaviourRow { DigestibilityRow, SolubilityRow, BindingRow, AttractionRow, OilRow };
+    enum IdentityRow { CategoryRow, MyIngredientsRow, MyInventoryRow, FormRow, UsageRow, TagsRow };
+
     struct ValueRow
     {
         QLabel *name = nullptr;
