@@ -130,7 +130,7 @@ inline DataFolderContent makeDataFolder(const IngredientCatalog &catalog, int sc
             for (int l = 0; l < counts.linesPerVersion; ++l) {
                 const qsizetype index = (qsizetype(f) * 7 + v * 3 + l * 11) % catalogSize;
                 const Ingredient &ingredient = ingredientAt(index);
-                version.items.append(RecipeLine{int(index), ingredient.name, recipeLineTypeFromWord(ingredient.tab),
+                version.items.append(RecipeLine{int(index), ingredient.name, recipeLineTypeOfForm(ingredient.form),
                                                 40.0 + (l * 13 + v) % 60, ingredient.id});
             }
             family.versions.append(version);

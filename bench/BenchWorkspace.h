@@ -21,7 +21,7 @@ inline QList<Ingredient> makeCatalog()
         Ingredient ingredient;
         ingredient.id = QStringLiteral("ingredient_%1").arg(i);
         ingredient.name = QStringLiteral("Ingredient %1").arg(i);
-        ingredient.tab = i % 3 == 0 ? QStringLiteral("liquid") : QStringLiteral("dry");
+        ingredient.form = i % 3 == 0 ? RecipeLineType::Liquid : RecipeLineType::Dry;
         catalog.append(ingredient);
     }
     return catalog;

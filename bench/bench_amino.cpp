@@ -51,7 +51,7 @@ Recipe fortyLineRecipe(const IngredientCatalog &catalog)
     for (int n = 0; n < 40; ++n) {
         const Ingredient &row = catalog.at(qMin<qsizetype>(catalog.size() - 1, qsizetype(n) * step + step / 2));
         RecipeLine line;
-        line.type = row.tab == QLatin1String("liquid") ? RecipeLineType::Liquid : RecipeLineType::Dry;
+        line.type = row.form == RecipeLineType::Liquid ? RecipeLineType::Liquid : RecipeLineType::Dry;
         line.gramsPerKg = 25.0;
         if (n % 4 == 1)
             line.name = row.name; // name only

@@ -31,7 +31,7 @@ struct Fixture
             const bool liquid = i % 5 == 0;
             row.id = QStringLiteral("%1_ingredient_%2").arg(liquid ? QStringLiteral("liquid") : QStringLiteral("meal")).arg(i);
             row.name = QStringLiteral("Ingredient %1").arg(i);
-            row.tab = liquid ? QStringLiteral("liquid") : QStringLiteral("dry");
+            row.form = liquid ? RecipeLineType::Liquid : RecipeLineType::Dry;
             if (i % 9 != 4)
                 row.protein.set(8.0 + i % 70);
             row.fat.set(1.0 + i % 15);

@@ -42,9 +42,9 @@ QList<Ingredient> makeCatalog()
             Ingredient row;
             row.id = f.at(0).trimmed().toLower();
             row.name = f.at(1);
-            row.tab = f.at(2).contains(QLatin1String("Flavour")) ? QStringLiteral("flavour")
-                : f.at(3) == QLatin1String("liquid")            ? QStringLiteral("liquid")
-                                                                 : QStringLiteral("dry");
+            row.form = f.at(2).contains(QLatin1String("Flavour")) ? RecipeLineType::Flavour
+                : f.at(3) == QLatin1String("liquid")             ? RecipeLineType::Liquid
+                                                                  : RecipeLineType::Dry;
             rows.append(row);
         }
     }
@@ -57,7 +57,7 @@ QList<Ingredient> makeCatalog()
         const QString b = QString::fromLatin1(forms[(i / 14) % 6]);
         row.id = QStringLiteral("%1_%2_%3").arg(a, b).arg(i);
         row.name = QStringLiteral("%1 %2 %3").arg(a, b).arg(i);
-        row.tab = b == QLatin1String("oil") ? QStringLiteral("liquid") : QStringLiteral("dry");
+        row.form = b == QLatin1String("oil") ? RecipeLineType::Liquid : RecipeLineType::Dry;
         rows.append(row);
     }
     return rows;
@@ -69,11 +69,11 @@ QList<Line> makeRecipe(const QList<Ingredient> &catalog)
     // Mostly lines with stable ids, some with only a name, a few legacy or unknown.
     for (int i = 0; i < 20; ++i) {
         const Ingredient &row = catalog.at((i * 37) % catalog.size());
-        lines.append({row.id, row.name, recipeLineTypeFromWord(row.tab)});
+        lines.append({row.id, row.name, recipeLineTypeOfForm(row.form)});
     }
     for (int i = 0; i < 5; ++i) {
         const Ingredient &row = catalog.at((i * 53 + 11) % catalog.size());
-        lines.append({QString(), row.name, recipeLineTypeFromWord(row.tab)});
+        lines.append({QString(), row.name, recipeLineTypeOfForm(row.form)});
     }
     lines.append({QStringLiteral("plankton_hydro"), QStringLiteral("Plankton Hydro"), RecipeLineType::Liquid});
     lines.append({QStringLiteral("super_red_haiths"), QStringLiteral("Super Red"), RecipeLineType::Dry});

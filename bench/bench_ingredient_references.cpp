@@ -88,7 +88,7 @@ void BM_SuggestReferencesForCustomFishMeal(benchmark::State &state)
     subject.id = QStringLiteral("my_fish_meal");
     subject.name = QStringLiteral("Norwegian fish meal LT 70");
     subject.category = QStringLiteral("Marine protein");
-    subject.tab = QStringLiteral("dry");
+    subject.form = RecipeLineType::Dry;
     subject.userAdded = true;
     subject.protein = OptionalNumber(70);
     subject.fat = OptionalNumber(10);

@@ -29,11 +29,11 @@ struct Tables
     Tables()
     {
         model.setIngredients(&g_catalog);
-        const char *forms[] = {"dry", "liquid", "flavour"};
+        const RecipeLineType forms[] = {RecipeLineType::Dry, RecipeLineType::Liquid, RecipeLineType::Flavour};
         for (int i = 0; i < 3; ++i) {
             proxies[size_t(i)] = std::make_unique<IngredientFilterProxy>();
             proxies[size_t(i)]->setSourceModel(&model);
-            proxies[size_t(i)]->setTypeFilter(QLatin1String(forms[i]));
+            proxies[size_t(i)]->setTypeFilter(forms[i]);
         }
     }
 

@@ -42,7 +42,7 @@ struct Fixture
             const bool liquid = i % 5 == 0;
             row.id = idOf(i);
             row.name = QStringLiteral("Ingredient %1").arg(i);
-            row.tab = liquid ? QStringLiteral("liquid") : QStringLiteral("dry");
+            row.form = liquid ? RecipeLineType::Liquid : RecipeLineType::Dry;
             row.protein.set(8.0 + i % 70);
             row.fat.set(1.0 + i % 15);
             catalog << row;

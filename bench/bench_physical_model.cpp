@@ -37,7 +37,7 @@ QList<Ingredient> makeCatalog()
         const bool liquid = i % 5 == 0;
         row.id = QStringLiteral("%1_ingredient_%2").arg(liquid ? QStringLiteral("liquid") : QStringLiteral("meal")).arg(i);
         row.name = QStringLiteral("%1 Ingredient %2").arg(liquid ? QStringLiteral("Liquid") : QStringLiteral("Meal")).arg(i);
-        row.tab = liquid ? QStringLiteral("liquid") : QStringLiteral("dry");
+        row.form = liquid ? RecipeLineType::Liquid : RecipeLineType::Dry;
         row.protein.set(10.0 + i % 70);
         if (i % 3)
             row.fat.set(2.0 + i % 12);
@@ -68,14 +68,13 @@ struct Fixture
         QList<int> dry;
         QList<int> liquid;
         for (int i = 0; i < catalog.size(); ++i) {
-            const QString tab = catalog.at(i).tab.toLower();
-            (tab == QLatin1String("dry") ? dry : liquid).append(i);
+            (catalog.at(i).form == RecipeLineType::Dry ? dry : liquid).append(i);
             if (i % 3 == 0) {
                 InventoryIngredientRow row;
                 row.ingredientIndex = i;
                 row.id = catalog.at(i).id;
                 row.name = catalog.at(i).name;
-                row.tab = catalog.at(i).tab;
+                row.form = catalog.at(i).form;
                 row.costPerUnit = 0.01;
                 row.protein = catalog.at(i).protein;
                 row.fat = catalog.at(i).fat;
