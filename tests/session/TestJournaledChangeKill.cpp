@@ -408,7 +408,7 @@ OperationStatus runConfirmedAction(AppSession &session, const QString &action)
     }
     editor.selection().selectFamilyIn(RecipeWorkspace::MyRecipes, 0);
     if (action == kOptimizerNewVersion) {
-        const int copy = editor.selection().appendVersionCopy(0, QStringLiteral("Created from version 1"));
+        const int copy = recipes.carryVersionOn({RecipeWorkspace::MyRecipes, 0, 0}, QStringLiteral("Created from version 1"));
         RecipeLine line = session.myRecipeFamilies().first().versions.at(copy).items.first();
         line.gramsPerKg = kOptimizedFishMeal;
         if (const OperationStatus set =

@@ -106,6 +106,12 @@ public:
      * log; shows what the road reports.
      */
     void handleBatchCommit(const BatchCommitRequest &request);
+    /**
+     * Carries the produced version (`versionIndex` of "My Recipes" family `familyIndex`) on as the
+     * family's new current version through the recipe workbench, writes it as the confirmed
+     * `action` and opens the recipes tab on it.
+     */
+    void createVersionFromProduced(int familyIndex, int versionIndex, const QString &action);
     /** Reverses a committed batch's deduction and removes it from the history. */
     void deleteCommittedBatch(const QString &batchId);
     /** Stores a run's observations through the production service, moving lot stock first. */

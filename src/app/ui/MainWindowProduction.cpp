@@ -23,6 +23,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/production/ProductionWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "ui/PlainMessageBox.h"
 #include "QvnVersion.h"
 
@@ -222,11 +223,35 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
         confirm.note = offer->note;
         confirm.confirmLabel = offer->confirmLabel;
         confirm.cancelLabel = offer->cancelLabel;
-        if (m_prompts->confirmDestructive(this, confirm) && m_recipesTab) {
-            m_tabs->setCurrentIndex(RecipesTab);
-            m_recipesTab->createNewVersionFromMyRecipe(familyIndex, versionIndex);
-        }
+        if (m_prompts->confirmDestructive(this, confirm))
+            createVersionFromProduced(familyIndex, versionIndex, offer->confirmLabel);
     }
+}
+
+void MainWindow::createVersionFromProduced(int familyIndex, int versionIndex, const QString &action)
+{
+    // The copy is the recipe workbench's edit; the recipes tab is only opened on it.
+    const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
+    if (!m_recipeWorkbench || familyIndex < 0 || familyIndex >= families.size() || versionIndex < 0
+        || versionIndex >= families.at(familyIndex).versions.size())
+        return;
+    const int produced = families.at(familyIndex).versions.at(versionIndex).versionNumber;
+    const int created = m_recipeWorkbench->carryVersionOn({RecipeWorkspace::MyRecipes, familyIndex, versionIndex},
+                                                          RecipeWorkbench::createdFromNote(produced));
+    if (created < 0)
+        return;
+    const RecipeFamily &family = m_session->myRecipeFamilies().at(familyIndex);
+    const int number = family.versions.at(created).versionNumber;
+    const OperationStatus written = m_recipeWorkbench->writeConfirmedChange(action);
+    m_tabs->setCurrentIndex(RecipesTab);
+    if (m_recipesTab) {
+        m_recipesTab->showMyRecipes();
+        m_recipesTab->openRecipe(family.familyName, number);
+    }
+    if (!written.ok)
+        m_prompts->warning(this, action, written.message);
+    else
+        showToast(this, tr("Created as v%1").arg(number), ToastWidget::Success);
 }
 
 void MainWindow::deleteCommittedBatch(const QString &batchId)

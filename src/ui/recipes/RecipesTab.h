@@ -404,12 +404,6 @@ public slots:
     void deleteSelectedVersion();
     /** Deletes the current family unless one of its versions is locked. */
     void deleteRecipe();
-    /**
-     * Opens "My Recipes" family `familyIndex` and carries its version
-     * `versionIndex` on as a new version (`createNewVersionFrom`); the new
-     * version's index, -1 when the family is not listed.
-     */
-    int createNewVersionFromMyRecipe(int familyIndex, int versionIndex);
     /** The version history of the current "My Recipes" family; acts on what the user chose there. */
     void openVersionHistory();
     void newRecipe();

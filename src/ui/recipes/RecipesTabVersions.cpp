@@ -286,19 +286,6 @@ void RecipesTab::showProducedVersionLock(int familyIndex, bool pickMoved)
         refreshRecipeList(std::nullopt);
 }
 
-int RecipesTab::createNewVersionFromMyRecipe(int familyIndex, int versionIndex)
-{
-    showMyRecipes();
-    const int row = rowForFamilyIndex(familyIndex);
-    if (row < 0)
-        return -1;
-    if (row != selectedRecipeRow()) {
-        selectRecipeRow(row);
-        recipeSelectionChanged();
-    }
-    return createNewVersionFrom(versionIndex);
-}
-
 // ---------------------------------------------------------------------------
 // History, restore and comparison
 
@@ -377,8 +364,7 @@ int RecipesTab::createNewVersionFrom(int versionIndex, const std::function<bool(
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return -1;
     const int number = family->versions.at(versionIndex).versionNumber;
-    // Stored in the program's own words, shown in the interface language (`versionNoteText`).
-    return carryVersionOn(versionIndex, QStringLiteral("Created from version %1").arg(number), QStringLiteral("create_version"),
+    return carryVersionOn(versionIndex, RecipeWorkbench::createdFromNote(number), QStringLiteral("create_version"),
                           tr("Create New Version"), tr("Created as v%1"), fill);
 }
 
@@ -406,14 +392,11 @@ int RecipesTab::carryVersionOn(int sourceIndex, const QString &note, const QStri
     if (lifecycleHooks.clearGuidedImprovementState)
         lifecycleHooks.clearGuidedImprovementState(reason);
 
-    const int index = m_workbench->selection().appendVersionCopy(sourceIndex, note);
+    const int index = m_workbench->carryVersionOn(
+        {currentWorkspace(), m_workbench->selection().familyIndex(), sourceIndex}, note);
     if (index < 0)
         return -1;
     const int number = currentFamily()->versions.at(index).versionNumber;
-
-    // Advice computed for the version shown before must not land on the new one.
-    m_workbench->cancelBindingAdviceJob();
-    m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(reason);
     // What fills the copy is part of the same change: the copy alone is never written or announced.
     const bool filled = !fill || fill(index);

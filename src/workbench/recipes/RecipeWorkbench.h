@@ -383,6 +383,15 @@ public:
      */
     [[nodiscard]] OperationStatus writeConfirmedChange(const QString &action);
     /**
+     * Carries the version at `source` on as a new, editable, current version of its family
+     * (`RecipeWorkspaceSelection::appendVersionCopy`, noted `note`), and ends the advice jobs of
+     * the version shown before. Its index, -1 when the address points nowhere. Not yet written
+     * as a confirmed change: the caller does that once the copy is complete.
+     */
+    int carryVersionOn(const RecipeVersionAddress &source, const QString &note);
+    /** The note of a version created from version `versionNumber`, as the version file stores it. */
+    static QString createdFromNote(int versionNumber);
+    /**
      * The recipes tab's workspace layout: both profiles and their change
      * marks. Read once with `loadWorkspaceLayout`; the tab edits the active
      * profile, marks it and saves with `saveWorkspaceLayout`.

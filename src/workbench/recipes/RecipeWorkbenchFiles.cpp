@@ -61,3 +61,21 @@ void RecipeWorkbench::announceChanged(RecipeWorkspace workspace)
         m_session->notifyRecipeListChanged(workspace == RecipeWorkspace::RecipeLab ? AppSession::RecipeList::RecipeLab
                                                                                    : AppSession::RecipeList::MyRecipes);
 }
+
+int RecipeWorkbench::carryVersionOn(const RecipeVersionAddress &source, const QString &note)
+{
+    const int index = selection().appendVersionCopy(source, note);
+    if (index < 0)
+        return -1;
+    // Advice computed for the version shown before, and its undo, must not land on the new one.
+    m_editor.clearImprovementUndo();
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    return index;
+}
+
+QString RecipeWorkbench::createdFromNote(int versionNumber)
+{
+    // Stored in the program's own words, shown in the interface language (`versionNoteText`).
+    return QStringLiteral("Created from version %1").arg(versionNumber);
+}

@@ -276,16 +276,15 @@ int RecipeWorkspaceSelection::appendActiveVersion(const RecipeVersion &version)
     return index;
 }
 
-int RecipeWorkspaceSelection::appendVersionCopy(int sourceIndex, const QString &note)
+int RecipeWorkspaceSelection::appendVersionCopy(const RecipeVersionAddress &source, const QString &note)
 {
-    const RecipeFamily *shown = family();
-    if (!shown)
+    if (!versionAt(source))
         return -1;
-    RecipeFamily picked = *shown;
-    const int index = picked.appendActiveCopy(sourceIndex, note);
-    if (index < 0)
+    RecipeFamily family = familiesOf(source.workspace).at(source.family);
+    const int index = family.appendActiveCopy(source.version, note);
+    if (index < 0 || !storeFamily(source.workspace, source.family, family, RecipeStoreMode::Edit))
         return -1;
-    storeFamily(m_workspace, familyIndex(), picked, RecipeStoreMode::Edit);
-    selectVersion(index);
+    // The copy is the family's only active version: a pick of that family goes to it.
+    followActiveVersion(source.workspace, source.family);
     return index;
 }

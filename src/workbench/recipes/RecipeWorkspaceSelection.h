@@ -149,12 +149,13 @@ public:
     /** Appends `version` to the picked family as its only active version and picks it; its index, -1 without a family. */
     int appendActiveVersion(const RecipeVersion &version);
     /**
-     * Carries version `sourceIndex` of the picked family on as a new version:
-     * an editable copy noted `note` becomes the family's only active version
-     * and is picked (`RecipeFamily::appendActiveCopy`); the source is not
-     * touched. Its index, -1 without a family or for an index out of range.
+     * Carries the version at `source` on as a new version of its family: an
+     * editable copy noted `note` becomes the family's only active version
+     * (`RecipeFamily::appendActiveCopy`), stored as an edit, and is picked when
+     * that family is the one picked in its workspace; the source is not touched.
+     * Its index, -1 when the address points nowhere.
      */
-    int appendVersionCopy(int sourceIndex, const QString &note);
+    int appendVersionCopy(const RecipeVersionAddress &source, const QString &note);
 
 private:
     struct Pick

@@ -5,6 +5,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "support/RecipeWorkbenchOverSession.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,6 +68,8 @@ private slots:
     void removingAVersionFollowsTheActiveOne_data();
     void removingAVersionFollowsTheActiveOne();
     void appendedVersionIsActiveAndPicked();
+    void aCopyGoesToItsAddressAndMovesOnlyItsOwnPick_data();
+    void aCopyGoesToItsAddressAndMovesOnlyItsOwnPick();
     void withoutSessionNothingIsKept();
     void batchWeightScalesTheSnapshots_data();
     void batchWeightScalesTheSnapshots();
@@ -409,6 +412,67 @@ void TestRecipeWorkspaceSelection::removingAVersionFollowsTheActiveOne()
         QCOMPARE(selection.versionIndex(), picked);
     }
     QCOMPARE(m_session->myRecipeFamilies().at(0).versions.size(), 1);
+}
+
+void TestRecipeWorkspaceSelection::aCopyGoesToItsAddressAndMovesOnlyItsOwnPick_data()
+{
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("copyIndex");
+    QTest::addColumn<int>("shownNumberAfter");
+
+    // My Recipes: Carp (v1 locked, v2 draft) shown at v2, Tench (v1 locked, v2 draft); the Lab shown elsewhere.
+    QTest::addRow("the shown family's produced version") << int(RecipeWorkspace::MyRecipes) << 0 << 0 << 2 << 3;
+    // A batch of another recipe: its copy is made there, the recipe open stays as it was.
+    QTest::addRow("another family's version") << int(RecipeWorkspace::MyRecipes) << 1 << 0 << 2 << 2;
+    QTest::addRow("a Lab version: the recipe open stays") << int(RecipeWorkspace::RecipeLab) << 0 << 0 << 1 << 2;
+    QTest::addRow("a version past the family") << int(RecipeWorkspace::MyRecipes) << 0 << 2 << -1 << 2;
+    QTest::addRow("a family past the list") << int(RecipeWorkspace::MyRecipes) << 2 << 0 << -1 << 2;
+}
+
+void TestRecipeWorkspaceSelection::aCopyGoesToItsAddressAndMovesOnlyItsOwnPick()
+{
+    QFETCH(int, workspace);
+    QFETCH(int, family);
+    QFETCH(int, version);
+    QFETCH(int, copyIndex);
+    QFETCH(int, shownNumberAfter);
+
+    RecipeFamily carp = ::family(QStringLiteral("Carp"), QStringLiteral("li"));
+    carp.versions[0].isActive = false;
+    carp.versions[1].isActive = true;
+    RecipeFamily tench = carp;
+    tench.familyName = QStringLiteral("Tench");
+    setMy({carp, tench});
+    setLab({::family(QStringLiteral("Trial"))});
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    selection.setWorkspace(RecipeWorkspace::MyRecipes);
+    selection.selectFamily(0);
+    selection.selectActiveVersion();
+    QSignalSpy announced(m_session.get(), workspace == int(RecipeWorkspace::RecipeLab) ? &AppSession::labRecipesChanged
+                                                                                      : &AppSession::recipesChanged);
+
+    const RecipeVersionAddress source{RecipeWorkspace(workspace), family, version};
+    QCOMPARE(m_workbench->carryVersionOn(source, RecipeWorkbench::createdFromNote(version + 1)), copyIndex);
+
+    QCOMPARE(selection.familyIndex(), 0);
+    QCOMPARE(selection.version()->versionNumber, shownNumberAfter);
+    QVERIFY(!selection.inspectingHistoricalVersion());
+    if (copyIndex < 0) {
+        QCOMPARE(my().at(0).versions.size(), 2);
+        QCOMPARE(my().at(1).versions.size(), 2);
+        QVERIFY(announced.isEmpty());
+        return;
+    }
+    // The copy is the family's only current version, editable, numbered next, and an edit the session saves.
+    const RecipeFamily &copied = (workspace == int(RecipeWorkspace::RecipeLab) ? lab() : my()).at(family);
+    QCOMPARE(copied.versions.size(), copyIndex + 1);
+    QCOMPARE(copied.activeFlagIndex(), copyIndex);
+    QVERIFY(!copied.versions.at(copyIndex).isLocked);
+    QCOMPARE(copied.versions.at(copyIndex).versionNumber, copyIndex + 1);
+    QCOMPARE(copied.versions.at(copyIndex).versionNote, QStringLiteral("Created from version 1"));
+    QVERIFY(!announced.isEmpty());
 }
 
 void TestRecipeWorkspaceSelection::appendedVersionIsActiveAndPicked()
