@@ -42,6 +42,25 @@ RecipeVersionSnapshot versionSnapshot(const QString &name, int number, const QLi
     return snapshot;
 }
 
+RecipeFamily lettersFamily(const QString &name, const QString &versions, int firstNumber, RecipeType type)
+{
+    RecipeFamily f;
+    f.familyName = name;
+    f.type = type;
+    for (int i = 0; i < versions.size(); ++i) {
+        RecipeVersion v;
+        v.versionNumber = firstNumber + i;
+        v.name = name;
+        const QChar kind = versions.at(i);
+        v.isActive = kind != QLatin1Char('i');
+        v.isLocked = kind == QLatin1Char('l');
+        if (kind == QLatin1Char('s'))
+            v.versionNote = QStringLiteral("Built-in showcase preset");
+        f.versions.append(v);
+    }
+    return f;
+}
+
 RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items)
 {
     RecipeFamily family;

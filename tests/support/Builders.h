@@ -42,6 +42,14 @@ InventoryIngredientRow pricedStockRow(const QString &id, double costPerUnit, con
 /** A family of one active version, number 1, named after the family and holding `items`; with fresh ids. */
 RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items);
 
+/**
+ * A family `name` of `type` with one version a letter of `versions`, named after the family and
+ * numbered from `firstNumber`: "a" active, "l" active and locked, "i" inactive, "s" an active
+ * built-in showcase. No lines and no ids.
+ */
+RecipeFamily lettersFamily(const QString &name, const QString &versions = QStringLiteral("a"), int firstNumber = 1,
+                           RecipeType type = RecipeType::Boilie);
+
 /** A boilie version snapshot `name` number `number` (labelled with the number) holding `items`. */
 RecipeVersionSnapshot versionSnapshot(const QString &name, int number, const QList<RecipeLine> &items);
 

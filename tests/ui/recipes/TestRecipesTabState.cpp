@@ -2,6 +2,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -19,21 +20,7 @@ namespace {
 RecipeFamily family(const QString &name, const QString &versions = QStringLiteral("a"),
                     RecipeType type = RecipeType::Boilie)
 {
-    RecipeFamily f;
-    f.familyName = name;
-    f.type = type;
-    for (int i = 0; i < versions.size(); ++i) {
-        RecipeVersion v;
-        v.versionNumber = i + 1;
-        v.name = name;
-        const QChar kind = versions.at(i);
-        v.isActive = kind != QLatin1Char('i');
-        v.isLocked = kind == QLatin1Char('l');
-        if (kind == QLatin1Char('s'))
-            v.versionNote = QStringLiteral("Built-in showcase preset");
-        f.versions.append(v);
-    }
-    return f;
+    return TestSupport::lettersFamily(name, versions, 1, type);
 }
 
 QString showcaseName(int index)

@@ -4,6 +4,7 @@
 #include "production/ProductionSheetContent.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
 #include "workbench/recipes/RecipeSnapshots.h"
@@ -26,27 +27,10 @@ namespace {
 constexpr int kFish = -100;
 constexpr int kPastCatalog = -200;
 
-/**
- * A family `name` with one version a letter of `versions`: "a" active, "i" inactive, "l"
- * active and locked, "s" an active built-in showcase; numbered from `firstNumber`.
- */
+/** "Spring mix" and the like: a family of versions written as letters (see `TestSupport::lettersFamily`). */
 RecipeFamily family(const QString &name, const QString &versions, int firstNumber = 1)
 {
-    RecipeFamily f;
-    f.familyName = name;
-    f.familyId = name.toLower();
-    for (int i = 0; i < versions.size(); ++i) {
-        RecipeVersion v;
-        v.versionNumber = firstNumber + i;
-        v.name = name;
-        const QChar kind = versions.at(i);
-        v.isActive = kind != QLatin1Char('i');
-        v.isLocked = kind == QLatin1Char('l');
-        if (kind == QLatin1Char('s'))
-            v.versionNote = QStringLiteral("Built-in showcase preset");
-        f.versions.append(v);
-    }
-    return f;
+    return TestSupport::lettersFamily(name, versions, firstNumber);
 }
 } // namespace
 
