@@ -20,6 +20,7 @@ class BenchInsightsRefresh
 public:
     QTemporaryDir dir;
     AppSession session;
+    std::unique_ptr<InsightsWorkbench> workbench;
     std::unique_ptr<InsightsTab> tab;
     Recipe recipe;
 
@@ -27,10 +28,9 @@ public:
     {
         session.setDataDirectory(dir.path());
         session.loadAll();
-        tab = std::make_unique<InsightsTab>();
-        tab->setInventory(&session.inventoryRows());
-        tab->setIngredients(&session.catalog());
-        tab->setAnalysisInputs(session.catalogRevision(), session.inventoryRevision(), session.displayLanguage());
+        // As the window builds them: the workbench reads the stock, catalog and language from the session.
+        workbench = std::make_unique<InsightsWorkbench>(&session);
+        tab = std::make_unique<InsightsTab>(workbench.get(), nullptr);
         recipe = ShowcaseRecipes().value(showcaseIndex);
         tab->setRecipes({recipe});
     }
