@@ -7,6 +7,7 @@
 // is what stays behind each round (0 when caches are bounded and every thread and file
 // a round opens is given back). Offscreen, over a fresh data folder.
 //   bench_ui_long_session --leave-out=label,optimizer   (those two left out of every round)
+#include "BenchMemory.h"
 #include "BenchWidgets.h"
 #include "app/ui/MainWindow.h"
 #include "session/AppSession.h"
@@ -40,10 +41,15 @@
 
 namespace {
 
-/** What the process holds: resident memory, threads and open files. */
+/**
+ * What the process holds: resident memory, the heap in use, threads and open files.
+ * The resident figure moves by a few MB with where the heap's free holes fall; the
+ * heap in use is what is held.
+ */
 struct Footprint
 {
     double residentMB = 0.0;
+    double heapMB = 0.0;
     int threads = 0;
     int openFiles = 0;
 };
@@ -60,6 +66,8 @@ Footprint footprint()
                 now.threads = line.mid(8).trimmed().toInt();
         }
     }
+    malloc_trim(0);
+    now.heapMB = bench::heapInUse() / (1024.0 * 1024.0);
     // The listing itself holds one descriptor open while it reads.
     now.openFiles = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()) - 1;
     return now;
@@ -323,6 +331,10 @@ void BM_LongSession(benchmark::State &state)
         state.counters["residentAtN_MB"] = atN.residentMB;
         state.counters["residentAt4N_MB"] = at4N.residentMB;
         state.counters["residentPerRoundMB"] = (at4N.residentMB - atN.residentMB) / laterRounds;
+        state.counters["heapAfterFirstMB"] = first.heapMB;
+        state.counters["heapAtN_MB"] = atN.heapMB;
+        state.counters["heapAt4N_MB"] = at4N.heapMB;
+        state.counters["heapPerRoundMB"] = (at4N.heapMB - atN.heapMB) / laterRounds;
         state.counters["threadsFirst"] = first.threads;
         state.counters["threadsAtN"] = atN.threads;
         state.counters["threadsAt4N"] = at4N.threads;

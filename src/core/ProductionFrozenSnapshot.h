@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 /**
  * The recipe, its figures, egg system, lines and analysis evidence as they
  * were when a production run was committed. Masses in kg, water in ml, money
@@ -88,3 +90,24 @@ struct ProductionFrozenSnapshot
      */
     QJsonObject preservedSections;
 };
+
+/** The evidence sections a run keeps as JSON objects, for whoever walks all of them. */
+inline constexpr std::array<QJsonObject ProductionFrozenSnapshot::*, 5> kFrozenEvidenceObjects{
+    &ProductionFrozenSnapshot::interactionEvidence, &ProductionFrozenSnapshot::functionalSystems,
+    &ProductionFrozenSnapshot::explainabilityReport, &ProductionFrozenSnapshot::performanceBreakdown,
+    &ProductionFrozenSnapshot::hookbaitPerformanceSnapshot};
+
+/**
+ * Lets `fresh` hold `earlier`'s copy of each evidence section the two froze alike.
+ * Runs of one recipe version freeze the same evidence, which held as a JSON object
+ * takes several times its text (about 0.35 MB a run): a run committed after such a
+ * run would otherwise own a second copy of all of it. The values stay the same, and
+ * an edit of one run's copy detaches it from the other's.
+ */
+inline void shareEvidenceWith(ProductionFrozenSnapshot &fresh, const ProductionFrozenSnapshot &earlier)
+{
+    for (QJsonObject ProductionFrozenSnapshot::*section : kFrozenEvidenceObjects) {
+        if (!(fresh.*section).isEmpty() && fresh.*section == earlier.*section)
+            fresh.*section = earlier.*section;
+    }
+}

@@ -377,6 +377,9 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     QList<BatchRecord> history = m_store.batchHistory();
     history.append(result.batch);
     QList<ProductionRecord> records = m_store.productionRecords();
+    // Only the run before: a history of any length costs one comparison a commit.
+    if (!records.isEmpty())
+        shareEvidenceWith(result.production.frozen, records.constLast().frozen);
     records.append(result.production);
     // The lock of the produced version is part of the same change: a batch never stands beside
     // an editable copy of what it was made of.

@@ -272,9 +272,8 @@ public:
         for (QString *s : {&f.recipeName, &f.versionNumber, &f.lotId, &f.dryingProfile})
             text(*s);
         lines(f.items);
-        for (QJsonObject *o : {&f.interactionEvidence, &f.functionalSystems, &f.explainabilityReport,
-                               &f.performanceBreakdown, &f.hookbaitPerformanceSnapshot})
-            object(*o);
+        for (QJsonObject Frozen::*section : kFrozenEvidenceObjects)
+            object(f.*section);
     }
 
 private:
