@@ -8,6 +8,7 @@
 #include "support/ColourContrast.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListView>
@@ -497,9 +498,14 @@ private slots:
         ownSheet->setStyleSheet(QStringLiteral("color: #123456;"));
         auto *shownLater = new QLabel(QStringLiteral("3.10"));
         shownLater->setProperty("role", "total-cost");
+        // A combo box sizes itself to its longest item inside the sheet's box and arrow.
+        auto *choices = new QComboBox;
+        choices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        choices->addItems({QStringLiteral("Elite Balanced Fishmeal"), QStringLiteral("Shelf Life")});
         pageLayout->addWidget(total);
         pageLayout->addWidget(ownSheet);
         pageLayout->addWidget(shownLater);
+        pageLayout->addWidget(choices);
         stack->addWidget(front);
         stack->addWidget(page);
         stack->setCurrentWidget(page);
@@ -521,6 +527,44 @@ private slots:
         QCOMPARE(ownSheet->palette().color(QPalette::WindowText), QColor("#123456"));
         shownLater->show();
         QCOMPARE(shownLater->palette().color(QPalette::WindowText), totalCost);
+        QComboBox freshChoices;
+        freshChoices.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        freshChoices.addItems({QStringLiteral("Elite Balanced Fishmeal"), QStringLiteral("Shelf Life")});
+        freshChoices.show();
+        QCOMPARE(choices->sizeHint(), freshChoices.sizeHint());
+    }
+
+    void aFocusedListIsMeasuredAsItIsShown_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addRow("light") << Theme::Light;
+        QTest::addRow("dark") << Theme::Dark;
+        QTest::addRow("gold") << Theme::QvnGold;
+    }
+
+    void aFocusedListIsMeasuredAsItIsShown()
+    {
+        QFETCH(Theme, theme);
+        // The focus frame is thicker: a list measured again while it has the focus (a
+        // restyle, a new item) kept the room of its arrow and narrowed by it.
+        apply(theme);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *choices = new QComboBox;
+        choices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        choices->addItems({QStringLiteral("Elite Balanced Fishmeal"), QStringLiteral("Shelf Life")});
+        layout->addWidget(choices);
+        layout->addWidget(new QPushButton(QStringLiteral("next")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        choices->clearFocus();
+        choices->addItem(QStringLiteral("Elite Balanced Fishmeal too"));
+        const QSize unfocused = choices->sizeHint();
+        choices->setFocus();
+        QVERIFY(choices->hasFocus());
+        choices->addItem(QStringLiteral("Elite Balanced Fishmeal, three"));
+        choices->removeItem(choices->count() - 1);
+        QCOMPARE(choices->sizeHint(), unfocused);
     }
 
     void compactButtonsInEveryTheme_data()
