@@ -530,7 +530,7 @@ QString StyleManager::comboBoxStyleSheet()
 QComboBox { min-height: %1px; padding: 2px 6px; padding-right: 24px; border-radius: 6px;
     border: 1px solid palette(mid); background: palette(base); combobox-popup: 0; }
 QComboBox:hover { border-color: palette(highlight); }
-QComboBox:focus { outline: none; border: 2px solid palette(highlight); padding: 1px 5px; padding-right: 23px; }
+QComboBox:focus { outline: none; border: 2px solid palette(highlight); padding-left: 5px; padding-right: 23px; }
 QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 18px; border: none; }
 QComboBox QAbstractItemView { background: palette(base); border: 1px solid palette(mid); padding: 2px; outline: none; }
 QComboBox QAbstractItemView::item { padding: 4px 8px; }

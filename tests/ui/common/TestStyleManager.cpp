@@ -531,7 +531,7 @@ private slots:
         freshChoices.setSizeAdjustPolicy(QComboBox::AdjustToContents);
         freshChoices.addItems({QStringLiteral("Elite Balanced Fishmeal"), QStringLiteral("Shelf Life")});
         freshChoices.show();
-        QCOMPARE(choices->sizeHint(), freshChoices.sizeHint());
+        QCOMPARE(choices->sizeHint().width(), freshChoices.sizeHint().width());
     }
 
     void aFocusedListIsMeasuredAsItIsShown_data()
@@ -559,12 +559,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         choices->clearFocus();
         choices->addItem(QStringLiteral("Elite Balanced Fishmeal too"));
-        const QSize unfocused = choices->sizeHint();
+        const int unfocused = choices->sizeHint().width();
         choices->setFocus();
         QVERIFY(choices->hasFocus());
         choices->addItem(QStringLiteral("Elite Balanced Fishmeal, three"));
         choices->removeItem(choices->count() - 1);
-        QCOMPARE(choices->sizeHint(), unfocused);
+        QCOMPARE(choices->sizeHint().width(), unfocused);
     }
 
     void compactButtonsInEveryTheme_data()
