@@ -232,6 +232,7 @@ void MainWindow::buildWindow()
         m_tabs->setCurrentIndex(RecipesTab);
 
     connect(StyleManager::instance(), &StyleManager::themeChanged, this, &MainWindow::retintIcons);
+    connect(StyleManager::instance(), &StyleManager::themeChanged, this, &MainWindow::fillPagesAgainForTheme);
     QTimer::singleShot(0, this, &MainWindow::retintIcons);
 }
 
@@ -480,10 +481,8 @@ void MainWindow::connectSettingsTab()
         m_session->writePlatformSettings(changes);
     });
     connect(m_settingsTab, &SettingsTab::settingsChanged, this, &MainWindow::onSettingsChanged);
-    connect(m_settingsTab, &SettingsTab::themeChanged, this, [this] {
-        StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(m_session->settings().theme));
-        QTimer::singleShot(0, this, &MainWindow::retintIcons);
-    });
+    connect(m_settingsTab, &SettingsTab::themeChanged, this, &MainWindow::applySettingsTheme);
+    connect(m_settingsTab, &SettingsTab::themeChosen, this, &MainWindow::onThemeChosen);
     connect(m_settingsTab, &SettingsTab::restartRequested, this, [this](const QStringList &arguments) {
         // The tab has set the new language in the session: the close writes it,
         // and the new process starts once this one has saved and left its event loop.
@@ -605,6 +604,58 @@ void MainWindow::onSettingsChanged()
     setTooltipsEnabled(m_session->settings().tooltipsEnabled);
     if (m_inventoryTab)
         m_inventoryTab->applySettings();
+    reportSettingsSave(saved);
+}
+
+void MainWindow::applySettingsTheme()
+{
+    // The icons follow through the manager's signal.
+    StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(m_session->settings().theme));
+}
+
+void MainWindow::onThemeChosen()
+{
+    applySettingsTheme();
+    reportSettingsSave(m_session->persistenceManager()->saveSettingsNow());
+}
+
+void MainWindow::fillPagesAgainForTheme()
+{
+    m_filledBeforeTheme[RecipesTab] = m_recipesTab != nullptr;
+    m_filledBeforeTheme[InsightsTab] = m_insightsTab != nullptr;
+    m_filledBeforeTheme[CompareTab] = m_compareTab != nullptr;
+    m_filledBeforeTheme[BatchesTab] = m_batchesTab != nullptr;
+    if (m_tabs)
+        fillPageAgainForTheme(m_tabs->currentIndex());
+}
+
+void MainWindow::fillPageAgainForTheme(int index)
+{
+    if (index < 0 || index >= TabCount || !std::exchange(m_filledBeforeTheme[index], false))
+        return;
+    switch (index) {
+    case RecipesTab:
+        m_recipesTab->refreshRecipeTable(true);
+        break;
+    case InsightsTab:
+        pushRecipesToInsights();
+        break;
+    case CompareTab:
+        pushRecipesToCompareTab();
+        break;
+    case BatchesTab:
+        m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
+        break;
+    default:
+        break;
+    }
+    // As for a page built at its opening: its first paint is the page as it stays.
+    if (m_tabs->widget(index)->isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void MainWindow::reportSettingsSave(const OperationStatus &saved)
+{
     if (saved.ok) {
         showToast(this, tr("Settings saved"), ToastWidget::Info);
     } else {

@@ -20,6 +20,7 @@ class OverviewTab;
 class ProductionLogTab;
 class SessionBatchInventory;
 struct BatchCommitRequest;
+struct OperationStatus;
 struct ProductionActionResult;
 struct ProductionProcessObservations;
 class BackupRestoreService;
@@ -275,6 +276,18 @@ public:
 
     /** Saves the settings the settings tab changed and brings the window up to date. */
     void onSettingsChanged();
+    /** Applies the theme of the settings; a theme the user picked is saved too. */
+    void applySettingsTheme();
+    void onThemeChosen();
+    /** Tells the user whether the settings were saved. */
+    void reportSettingsSave(const OperationStatus &saved);
+    /**
+     * The pages that write theme colours into what they show (score words, bands, the
+     * recipe table's effects) are filled again for a new theme: the one on screen at once,
+     * each other one as it is next shown, before it is painted.
+     */
+    void fillPagesAgainForTheme();
+    void fillPageAgainForTheme(int index);
 
     void onCreateBackupRequested();
     void onRestoreBackupRequested();
@@ -449,6 +462,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     /** Empty stand-ins of the pages not built yet, by tab index (null once built). */
     QWidget *m_pendingPages[TabCount] = {};
+    /** Pages filled in a theme before the current one. */
+    bool m_filledBeforeTheme[TabCount] = {};
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::InventoryTab *m_inventoryTab = nullptr;

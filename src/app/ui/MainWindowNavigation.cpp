@@ -279,6 +279,7 @@ void MainWindow::onCurrentTabChanged(int index)
 {
     if (!m_tabs)
         return;
+    fillPageAgainForTheme(index);
     // The selected tab's title is heavier and wider: the tab widget sizes its bar again, or the
     // last tab, once selected, no longer fits and the bar scrolls its first tab out of view.
     if (index >= 0)

@@ -357,8 +357,7 @@ void SettingsTab::connectControls()
             return;
         if (!changeSetting(SettingKey::Theme, theme))
             return;
-        emit themeChanged();
-        emit settingsChanged();
+        emit themeChosen();
     });
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this, &SettingsTab::onLanguageChanged);
     connect(m_currencyCombo, &QComboBox::currentTextChanged, this, [this](const QString &text) {

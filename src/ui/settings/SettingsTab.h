@@ -60,7 +60,14 @@ signals:
      * value removes its key. Emitted before the matching `settingsChanged`.
      */
     void platformSettingsChanged(const QVariantMap &changes);
+    /** The theme is to be applied again (the tooltips switch asks for it too). */
     void themeChanged();
+    /**
+     * The user picked another theme, now in the settings and not saved yet. It comes
+     * instead of `themeChanged` and `settingsChanged`: a theme shows through the style
+     * alone, so nothing the window lists needs to be filled again for it.
+     */
+    void themeChosen();
     void requestShowWelcomeDialog();
     void restoreDefaultIngredientCatalogRequested();
     void createBackupRequested();

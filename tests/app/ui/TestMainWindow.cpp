@@ -31,6 +31,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "ui/settings/SettingsTab.h"
 
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
@@ -354,6 +355,8 @@ private slots:
     void closePushesAPendingEditBeforeSaving();
     void settingsSavedOnlyWhenWritten_data();
     void settingsSavedOnlyWhenWritten();
+    void aThemePickedIsSavedAndRefillsNothing_data();
+    void aThemePickedIsSavedAndRefillsNothing();
     void backupFlow_data();
     void backupFlow();
     void restoreFlowStopsWhereTheUserStops_data();
@@ -1376,6 +1379,47 @@ void TestMainWindow::settingsSavedOnlyWhenWritten()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("GBP"));
+    }
+}
+
+void TestMainWindow::aThemePickedIsSavedAndRefillsNothing_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("written") << true << "Settings saved";
+    QTest::newRow("not written") << false << "Settings were not saved.";
+}
+
+void TestMainWindow::aThemePickedIsSavedAndRefillsNothing()
+{
+    QFETCH(bool, writable);
+    QFETCH(QString, toast);
+    const ThemeForScope themed{StyleManager::Theme::Light};
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(SettingsWorkbench(session.get()).setSetting(SettingKey::Theme, QStringLiteral("light")).ok);
+    const QString path = m_data->filePath(QStringLiteral("settings.json"));
+    QFile::remove(path);
+    if (!writable)
+        QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("settings.json")));
+    QComboBox *themes = nullptr;
+    for (QComboBox *list : w->settingsTab()->findChildren<QComboBox *>()) {
+        if (list->findData(QStringLiteral("qvn_gold")) >= 0)
+            themes = list;
+    }
+    QVERIFY(themes);
+    // A theme shows through the style alone: the stock rows and the recipes handed to the
+    // other pages stay as they are.
+    int pushes = 0;
+    connect(w.get(), &MainWindow::recipesPushedDownstream, this, [&] { ++pushes; });
+    themes->setCurrentIndex(themes->findData(QStringLiteral("dark")));
+    QCOMPARE(StyleManager::instance()->theme(), StyleManager::Theme::Dark);
+    QCOMPARE(pushes, 0);
+    QVERIFY2(lastToastText().contains(toast), qPrintable(lastToastText()));
+    if (writable) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\"dark\""));
     }
 }
 

@@ -33,6 +33,7 @@ public:
         const auto record = [this](const char *name) { return [this, name] { names.append(QLatin1String(name)); }; };
         connect(&tab, &SettingsTab::settingsChanged, this, record("settingsChanged"));
         connect(&tab, &SettingsTab::themeChanged, this, record("themeChanged"));
+        connect(&tab, &SettingsTab::themeChosen, this, record("themeChosen"));
         connect(&tab, &SettingsTab::restoreDefaultIngredientCatalogRequested, this, record("restoreCatalog"));
         connect(&tab, &SettingsTab::restartRequested, this, record("restartRequested"));
         connect(&tab, &SettingsTab::createBackupRequested, this, record("createBackup"));
@@ -165,7 +166,7 @@ void TestSettingsTab::choicesEmitInOrder_data()
     QTest::addColumn<QString>("anyData");
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QStringList>("expectedSignals");
-    QTest::newRow("theme") << "qvn_gold" << "light" << QStringList{"themeChanged", "settingsChanged"};
+    QTest::newRow("theme") << "qvn_gold" << "light" << QStringList{"themeChosen"};
     QTest::newRow("same theme again") << "qvn_gold" << "dark" << QStringList{};
     QTest::newRow("units") << "imperial" << "imperial" << QStringList{"settingsChanged"};
 }
