@@ -11,10 +11,11 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(GuidedText)
 };
 
-QStringList translated(std::initializer_list<const char *> texts)
+/** The choices of a list as the user reads them; the sources stay the lists' keys. */
+QStringList translated(const QList<const char *> &texts)
 {
     QStringList list;
-    list.reserve(qsizetype(texts.size()));
+    list.reserve(texts.size());
     for (const char *text : texts)
         list.append(Text::tr(text));
     return list;
@@ -59,10 +60,7 @@ const QList<const char *> &usagePurposeSources(int baitType)
 
 QStringList guidedUsagePurposeOptions(int baitType)
 {
-    QStringList list;
-    for (const char *text : usagePurposeSources(baitType))
-        list.append(Text::tr(text));
-    return list;
+    return translated(usagePurposeSources(baitType));
 }
 
 namespace {
@@ -99,10 +97,7 @@ const QList<const char *> &primaryStrategySources(int baitType)
 
 QStringList guidedPrimaryStrategyOptions(int baitType)
 {
-    QStringList list;
-    for (const char *text : primaryStrategySources(baitType))
-        list.append(Text::tr(text));
-    return list;
+    return translated(primaryStrategySources(baitType));
 }
 
 namespace {
@@ -137,10 +132,7 @@ const QList<const char *> &budgetSources()
 
 QStringList guidedSecondaryStrategyOptions(int baitType)
 {
-    QStringList list;
-    for (const char *text : secondaryStrategySources(baitType))
-        list.append(Text::tr(text));
-    return list;
+    return translated(secondaryStrategySources(baitType));
 }
 
 QString guidedChoiceSourceText(const QString &shownText)
@@ -230,10 +222,7 @@ QStringList guidedEggSystemOptions()
 
 QStringList guidedBudgetOptions()
 {
-    QStringList list;
-    for (const char *text : budgetSources())
-        list.append(Text::tr(text));
-    return list;
+    return translated(budgetSources());
 }
 
 QString guidedStepCaption(int page)

@@ -1,3 +1,4 @@
+#include "support/ui/GuidedBuilderSteps.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
@@ -7,10 +8,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 namespace TestJourneyGuidedLanguagesSupport {
@@ -40,9 +38,7 @@ struct Answers
 void walkWithAnswers(QWidget *window, const Answers &answers, const QString &name, BuilderWalk *walk)
 {
     auto *dialog = qobject_cast<GuidedBuilderDialog *>(window);
-    dialog->findChild<QRadioButton *>(QStringLiteral("guidedModeRadio"))->click();
-    auto *typeBox = dialog->findChild<QComboBox *>(QStringLiteral("guidedTypeCombo"));
-    typeBox->setCurrentIndex(typeBox->findData(answers.type));
+    GuidedBuilderSteps::startGuided(dialog, answers.type, name);
     // The type fills the other lists: they are answered after it, in the order the step shows them.
     const std::pair<const char *, int> picks[] = {{"guidedPurposeCombo", answers.purpose},
                                                   {"guidedPrimaryStrategyCombo", answers.primary},
@@ -52,14 +48,8 @@ void walkWithAnswers(QWidget *window, const Answers &answers, const QString &nam
         if (index >= 0)
             dialog->findChild<QComboBox *>(QLatin1String(objectName))->setCurrentIndex(index);
     }
-    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("guidedNameEdit"));
-    nameEdit->clear();
-    QTest::keyClicks(nameEdit, name);
-    auto *next = dialog->findChild<QPushButton *>(QStringLiteral("guidedNextButton"));
-    for (int step = 1; step <= 3; ++step) {
-        next->click();
-        QCoreApplication::processEvents();
-    }
+    for (int step = 1; step <= 3; ++step)
+        GuidedBuilderSteps::next(dialog);
     auto *list = dialog->findChild<QListWidget *>(QStringLiteral("guidedSuggestionList"));
     // The list is filled once the review has its candidates; a quiet list is the finished one.
     JourneyWindow::steadyText([list] { return QString::number(list->count()); });
@@ -68,12 +58,7 @@ void walkWithAnswers(QWidget *window, const Answers &answers, const QString &nam
         if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked)
             walk->checkedExtras << item->text().trimmed();
     }
-    auto *create = dialog->findChild<QPushButton *>(QStringLiteral("guidedCreateButton"));
-    walk->created = create->isVisible() && create->isEnabled();
-    if (walk->created)
-        create->click();
-    else
-        dialog->reject();
+    walk->created = GuidedBuilderSteps::create(dialog);
 }
 
 /** The lab recipe's lines as "id grams", in recipe order: what the language must not change. */

@@ -1,3 +1,4 @@
+#include "support/ui/GuidedBuilderSteps.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
@@ -8,13 +9,8 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStackedWidget>
 #include <QtTest>
 
 namespace TestJourneyGuidedPopupSupport {
@@ -37,25 +33,17 @@ void walkToPopup(QWidget *window, const QString &name, const QString &category, 
                  BuilderWalk *walk)
 {
     auto *dialog = qobject_cast<GuidedBuilderDialog *>(window);
-    auto *pages = dialog->findChild<QStackedWidget *>(QStringLiteral("guidedPages"));
-    dialog->findChild<QRadioButton *>(QStringLiteral("guidedModeRadio"))->click();
-    auto *type = dialog->findChild<QComboBox *>(QStringLiteral("guidedTypeCombo"));
-    type->setCurrentIndex(type->findData(2));
-    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("guidedNameEdit"));
-    nameEdit->clear();
-    QTest::keyClicks(nameEdit, name);
-    auto *next = dialog->findChild<QPushButton *>(QStringLiteral("guidedNextButton"));
+    GuidedBuilderSteps::startGuided(dialog, 2, name);
     for (int step = 1; step <= 3; ++step) {
-        next->click();
-        QCoreApplication::processEvents();
+        QWidget *page = GuidedBuilderSteps::next(dialog);
         // The category and layer steps say, before the user spends time there, that they only filter.
-        for (QLabel *note : pages->currentWidget()->findChildren<QLabel *>()) {
+        for (QLabel *note : page->findChildren<QLabel *>()) {
             if (note->objectName().endsWith(QLatin1String("ReferenceBaseNote")) && note->isVisible())
                 walk->stepNotes << note->text();
         }
         // The extras come from the categories: without one the list holds the reference lines only.
         if (step == 1 && !category.isEmpty()) {
-            if (QAbstractButton *box = JourneyWindow::button(pages->currentWidget(), category))
+            if (QAbstractButton *box = JourneyWindow::button(page, category))
                 box->click();
         }
     }
@@ -76,12 +64,7 @@ void walkToPopup(QWidget *window, const QString &name, const QString &category, 
             },
             15000);
     }
-    auto *create = dialog->findChild<QPushButton *>(QStringLiteral("guidedCreateButton"));
-    walk->created = create->isVisible() && create->isEnabled();
-    if (walk->created)
-        create->click();
-    else
-        dialog->reject();
+    walk->created = GuidedBuilderSteps::create(dialog);
 }
 
 const RecipeFamily *labFamily(AppSession *session, const QString &name)

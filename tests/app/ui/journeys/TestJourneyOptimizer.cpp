@@ -39,6 +39,20 @@ QStringList repeatedIngredients(const RecipeVersion &version)
     return repeated;
 }
 
+/**
+ * Notes what the preview offers once the stock came in (whether it still asks
+ * for ingredients, whether Apply is enabled) and applies when it can, else closes it.
+ */
+void applyWhenAppliable(OptimizationPreviewDialog *dialog, bool *hadAddMissing, bool *applyEnabled)
+{
+    *hadAddMissing = dialog->addMissingButton();
+    *applyEnabled = dialog->applyButton() && dialog->applyButton()->isEnabled();
+    if (*applyEnabled)
+        dialog->applyButton()->click();
+    else
+        dialog->reject();
+}
+
 /** The catalog ids of the session's stock rows, in row order. */
 QStringList stockedIds(AppSession *session)
 {
@@ -177,12 +191,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
         seen.secondText = dialog->goalColumnText();
         if (auto *note = dialog->findChild<QLabel *>(QStringLiteral("optimizationInventoryNote")))
             seen.stockNote = note->text();
-        seen.secondHadAddMissing = dialog->addMissingButton();
-        seen.secondApplyEnabled = dialog->applyButton() && dialog->applyButton()->isEnabled();
-        if (seen.secondApplyEnabled)
-            dialog->applyButton()->click();
-        else
-            dialog->reject();
+        applyWhenAppliable(dialog, &seen.secondHadAddMissing, &seen.secondApplyEnabled);
     });
     // Applying asks first; a locked version offers only a new one.
     journey.answer(QStringLiteral("Create New Version"));
@@ -285,12 +294,7 @@ void TestJourneyOptimizer::missingIngredientsStockedInGermanAreApplied()
     journey.handleNextDialog([&](QWidget *opened) {
         auto *dialog = qobject_cast<OptimizationPreviewDialog *>(opened);
         seen.stockedAfter = stockedIds(session);
-        seen.secondHadAddMissing = dialog->addMissingButton();
-        seen.secondApplyEnabled = dialog->applyButton() && dialog->applyButton()->isEnabled();
-        if (seen.secondApplyEnabled)
-            dialog->applyButton()->click();
-        else
-            dialog->reject();
+        applyWhenAppliable(dialog, &seen.secondHadAddMissing, &seen.secondApplyEnabled);
     });
     journey.answer(QCoreApplication::translate("MainWindow", "Create New Version"));
     QTest::mouseClick(optimize, Qt::LeftButton);
