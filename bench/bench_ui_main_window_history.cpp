@@ -10,10 +10,12 @@
 //   bench_ui_main_window_history                 ×1 and ×4
 //   bench_ui_main_window_history --scales=1,2,4  the sizes to run
 //
-// Goal: each tab's ratio from ×1 to ×4 at most kRatioGoal; the program exits with 1
-// when a ratio misses it. The counters give the GUI thread's CPU ("guiCpuMs", goal
-// ≤ 100 ms at ×4) and its longest stall, the longest wait of a 5 ms timer past its
-// interval ("longestStallMs", goal ≤ 50 ms at ×4).
+// Goals: each tab's ratio from ×1 to ×4 at most kRatioGoal, and at the largest size the
+// GUI thread's CPU ("guiCpuMs") at most 100 ms and its longest stall, the longest wait
+// of a 5 ms timer past its interval ("longestStallMs"), at most 50 ms: beyond it a key
+// press or a paint is seen to wait. Both counters are the median of the iterations, so
+// one iteration the shared machine held up does not decide. The program exits with 1
+// when a goal is missed.
 #include "BenchDataFolder.h"
 #include "BenchKnowledge.h"
 #include "BenchRatios.h"
@@ -29,11 +31,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -41,9 +46,28 @@ namespace {
 // room for the noise of a shared machine and for the work that is linear but tiny.
 constexpr double kRatioGoal = 1.5;
 constexpr int kStallTickMs = 5;
+constexpr double kGuiCpuGoalMs = 100.0;
+constexpr double kStallGoalMs = 50.0;
 
 IngredientCatalog g_catalog;
 QList<int> g_scales{1, 4};
+
+/** The medians of one benchmark's iterations, by family name and scale, for the goals. */
+struct OpeningFigures
+{
+    double guiCpuMs = 0.0;
+    double longestStallMs = 0.0;
+};
+std::map<std::pair<std::string, int>, OpeningFigures> g_figures;
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const qsizetype mid = values.size() / 2;
+    return values.size() % 2 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2.0;
+}
 
 /** A session over the data folder at `scale`, its stores read as they are once the window has shown. */
 struct LoadedFolder
@@ -108,7 +132,7 @@ private:
     double m_longestMs = 0.0;
 };
 
-void historyTabFirstOpening(benchmark::State &state, int tab, int scale)
+void historyTabFirstOpening(benchmark::State &state, const std::string &family, int tab, int scale)
 {
     LoadedFolder &folder = folderAt(scale);
     if (!folder.ok) {
@@ -117,8 +141,8 @@ void historyTabFirstOpening(benchmark::State &state, int tab, int scale)
     }
     bench::FirstShowBoxCloser boxCloser;
     StallProbe stalls;
-    double guiMs = 0.0;
-    double longestStallMs = 0.0;
+    QList<double> guiMs;
+    QList<double> stallMs;
     for (auto _ : state) {
         state.PauseTiming();
         auto *window = new MainWindow(&folder.session, nullptr, nullptr);
@@ -133,15 +157,17 @@ void historyTabFirstOpening(benchmark::State &state, int tab, int scale)
         QTimer::singleShot(0, [] {});
         window->tabs()->setCurrentIndex(tab);
         bench::settle(bench::kSwitchQuietMs);
-        longestStallMs = std::max(longestStallMs, stalls.stop());
-        guiMs = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
+        stallMs.append(stalls.stop());
+        guiMs.append(bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0);
         state.PauseTiming();
         window->hide();
         delete window;
         state.ResumeTiming();
     }
-    state.counters["guiCpuMs"] = guiMs;
-    state.counters["longestStallMs"] = longestStallMs;
+    const OpeningFigures figures{median(guiMs), median(stallMs)};
+    g_figures[{family, scale}] = figures;
+    state.counters["guiCpuMs"] = figures.guiCpuMs;
+    state.counters["longestStallMs"] = figures.longestStallMs;
     state.counters["batches"] = double(folder.session.batchHistory().size());
 }
 
@@ -184,7 +210,7 @@ int main(int argc, char **argv)
         for (const auto &[name, tab] : tabs) {
             for (int scale : std::as_const(g_scales)) {
                 benchmark::RegisterBenchmark((std::string(name) + "/scale:" + std::to_string(scale)).c_str(),
-                                             historyTabFirstOpening, tab, scale)
+                                             historyTabFirstOpening, std::string(name), tab, scale)
                     ->Iterations(3)
                     ->Unit(benchmark::kMillisecond);
             }
@@ -216,6 +242,15 @@ int main(int argc, char **argv)
                             met ? "met" : "missed");
                 status = met ? status : 1;
             }
+            const auto largest = g_figures.find({name, g_scales.last()});
+            if (largest == g_figures.end())
+                continue;
+            const OpeningFigures &at = largest->second;
+            const bool met = at.guiCpuMs <= kGuiCpuGoalMs && at.longestStallMs <= kStallGoalMs;
+            std::printf("%s ×%d: GUI CPU %.1f ms (goal ≤ %.0f), longest stall %.1f ms (goal ≤ %.0f): %s\n", name,
+                        g_scales.last(), at.guiCpuMs, kGuiCpuGoalMs, at.longestStallMs, kStallGoalMs,
+                        met ? "met" : "missed");
+            status = met ? status : 1;
         }
         return status;
     });
