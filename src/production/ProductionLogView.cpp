@@ -279,6 +279,11 @@ QStringList lotOptions(const QList<ProductionRecord> &records)
     return distinctSorted(records, &ProductionRecord::lotId);
 }
 
+FilterOptions filterOptions(const QList<ProductionRecord> &records)
+{
+    return {recipeOptions(records), operatorOptions(records), lotOptions(records)};
+}
+
 QDate quickRangeStart(QuickRange range, const QDate &today)
 {
     switch (range) {

@@ -109,6 +109,15 @@ QStringList recipeOptions(const QList<ProductionRecord> &records);
 QStringList operatorOptions(const QList<ProductionRecord> &records);
 QStringList lotOptions(const QList<ProductionRecord> &records);
 
+/** The three filter lists of one log, as the lists above give them. */
+struct FilterOptions
+{
+    QStringList recipes;
+    QStringList operators;
+    QStringList lots;
+};
+FilterOptions filterOptions(const QList<ProductionRecord> &records);
+
 /** The From date of a quick range on `today`: 7 days, 30 days, this year. */
 enum class QuickRange { Days7, Days30, ThisYear };
 QDate quickRangeStart(QuickRange range, const QDate &today);

@@ -276,8 +276,10 @@ void MainWindow::buildTabs()
         pageParent = this;
     // The batch commit and deletion work on it whether or not the batches page was built.
     m_batchInventory = std::make_unique<SessionBatchInventory>(*m_session);
-    // Made now, the batches' workbench prepares what the history first shows once the stores are read.
+    // Made now, the batches' and the log's workbenches prepare what the history and the log first
+    // show once the stores are read.
     batchesWorkbench();
+    productionWorkbench();
     // The restore is the session's ledger and lot file, whether or not the inventory page is built.
     recordPendingInventoryRestore();
     for (int index = 0; index < TabCount; ++index) {

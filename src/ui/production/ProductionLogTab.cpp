@@ -422,10 +422,10 @@ void ProductionLogTab::rebuildFilterOptions()
         const int again = keep ? box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
         box->setCurrentIndex(std::max(0, again));
     };
-    const QList<ProductionRecord> &records = m_workbench->records();
-    refill(m_recipe, ProductionLogView::recipeOptions(records), true);
-    refill(m_operator, ProductionLogView::operatorOptions(records), true);
-    refill(m_lot, ProductionLogView::lotOptions(records), false);
+    const ProductionLogView::FilterOptions options = m_workbench->filterOptions();
+    refill(m_recipe, options.recipes, true);
+    refill(m_operator, options.operators, true);
+    refill(m_lot, options.lots, false);
 }
 
 void ProductionLogTab::rebuildTable()

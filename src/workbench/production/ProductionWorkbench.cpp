@@ -11,6 +11,8 @@
 #include "storage/ProductionKnowledgeEvidence.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QUuid>
 
 namespace {
@@ -25,9 +27,64 @@ struct LogWorkbenchText
 ProductionWorkbench::ProductionWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent)
     : QObject(parent), m_session(session), m_inventory(inventory)
 {
+    // Before the tabs hear of a change: their refresh makes the views of the new lists.
+    connect(m_session, &AppSession::productionLogChanged, this, &ProductionWorkbench::dropViews);
+    connect(m_session, &AppSession::batchHistoryChanged, this, &ProductionWorkbench::dropViews);
     // Connecting reads nothing: the stores stay unread until a tab asks.
     connect(m_session, &AppSession::productionLogChanged, this, &ProductionWorkbench::recordsChanged);
     connect(m_session, &AppSession::inventoryChanged, this, &ProductionWorkbench::stockChanged);
+    // The log's first showing needs its table and filter lists: made once the stores are read.
+    connect(m_session, &AppSession::productionStoresRead, this, &ProductionWorkbench::prepareViews);
+    if (m_session->productionStoresLoaded())
+        prepareViews();
+}
+
+ProductionWorkbench::~ProductionWorkbench()
+{
+    // The job holds copies of the lists, never this workbench: it may finish on its own.
+    m_viewsAhead.waitForFinished();
+}
+
+ProductionWorkbench::LogViews ProductionWorkbench::makeViews(QList<ProductionRecord> log, QList<BatchRecord> history)
+{
+    ProductionLogView::Table table(log, history);
+    ProductionLogView::FilterOptions options = ProductionLogView::filterOptions(log);
+    return {std::move(log), std::move(history), std::move(table), std::move(options)};
+}
+
+void ProductionWorkbench::prepareViews()
+{
+    if (m_viewsAhead.isValid() && !m_viewsAhead.isFinished())
+        return;
+    // Loaded: asking reads nothing. The copies share the session's lists, which stay as they are for the job.
+    m_viewsAhead = QtConcurrent::run(QThreadPool::globalInstance(), &ProductionWorkbench::makeViews,
+                                     m_session->productionRecords(), m_session->batchHistory());
+}
+
+void ProductionWorkbench::dropViews()
+{
+    m_viewsAhead.waitForFinished();
+    m_viewsAhead = {};
+    m_views.reset();
+}
+
+const ProductionWorkbench::LogViews &ProductionWorkbench::views() const
+{
+    const QList<ProductionRecord> &log = m_session->productionRecords();
+    const QList<BatchRecord> &history = m_session->batchHistory();
+    const auto madeFrom = [&log, &history](const LogViews &views) {
+        return views.log.isSharedWith(log) && views.log.size() == log.size() && views.history.isSharedWith(history)
+               && views.history.size() == history.size();
+    };
+    if ((!m_views || !madeFrom(*m_views)) && m_viewsAhead.isValid()) {
+        LogViews ahead = m_viewsAhead.result();
+        m_viewsAhead = {};
+        if (madeFrom(ahead))
+            m_views = std::move(ahead);
+    }
+    if (!m_views || !madeFrom(*m_views))
+        m_views = makeViews(log, history);
+    return *m_views;
 }
 
 const QList<ProductionRecord> &ProductionWorkbench::records() const
@@ -37,7 +94,12 @@ const QList<ProductionRecord> &ProductionWorkbench::records() const
 
 ProductionLogView::Table ProductionWorkbench::table() const
 {
-    return ProductionLogView::Table(records(), m_session->batchHistory());
+    return views().table;
+}
+
+ProductionLogView::FilterOptions ProductionWorkbench::filterOptions() const
+{
+    return views().options;
 }
 
 QSet<QString> ProductionWorkbench::passingBatchIds(const ProductionLogView::Filter &filter) const

@@ -13,6 +13,7 @@
 #include "production/ProductionService.h"
 
 #include <QDate>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -63,6 +64,7 @@ class ProductionWorkbench : public QObject
 public:
     /** Works on `session` and `inventory` (neither owned; both outlive the workbench; `inventory` may be null). */
     ProductionWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent = nullptr);
+    ~ProductionWorkbench() override;
 
     // ---------------------------------------------------------------------
     // The production log
@@ -71,6 +73,8 @@ public:
     const QList<ProductionRecord> &records() const;
     /** The table of every run, newest first, over the session's log and history (shared, not copied). */
     ProductionLogView::Table table() const;
+    /** The recipes, operators and lots the log's filters offer, for the log as it is now. */
+    ProductionLogView::FilterOptions filterOptions() const;
     /** The batch ids of the runs that pass `filter`. */
     QSet<QString> passingBatchIds(const ProductionLogView::Filter &filter) const;
     QList<ProductionRecord> filteredRecords(const ProductionLogView::Filter &filter) const;
@@ -119,6 +123,28 @@ signals:
     void stockChanged();
 
 private:
+    /** The table and filter lists of one log and history, with the lists they were made from. */
+    struct LogViews
+    {
+        QList<ProductionRecord> log;
+        QList<BatchRecord> history;
+        ProductionLogView::Table table;
+        ProductionLogView::FilterOptions options;
+    };
+    static LogViews makeViews(QList<ProductionRecord> log, QList<BatchRecord> history);
+    /**
+     * The views of the session's log and history as they are now: made again only when either is
+     * another list, as a change makes it, not at each refresh; 40,000 runs took the log's first
+     * opening 45 ms to sort their lots and times on the window's thread.
+     */
+    const LogViews &views() const;
+    /** Makes the views of the stores as they were read on a pool thread, before the log is first shown. */
+    void prepareViews();
+    /** Drops the views of a log or history since changed: their copies would keep the old lists alive. */
+    void dropViews();
+
     AppSession *m_session = nullptr;
     BatchInventory *m_inventory = nullptr;
+    mutable std::optional<LogViews> m_views;
+    mutable QFuture<LogViews> m_viewsAhead;
 };
